@@ -1,0 +1,22 @@
+// The standard name, date-of-birth and sex layout of the entry form, and the
+// acceptance step that every name-and-birth-date calculator runs first.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "screens/EntryFields.h"
+
+namespace zarn {
+
+// Lays out "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:",
+// "Sex:" and "License Number:" with their widths (the result width by
+// DatFile), the instructions in LABEL2(6), and shows the form.
+void SetupNameForm(EntryFields& form, const std::string& instructions);
+
+// Upper-cases the fields, reports the first empty field when it is required
+// and checks the date of birth. False (with "INCOMPLETE" in the result field)
+// when the calculator must not compute.
+bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField);
+
+}  // namespace zarn

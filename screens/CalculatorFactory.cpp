@@ -1,0 +1,15 @@
+// Which procedure serves each calculator and validator entry of the list.
+#include "screens/Calculator.h"
+#include "screens/EntryTable.h"
+
+namespace zarn {
+
+std::unique_ptr<Calculator> MakeCalculator(const std::string& listText) {
+  const Entry* entry = FindEntry(listText);
+  if (entry == nullptr || entry->kind == EntryKind::Information) return nullptr;
+  const std::string code = std::string(entry->datFile).substr(0, 2);
+  (void)code;
+  return nullptr;
+}
+
+}  // namespace zarn

@@ -1,0 +1,80 @@
+// An entry form held in memory: the same controls and design values as the
+// screen's Reader, without a screen. Tests and the command line run the
+// calculators on it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "screens/EntryFields.h"
+
+namespace zarn {
+
+class MemoryForm : public EntryFields {
+ public:
+  struct Label {
+    std::string caption;
+    bool visible = false;
+    int top = 0;
+    int height = 1;
+  };
+  struct Field {
+    std::string text;
+    int width = kDesignFieldWidth;
+    bool visible = false;
+    int selStart = 0;
+    int selLength = 0;
+  };
+  struct FileError {
+    std::string fileName;
+    std::string errorText;
+  };
+
+  explicit MemoryForm(std::string selectedEntry = {});
+
+  std::string Title() const override { return title_; }
+  void SetTitle(const std::string& caption) override { title_ = caption; }
+  std::string Label(int i) const override;
+  void SetLabel(int i, const std::string& caption) override;
+  bool LabelVisible(int i) const override;
+  void SetLabelVisible(int i, bool visible) override;
+  void SetLabelTop(int i, int top) override;
+  void SetLabelHeight(int i, int height) override;
+  std::string Text(int i) const override;
+  void SetText(int i, const std::string& text) override;
+  int Width(int i) const override;
+  void SetWidth(int i, int width) override;
+  bool FieldVisible(int i) const override;
+  void SetFieldVisible(int i, bool visible) override;
+  void SetInfoVisible(bool visible) override { infoVisible_ = visible; }
+  int FocusedField() const override { return focus_; }
+  void SetFocus(int i) override;
+  void SelectFocusedText() override;
+  std::string SelectedEntry() const override { return selectedEntry_; }
+  void ShowForm() override;
+  void Beep() override { ++bells_; }
+  void ShowFileError(const std::string& fileName, const std::string& errorText) override;
+
+  // What a test or the command line looks at afterwards.
+  bool InfoVisible() const { return infoVisible_; }
+  bool Shown() const { return shown_; }
+  int Bells() const { return bells_; }
+  const std::vector<FileError>& FileErrors() const { return fileErrors_; }
+  const Field& FieldAt(int i) const { return fields_.at(static_cast<std::size_t>(i)); }
+  const struct Label& LabelAt(int i) const { return labels_.at(static_cast<std::size_t>(i)); }
+  void ResetBells() { bells_ = 0; }
+
+ private:
+  std::string selectedEntry_;
+  std::string title_;
+  std::array<struct Label, kFieldCount + 1> labels_{};
+  std::array<Field, kFieldCount> fields_{};
+  bool infoVisible_ = true;
+  bool shown_ = false;
+  int focus_ = kNoField;
+  int bells_ = 0;
+  std::vector<FileError> fileErrors_;
+};
+
+}  // namespace zarn
