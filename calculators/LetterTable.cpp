@@ -5,9 +5,11 @@ namespace zarn {
 std::vector<std::string> LetterTable;
 
 void FillLetterTable() {
-  LetterTable.assign(28, std::string());
-  LetterTable[0] = " ";
-  for (int k = 1; k <= 26; ++k) LetterTable[static_cast<std::size_t>(k)] = std::string(1, static_cast<char>('A' + k - 1));
+  LetterTable.clear();
+  LetterTable.reserve(28);
+  LetterTable.emplace_back(1, ' ');
+  for (char c = 'A'; c <= 'Z'; ++c) LetterTable.emplace_back(1, c);
+  LetterTable.emplace_back();  // index 27 stays empty
 }
 
 void ReleaseLetterTable() { LetterTable.clear(); }
