@@ -1,0 +1,119 @@
+#include "app/CommandLine.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+
+#include "app/DosFile.h"
+
+namespace zarn {
+namespace {
+
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, const std::string& name,
+               std::string& value, std::string& error) {
+  const std::string& arg = args[i];
+  if (arg.size() > name.size() && arg.compare(0, name.size() + 1, name + "=") == 0) {
+    value = arg.substr(name.size() + 1);
+    return true;
+  }
+  if (i + 1 >= args.size()) {
+    error = "option " + name + " needs a value";
+    return false;
+  }
+  value = args[++i];
+  return true;
+}
+
+bool IsOption(const std::string& arg, const std::string& name) {
+  return arg == name || arg.compare(0, name.size() + 1, name + "=") == 0;
+}
+
+bool HoldsProgramFiles(const std::string& dir) {
+  for (const char* name : {"/ZARN.HLP", "/AL.DAT"}) {
+    if (access(ResolveDosPath(dir + name).c_str(), R_OK) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string UsageLine() { return "usage: zarn [--data DIR] [--rows 25|43|50] [--printer TARGET] [--help] [--version]"; }
+
+std::string HelpText() {
+  return UsageLine() +
+         "\n\n"
+         "Driver's licence numbers and card numbers, in a full-screen text-mode program.\n\n"
+         "  --data DIR        work in DIR: the program's files are read there and\n"
+         "                    controlp.ini is written there (default: the current\n"
+         "                    directory when it holds the program's files, else the\n"
+         "                    installed data directory)\n"
+         "  --rows N          text mode of 25, 43 or 50 rows of 80 columns (default 25)\n"
+         "  --printer TARGET  where print jobs go: a device or file that each job is\n"
+         "                    appended to, or |command to pipe each job to a command\n"
+         "                    (default: $ZARN_PRINTER, else '|lp -o raw' when lp is\n"
+         "                    installed, else /dev/lp0)\n"
+         "  --help            show this text\n"
+         "  --version         show the version\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (!o.rest.empty()) {
+      o.rest.push_back(arg);
+    } else if (arg == "--help" || arg == "-h") {
+      o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
+    } else if (IsOption(arg, "--data")) {
+      if (!TakeValue(args, i, "--data", value, result.error)) return result;
+      if (value.empty()) {
+        result.error = "option --data needs a directory";
+        return result;
+      }
+      o.dataDir = value;
+    } else if (IsOption(arg, "--rows")) {
+      if (!TakeValue(args, i, "--rows", value, result.error)) return result;
+      if (value == "25" || value == "43" || value == "50") {
+        o.rows = std::stoi(value);
+      } else {
+        result.error = "bad value for --rows: '" + value + "' (25, 43 or 50)";
+        return result;
+      }
+    } else if (IsOption(arg, "--printer")) {
+      if (!TakeValue(args, i, "--printer", value, result.error)) return result;
+      if (value.empty() || value == "|") {
+        result.error = "option --printer needs a device, a file or |command";
+        return result;
+      }
+      o.printer = value;
+    } else if (!arg.empty() && arg[0] == '-') {
+      result.error = "unknown option '" + arg + "'";
+      return result;
+    } else {
+      o.rest.push_back(arg);
+    }
+  }
+  return result;
+}
+
+std::string FindDataDirectory(const std::string& given, const std::string& argv0) {
+  if (!given.empty()) return given;
+  if (HoldsProgramFiles(".")) return ".";
+  // An installed program finds its files in ../share/zarn beside its bin/.
+  char exe[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  std::string self = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : argv0;
+  const auto slash = self.find_last_of('/');
+  if (slash != std::string::npos) {
+    const std::string beside = self.substr(0, slash) + "/../share/zarn";
+    if (HoldsProgramFiles(beside)) return beside;
+  }
+  return ZARN_DATADIR;
+}
+
+}  // namespace zarn

@@ -1,0 +1,52 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace zarn {
+namespace {
+
+TEST(CommandLine, GoodOptions) {
+  auto r = ParseCommandLine({"--data", "/tmp/x", "--rows", "43", "--printer", "|lp -o raw"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.rows, 43);
+  EXPECT_EQ(r.options.printer, "|lp -o raw");
+
+  r = ParseCommandLine({"--rows=50", "--data=d", "--printer=/dev/usb/lp0"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.rows, 50);
+  EXPECT_EQ(r.options.dataDir, "d");
+  EXPECT_EQ(r.options.printer, "/dev/usb/lp0");
+
+  r = ParseCommandLine({});
+  EXPECT_EQ(r.options.rows, 25);
+  EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
+  EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+}
+
+TEST(CommandLine, BadOptionsNameTheirFault) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--rows", "24"}, "bad value for --rows: '24' (25, 43 or 50)"},
+      {{"--rows=abc"}, "bad value for --rows: 'abc' (25, 43 or 50)"},
+      {{"--rows"}, "option --rows needs a value"},
+      {{"--data"}, "option --data needs a value"},
+      {{"--data="}, "option --data needs a directory"},
+      {{"--printer", "|"}, "option --printer needs a device, a file or |command"},
+      {{"--colour"}, "unknown option '--colour'"},
+      {{"-x"}, "unknown option '-x'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.message) << c.args[0];
+}
+
+TEST(CommandLine, WordsAfterTheOptionsAreKept) {
+  auto r = ParseCommandLine({"--data", "d", "calc", "FL", "--last-name", "SMITH"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.rest, (std::vector<std::string>{"calc", "FL", "--last-name", "SMITH"}));
+}
+
+}  // namespace
+}  // namespace zarn
