@@ -1,0 +1,33 @@
+#include "output/AppendText.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "app/DosFile.h"
+
+namespace zarn {
+
+int AppendTextToFile(const std::string& path, const std::string& text) {
+  const std::string resolved = ResolveDosPath(path);
+  if (resolved.empty()) return ENOENT;
+  const int fd = ::open(resolved.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return errno;
+  const std::string line = text + "\r\n";
+  std::size_t done = 0;
+  int err = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  return err;
+}
+
+}  // namespace zarn

@@ -1,0 +1,70 @@
+#include "output/AppendText.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zarn {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class AppendTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zarn-append-" + std::to_string(getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+  fs::path dir_;
+};
+
+TEST_F(AppendTextTest, TextsArriveInOrderEachWithCrLfAndNothingIsTruncated) {
+  const fs::path file = dir_ / "out.txt";
+  {
+    std::ofstream(file, std::ios::binary) << "earlier";
+  }
+  ASSERT_EQ(AppendTextToFile(file.string(), "\n\rone"), 0);
+  ASSERT_EQ(AppendTextToFile(file.string(), std::string("two\xFE", 4)), 0);
+  EXPECT_EQ(Slurp(file), std::string("earlier\n\rone\r\ntwo\xFE\r\n", 20));
+}
+
+TEST_F(AppendTextTest, FailuresGiveTheirErrno) {
+  EXPECT_EQ(AppendTextToFile((dir_ / "missing" / "out.txt").string(), "x"), ENOENT);
+  EXPECT_EQ(AppendTextToFile(dir_.string(), "x"), EISDIR);
+  EXPECT_EQ(AppendTextToFile("/dev/full", "x"), ENOSPC);
+  if (geteuid() != 0) {
+    const fs::path ro = dir_ / "ro.txt";
+    std::ofstream(ro) << "keep";
+    fs::permissions(ro, fs::perms::owner_read);
+    EXPECT_EQ(AppendTextToFile(ro.string(), "x"), EACCES);
+    EXPECT_EQ(Slurp(ro), "keep");
+  }
+}
+
+TEST_F(AppendTextTest, NameIsMatchedWithoutRegardToCaseAndBackslashesSeparate) {
+  const fs::path file = dir_ / "Results.TXT";
+  std::ofstream(file) << "";
+  ASSERT_EQ(AppendTextToFile((dir_ / "results.txt").string(), "a"), 0);
+  const std::string backslashed = dir_.string() + "\\RESULTS.txt";
+  ASSERT_EQ(AppendTextToFile(backslashed, "b"), 0);
+  EXPECT_EQ(Slurp(file), "a\r\nb\r\n");
+}
+
+}  // namespace
+}  // namespace zarn
