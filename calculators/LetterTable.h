@@ -15,4 +15,9 @@ void ReleaseLetterTable();
 // The index 1 to 26 of a capital letter in the table, 0 when it is none.
 int LetterIndex(char c);
 
+// The first index of LetterTable, searching upward from 0, whose element is the
+// one character c: 0 for a blank, 1 to 26 for "A" to "Z"; -1 when no element
+// matches (any other character, or the table is not filled).
+int FindInLetterTable(char c);
+
 }  // namespace zarn

@@ -1,4 +1,7 @@
 // Which procedure serves each calculator and validator entry of the list.
+#include "calculators/MissouriCalculator.h"
+#include "calculators/NewHampshireCalculator.h"
+#include "calculators/SoundexDateCalculator.h"
 #include "screens/Calculator.h"
 #include "screens/EntryTable.h"
 
@@ -8,7 +11,9 @@ std::unique_ptr<Calculator> MakeCalculator(const std::string& listText) {
   const Entry* entry = FindEntry(listText);
   if (entry == nullptr || entry->kind == EntryKind::Information) return nullptr;
   const std::string code = std::string(entry->datFile).substr(0, 2);
-  (void)code;
+  if (code == "FL" || code == "IL" || code == "WI") return std::make_unique<SoundexDateCalculator>();
+  if (code == "MO") return std::make_unique<MissouriCalculator>();
+  if (code == "NH") return std::make_unique<NewHampshireCalculator>();
   return nullptr;
 }
 

@@ -1,0 +1,43 @@
+// The Missouri licence number: the first letter of the last name, then the
+// digits of a weighted sum over letters of the three names and of a date
+// code, in groups of four.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "screens/Calculator.h"
+
+namespace zarn {
+
+// The weighted letter sum of last-name positions 2 to 5, first-name positions
+// 1 to 3 and the middle initial, letters numbered through LetterTable (which
+// must be filled). Every term is a whole number and the sum stays below 2^53,
+// so the double holds it exactly.
+double MissouriNameSum(const std::string& lastName, const std::string& firstName,
+                       const std::string& middleInitial);
+
+// 63 * month + 2 * day, plus 1 for a female.
+int16_t MissouriDateCode(int16_t month, int16_t day, bool female);
+
+// The decimal digits of the absolute value of a whole number: no sign, no
+// blank, no decimal point, no exponent.
+std::string MissouriDigits(double wholeNumber);
+
+// Characters 1-4, 5-8, 9-12 and 13-16 of a text joined by hyphens; a group
+// beyond the end of the text is empty, the hyphens are always written.
+std::string MissouriGroups(const std::string& digits);
+
+class MissouriCalculator : public Calculator {
+ public:
+  MissouriCalculator() = default;
+  MissouriCalculator(const MissouriCalculator&) = delete;
+  MissouriCalculator& operator=(const MissouriCalculator&) = delete;
+  // The screen has closed: the letter table is released.
+  ~MissouriCalculator() override;
+
+  bool Setup(EntryFields& form) override;
+  bool Compute(EntryFields& form) override;
+};
+
+}  // namespace zarn

@@ -1,0 +1,78 @@
+#include "calculators/NewHampshireCalculator.h"
+
+#include "app/HelpStack.h"
+#include "calculators/CheckBirthDate.h"
+#include "calculators/TextSlice.h"
+#include "screens/EntryOps.h"
+
+namespace zarn {
+namespace {
+
+// This screen leaves row 0 empty and starts one row lower.
+constexpr int kLastName = 1;
+constexpr int kFirstName = 2;
+constexpr int kBirthDate = 3;
+constexpr int kResult = 4;
+
+// Byte 254 of code page 437, the small filled square.
+const std::string kSquare(1, static_cast<char>(254));
+
+const std::string kInstructions = " Enter a Name and DOB (mm/dd/yy) for a New Hampshire DL Number.\n The '" +
+                                  kSquare + "' in the DL is an (unavailable) tie-break character.";
+
+}  // namespace
+
+std::string NewHampshireNumber(const std::string& lastName, const std::string& firstName,
+                               const std::string& date) {
+  return MidText(date, 1, 2) + MidText(lastName, 1, 1) + RightText(lastName, 1) + MidText(firstName, 1, 1) +
+         RightText(date, 2) + MidText(date, 4, 2) + kSquare;
+}
+
+bool NewHampshireCalculator::Setup(EntryFields& form) {
+  PushHelp("NH.HLP");
+  form.SetInfoVisible(false);
+  form.SetTitle(form.SelectedEntry());
+  form.SetLabelVisible(0, false);
+  form.SetLabelVisible(1, true);
+  form.SetLabel(1, "Last Name:");
+  form.SetLabelVisible(2, true);
+  form.SetLabel(2, "First Name:");
+  form.SetLabelVisible(3, true);
+  form.SetLabel(3, "Date of Birth:");
+  form.SetLabelVisible(4, true);
+  form.SetLabel(4, "License Number:");
+  form.SetLabelTop(kInstructionsLabel, 13);
+  form.SetLabelHeight(kInstructionsLabel, 4);
+  form.SetLabelVisible(kInstructionsLabel, true);
+  form.SetLabel(kInstructionsLabel, kInstructions);
+  form.SetFieldVisible(0, false);
+  form.SetFieldVisible(kLastName, true);
+  form.SetFieldVisible(kFirstName, true);
+  form.SetFieldVisible(kBirthDate, true);
+  form.SetWidth(kBirthDate, 9);
+  form.SetFieldVisible(kResult, true);
+  form.SetWidth(kResult, 11);
+  form.ShowForm();
+  return true;
+}
+
+bool NewHampshireCalculator::Compute(EntryFields& form) {
+  UppercaseFields(form);
+  for (int i : {kLastName, kFirstName, kBirthDate}) {
+    if (form.Text(i).empty()) {
+      // The focus stays where the user pressed Enter.
+      form.Beep();
+      form.SetText(kResult, "INCOMPLETE");
+      return true;
+    }
+  }
+  if (CheckBirthDate(form) == 0) {
+    form.SetText(kResult, "INCOMPLETE");
+    return true;
+  }
+  form.SetText(kResult,
+               NewHampshireNumber(form.Text(kLastName), form.Text(kFirstName), form.Text(kBirthDate)));
+  return true;
+}
+
+}  // namespace zarn

@@ -1,0 +1,23 @@
+// The New Hampshire licence number, cut from the input texts: month of birth,
+// first and last letters of the last name, first letter of the first name,
+// year and day of birth, and a tie-break character shown as a square.
+#pragma once
+
+#include <string>
+
+#include "screens/Calculator.h"
+
+namespace zarn {
+
+// The ten characters of the number from the last name, the first name and an
+// accepted "mm/dd/yy" date text.
+std::string NewHampshireNumber(const std::string& lastName, const std::string& firstName,
+                               const std::string& date);
+
+class NewHampshireCalculator : public Calculator {
+ public:
+  bool Setup(EntryFields& form) override;
+  bool Compute(EntryFields& form) override;
+};
+
+}  // namespace zarn

@@ -1,0 +1,144 @@
+#include "calculators/SoundexDateCalculator.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/Globals.h"
+#include "app/HelpStack.h"
+#include "calculators/NameForm.h"
+#include "calculators/NumericValue.h"
+#include "calculators/PadThree.h"
+#include "calculators/SoundexCode.h"
+#include "calculators/TextSlice.h"
+
+namespace zarn {
+namespace {
+
+constexpr int kLastName = 0;
+constexpr int kFirstName = 1;
+constexpr int kMiddleInitial = 2;
+constexpr int kBirthDate = 3;
+constexpr int kSex = 4;
+constexpr int kResult = 5;
+
+// Byte 254 of code page 437, the small filled square: a character of the
+// number that cannot be computed.
+const std::string kSquare(1, static_cast<char>(254));
+
+const std::string kWisconsinIllinoisNote =
+    " The '-" + kSquare + kSquare + "' are [unavailable] tie-breaker and check digits.";
+const std::string kFloridaText =
+    " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a Florida Driver License number.";
+const std::string kWisconsinText =
+    " Enter a Name and Date of Birth (mm/dd/yy) for a Wisconsin DL.\n" + kWisconsinIllinoisNote;
+const std::string kIllinoisText =
+    " Enter Name and Date of Birth (mm/dd/yy) for an Illinois DL.\n" + kWisconsinIllinoisNote;
+
+const std::array<SoundexDateRules, 3> kRules = {{
+    {"FL.DAT", 40, 500, "FL.HLP", true, kFloridaText.c_str()},
+    {"WI.DAT", 40, 500, "WI.HLP", false, kWisconsinText.c_str()},
+    {"IL.DAT", 31, 600, "IL.HLP", false, kIllinoisText.c_str()},
+}};
+
+// Default code of each initial A to Z.
+constexpr std::array<int16_t, 26> kInitialDefault = {0,   60,  100, 160, 200, 240, 280, 320, 400,
+                                                     420, 500, 520, 540, 620, 640, 660, 700, 720,
+                                                     780, 800, 840, 860, 880, 940, 960, 980};
+
+struct NamedCode {
+  std::string_view name;
+  int16_t code;
+};
+
+// First names with a code of their own, compared whole and exactly.
+constexpr NamedCode kNamedCodes[] = {
+    {"ALBERT", 20},  {"ALICE", 20},     {"ANN", 40},        {"ANNA", 40},       {"ANNE", 40},
+    {"ANNIE", 40},   {"AUTHUR", 40},    {"BERNARD", 80},    {"BETTE", 80},      {"BETTIE", 80},
+    {"BETTY", 80},   {"CARL", 120},     {"CATHERINE", 120}, {"CHARLES", 140},   {"CLARA", 140},
+    {"DONALD", 180}, {"DOROTHY", 180},  {"EDWARD", 220},    {"ELIZABETH", 220}, {"FLORENCE", 260},
+    {"FRANK", 260},  {"GEORGE", 300},   {"GRACE", 300},     {"HAROLD", 340},    {"HARRIET", 340},
+    {"HARRY", 360},  {"HAZEL", 360},    {"HELEN", 380},     {"HENRY", 380},     {"JAMES", 440},
+    {"JANE", 440},   {"JAYNE", 440},    {"JEAN", 460},      {"JOHN", 460},      {"JOAN", 480},
+    {"JOSEPH", 480}, {"MARGARET", 560}, {"MARTIN", 560},    {"MARVIN", 580},    {"MARY", 580},
+    {"MELVIN", 600}, {"MILDRED", 600},  {"PATRICIA", 680},  {"PAUL", 680},      {"RICHARD", 740},
+    {"RUBY", 740},   {"ROBERT", 760},   {"RUTH", 760},      {"THELMA", 820},    {"THOMAS", 820},
+    {"WALTER", 900}, {"WANDA", 900},    {"WILLIAM", 920},   {"WILMA", 920},
+};
+
+// Middle-initial addend of A to Z: N and O share 14, P and Q 15, T to V 18,
+// W to Z 19.
+constexpr std::array<int16_t, 26> kInitialAddend = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                                                    14, 14, 15, 15, 16, 17, 18, 18, 18, 19, 19, 19, 19};
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
+
+}  // namespace
+
+const SoundexDateRules& SoundexDateRulesFor(const std::string& datFile) {
+  for (const SoundexDateRules& rules : kRules) {
+    if (datFile == rules.datFile) return rules;
+  }
+  return kRules[0];
+}
+
+int16_t FirstNameCode(const std::string& firstName) {
+  const char initial = CharAt(firstName, 1);
+  if (!IsCapital(initial)) return 0;
+  for (const NamedCode& named : kNamedCodes) {
+    if (firstName == named.name) return named.code;
+  }
+  return kInitialDefault[static_cast<std::size_t>(initial - 'A')];
+}
+
+int16_t MiddleInitialAddend(const std::string& middleInitial) {
+  const char initial = CharAt(middleInitial, 1);
+  if (!IsCapital(initial)) return 0;
+  return kInitialAddend[static_cast<std::size_t>(initial - 'A')];
+}
+
+int16_t SoundexDateCode(int16_t month, int16_t day, int16_t monthMultiplier) {
+  // With a month and a day of two characters each (-9 to 99) the code stays
+  // far inside 16 bits for every multiplier the states use.
+  return static_cast<int16_t>((month - 1) * monthMultiplier + day);
+}
+
+bool SoundexDateCalculator::Setup(EntryFields& form) {
+  rules_ = &SoundexDateRulesFor(DatFile);
+  SetupNameForm(form, rules_->instructions);
+  PushHelp(rules_->helpFile);
+  return true;
+}
+
+bool SoundexDateCalculator::Compute(EntryFields& form) {
+  if (!AcceptNameInput(form, {kLastName, kFirstName, kBirthDate, kSex}, kResult)) return true;
+
+  const std::string sound = SoundexCode(form.Text(kLastName));
+  const std::string firstName = form.Text(kFirstName);
+  const auto nameCode =
+      static_cast<int16_t>(FirstNameCode(firstName) + MiddleInitialAddend(form.Text(kMiddleInitial)));
+  const std::string date = form.Text(kBirthDate);  // eight characters once accepted
+
+  std::string result = sound + "-" + PadThree(nameCode);
+  if (rules_->floridaLayout) {
+    result += "-" + RightText(date, 2) + "-";
+  } else {
+    result += MidText(date, 7, 1) + "-" + RightText(date, 1);
+  }
+
+  const int16_t month = NumericValue16(MidText(date, 1, 2));
+  const int16_t day = NumericValue16(MidText(date, 4, 2));
+  int16_t dateCode = SoundexDateCode(month, day, rules_->monthMultiplier);
+  if (CharAt(form.Text(kSex), 1) == 'F') {
+    form.SetText(kSex, "FEMALE");
+    dateCode = static_cast<int16_t>(dateCode + rules_->femaleAddend);
+  } else {
+    form.SetText(kSex, "MALE");
+  }
+
+  result += PadThree(dateCode);
+  if (!rules_->floridaLayout) result += "-" + kSquare + kSquare;
+  form.SetText(kResult, result);
+  return true;
+}
+
+}  // namespace zarn

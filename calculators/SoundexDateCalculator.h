@@ -1,0 +1,47 @@
+// The Florida, Wisconsin and Illinois licence number: the sound code of the
+// last name, a code for the first name and middle initial, the year of birth,
+// and a code for the month and day of birth and the sex. DatFile selects the
+// state when the screen opens.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "screens/Calculator.h"
+
+namespace zarn {
+
+// The constants that tell the three states apart.
+struct SoundexDateRules {
+  const char* datFile;      // "FL.DAT", "WI.DAT", "IL.DAT"
+  int16_t monthMultiplier;  // date code = (month - 1) * multiplier + day
+  int16_t femaleAddend;     // added to the date code for a female
+  const char* helpFile;
+  bool floridaLayout;        // S-FFF-YY-DDD; otherwise S-FFFY-YDDD-(two squares)
+  const char* instructions;  // two lines joined by a line feed
+};
+
+// The rules of a data file name; Florida's for any name that is none of the three.
+const SoundexDateRules& SoundexDateRulesFor(const std::string& datFile);
+
+// The first-name code: a few whole first names have their own code, every
+// other name takes the default of its initial; 0 for an initial outside A-Z.
+int16_t FirstNameCode(const std::string& firstName);
+
+// The addend of the first character of the middle-initial field (1 to 19 for
+// A to Z); 0 for an empty field or any other character.
+int16_t MiddleInitialAddend(const std::string& middleInitial);
+
+// The date code before the female addend: (month - 1) * multiplier + day.
+int16_t SoundexDateCode(int16_t month, int16_t day, int16_t monthMultiplier);
+
+class SoundexDateCalculator : public Calculator {
+ public:
+  bool Setup(EntryFields& form) override;
+  bool Compute(EntryFields& form) override;
+
+ private:
+  const SoundexDateRules* rules_ = &SoundexDateRulesFor("FL.DAT");
+};
+
+}  // namespace zarn
