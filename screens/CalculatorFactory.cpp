@@ -1,4 +1,5 @@
 // Which procedure serves each calculator and validator entry of the list.
+#include "calculators/ThreeStateCalculator.h"
 #include "screens/Calculator.h"
 #include "screens/EntryTable.h"
 
@@ -8,6 +9,7 @@ std::unique_ptr<Calculator> MakeCalculator(const std::string& listText) {
   const Entry* entry = FindEntry(listText);
   if (entry == nullptr || entry->kind == EntryKind::Information) return nullptr;
   const std::string code = std::string(entry->datFile).substr(0, 2);
+  if (code == "MD" || code == "MI" || code == "MN") return std::make_unique<ThreeStateCalculator>();
   (void)code;
   return nullptr;
 }
