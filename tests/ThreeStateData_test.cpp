@@ -15,6 +15,7 @@
 #include "ScratchDir.h"
 #include "calculators/FirstNameNumber.h"
 #include "calculators/MonthDayCodes.h"
+#include "calculators/ThreeStateCalculator.h"
 
 namespace zarn {
 namespace {
@@ -191,6 +192,34 @@ TEST(ThreeStateDataTest, PublishedMonthDayCodesHold) {
   }
   for (int month : {0, -1, 13}) EXPECT_FALSE(table.Code(month, 1).has_value()) << month;
   for (int day : {-1, 32}) EXPECT_FALSE(table.Code(1, day).has_value()) << day;
+}
+
+// The help file of each state: a DOS text of CR LF lines of at most 72
+// columns without tabs, that the help viewer can hold, naming the markers the
+// screen writes.
+TEST(ThreeStateDataTest, HelpFilesAreDosTexts) {
+  for (const char* datFile : {"MD.DAT", "MI.DAT", "MN.DAT"}) {
+    const std::string name = ThreeStateCalculator::HelpFileFor(datFile);
+    SCOPED_TRACE(name);
+    const std::string text = ReadBytes(kShippedData / name);
+    ASSERT_FALSE(text.empty());
+    EXPECT_LE(text.size(), 32767u);
+    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    std::size_t start = 0;
+    int line = 1;
+    while (start < text.size()) {
+      const std::size_t end = text.find("\r\n", start);
+      ASSERT_NE(end, std::string::npos) << "line " << line << " has no CR LF";
+      const std::string content = text.substr(start, end - start);
+      EXPECT_LE(content.size(), 72u) << "line " << line;
+      EXPECT_EQ(content.find_first_of("\t\r\n"), std::string::npos) << "line " << line;
+      start = end + 2;
+      ++line;
+    }
+    for (const char* marker : {"INCOMPLETE", kThreeStateBadDate}) {
+      EXPECT_NE(text.find(marker), std::string::npos) << marker;
+    }
+  }
 }
 
 }  // namespace
