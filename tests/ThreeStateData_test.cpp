@@ -3,11 +3,10 @@
 // published check values of both.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,29 +38,50 @@ std::vector<std::string> TableLines(const std::string& name) {
   return lines;
 }
 
+bool IsCapitals(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+// One item of a BLOCK line: "NAME code" or "NAME code ... NAME code".
+struct BlockItem {
+  std::string first;
+  int firstCode = 0;
+  std::string last;  // empty for a single name
+  int lastCode = 0;
+};
+
+bool ReadBlockItem(const std::string& text, BlockItem& item) {
+  std::istringstream in(text);
+  std::string dots;
+  if (!(in >> item.first >> item.firstCode) || !IsCapitals(item.first)) return false;
+  if (!(in >> dots)) return true;
+  std::string rest;
+  return dots == "..." && (in >> item.last >> item.lastCode) && IsCapitals(item.last) && !(in >> rest);
+}
+
 // Code -> name, from BASE and BLOCK lines. Fails the test on a code given
 // twice or a run that does not count one code per letter.
 std::map<int, std::string> FirstNameCodes() {
   std::map<int, std::string> codes;
   std::map<char, std::string> blocks;
+  std::map<char, int> bases;
   auto put = [&](int code, const std::string& name) {
     EXPECT_TRUE(codes.emplace(code, name).second) << "code " << code << " given twice";
   };
-  const std::regex base(R"(BASE ([A-Z]) (\d+))");
-  const std::regex block(R"(BLOCK ([A-Z]): (.*))");
-  std::map<char, int> bases;
   for (const std::string& line : TableLines("first-names.txt")) {
-    std::smatch m;
-    if (std::regex_match(line, m, base)) {
-      bases[m[1].str()[0]] = std::stoi(m[2]);
-    } else if (std::regex_match(line, m, block)) {
-      blocks[m[1].str()[0]] = m[2];
+    std::istringstream in(line);
+    std::string kind, letter;
+    in >> kind >> letter;
+    int code = 0;
+    if (kind == "BASE" && letter.size() == 1 && IsCapitals(letter) && (in >> code)) {
+      bases[letter[0]] = code;
+    } else if (kind == "BLOCK" && letter.size() == 2 && letter[1] == ':' && IsCapitals(letter.substr(0, 1))) {
+      blocks[letter[0]] = line.substr(line.find(':') + 1);
     } else {
       ADD_FAILURE() << "cannot read: " << line;
     }
   }
   EXPECT_EQ(bases.size(), 26u);
-  const std::regex item(R"(\s*([A-Z]+) (\d+)(?: \.\.\. ([A-Z]+) (\d+))?\s*)");
   for (const auto& [letter, code] : bases) {
     put(code, std::string(1, letter));
     const auto it = blocks.find(letter);
@@ -71,23 +91,20 @@ std::map<int, std::string> FirstNameCodes() {
     }
     std::stringstream items(it->second);
     for (std::string text; std::getline(items, text, ',');) {
-      std::smatch m;
-      if (!std::regex_match(text, m, item)) {
+      BlockItem item;
+      if (!ReadBlockItem(text, item)) {
         ADD_FAILURE() << "cannot read: " << text;
         continue;
       }
-      const std::string first = m[1];
-      const int firstCode = std::stoi(m[2]);
-      if (!m[3].matched) {
-        put(firstCode, first);
+      if (item.last.empty()) {
+        put(item.firstCode, item.first);
         continue;
       }
-      const std::string last = m[3];
-      const int lastCode = std::stoi(m[4]);
-      EXPECT_EQ(first.substr(0, first.size() - 1), last.substr(0, last.size() - 1)) << text;
-      EXPECT_EQ(last.back() - first.back(), lastCode - firstCode) << text;
-      for (int code = firstCode; code <= lastCode; ++code) {
-        put(code, first.substr(0, first.size() - 1) + static_cast<char>(first.back() + (code - firstCode)));
+      const std::string stem = item.first.substr(0, item.first.size() - 1);
+      EXPECT_EQ(stem, item.last.substr(0, item.last.size() - 1)) << text;
+      EXPECT_EQ(item.last.back() - item.first.back(), item.lastCode - item.firstCode) << text;
+      for (int c = item.firstCode; c <= item.lastCode; ++c) {
+        put(c, stem + static_cast<char>(item.first.back() + (c - item.firstCode)));
       }
     }
   }
