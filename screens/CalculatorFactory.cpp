@@ -2,6 +2,7 @@
 #include "calculators/MissouriCalculator.h"
 #include "calculators/NewHampshireCalculator.h"
 #include "calculators/SoundexDateCalculator.h"
+#include "calculators/ThreeStateCalculator.h"
 #include "screens/Calculator.h"
 #include "screens/EntryTable.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<Calculator> MakeCalculator(const std::string& listText) {
   if (entry == nullptr || entry->kind == EntryKind::Information) return nullptr;
   const std::string code = std::string(entry->datFile).substr(0, 2);
   if (code == "FL" || code == "IL" || code == "WI") return std::make_unique<SoundexDateCalculator>();
+  if (code == "MD" || code == "MI" || code == "MN") return std::make_unique<ThreeStateCalculator>();
   if (code == "MO") return std::make_unique<MissouriCalculator>();
   if (code == "NH") return std::make_unique<NewHampshireCalculator>();
   return nullptr;

@@ -1,0 +1,170 @@
+#include "calculators/FirstNameNumber.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string_view>
+#include <vector>
+
+#include "app/DosFile.h"
+#include "calculators/LetterTable.h"
+
+namespace zarn {
+
+int16_t NextLetterNumber = 0;
+
+namespace {
+
+constexpr char kEndOfFile = 26;  // Ctrl+Z ends a DOS text file
+
+struct BuiltInName {
+  std::string_view name;
+  int16_t number;
+};
+
+// Common names that are numbered as whole names before the list is searched.
+constexpr BuiltInName kBuiltInNames[] = {
+    {"EDWARD", 189}, {"ELIZABETH", 210}, {"ELLEN", 214}, {"HENRY", 303},  {"JAMES", 367},   {"JOHN", 429},
+    {"JOSEPH", 441}, {"MARGARET", 586},  {"MARY", 587},  {"ROBERT", 745}, {"WILLIAM", 887},
+};
+
+// Splits the name list into its lines (entries 1, 2, 3, ...). A line ends at
+// CR LF, a lone CR or a lone LF; the last line needs no line end; Ctrl+Z ends
+// the text. Gives 0 or an errno value: EOVERFLOW for more than 1000 lines or a
+// line too long to hold.
+class LineSplitter {
+ public:
+  explicit LineSplitter(std::vector<std::string>& lines) : lines_(lines) {}
+
+  // Feeds the next bytes of the file; false once the text has ended.
+  bool Feed(const char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      const char c = data[i];
+      if (afterCr_) {
+        afterCr_ = false;
+        if (c == '\n') continue;
+      }
+      if (c == kEndOfFile) return false;
+      if (c == '\r' || c == '\n') {
+        afterCr_ = c == '\r';
+        if (!EndLine()) return false;
+        continue;
+      }
+      if (current_.size() >= kNameListMaxLineLength) {
+        error_ = EOVERFLOW;
+        return false;
+      }
+      current_ += c;
+      pending_ = true;
+    }
+    return true;
+  }
+
+  // The end of the file: the last line may lack its line end.
+  int Finish() {
+    if (error_ == 0 && pending_) EndLine();
+    return error_;
+  }
+
+ private:
+  bool EndLine() {
+    if (lines_.size() >= static_cast<std::size_t>(kNameListMaxLines)) {
+      error_ = EOVERFLOW;
+      return false;
+    }
+    lines_.push_back(std::move(current_));
+    current_.clear();
+    pending_ = false;
+    return true;
+  }
+
+  std::vector<std::string>& lines_;
+  std::string current_;
+  bool pending_ = false;  // current_ holds a line that has not ended yet
+  bool afterCr_ = false;
+  int error_ = 0;
+};
+
+int ReadNameList(std::vector<std::string>& lines) {
+  lines.clear();
+  const std::string path = ResolveDosPath(kNameListFile);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int err = 0;
+  if (::fstat(fd, &st) != 0) {
+    err = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    err = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    err = EACCES;  // a device or pipe could block or never end
+  }
+  LineSplitter splitter(lines);
+  char buf[8192];
+  while (err == 0) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      err = errno;
+      break;
+    }
+    if (n == 0 || !splitter.Feed(buf, static_cast<std::size_t>(n))) break;
+  }
+  ::close(fd);
+  if (err == 0) err = splitter.Finish();
+  if (err != 0) lines.clear();
+  return err;
+}
+
+// The alphabet position of a capital letter through the letter table, 0 for
+// any other character.
+int16_t LetterPosition(char c) {
+  for (int k = 1; k <= 26; ++k) {
+    if (LetterTable[static_cast<std::size_t>(k)] == std::string_view(&c, 1)) return static_cast<int16_t>(k);
+  }
+  return 0;
+}
+
+// Releases the letter table on every way out of a lookup.
+struct LetterTableHold {
+  LetterTableHold() { FillLetterTable(); }
+  ~LetterTableHold() { ReleaseLetterTable(); }
+  LetterTableHold(const LetterTableHold&) = delete;
+  LetterTableHold& operator=(const LetterTableHold&) = delete;
+};
+
+}  // namespace
+
+int16_t FirstNameNumber(const std::string& name, int& error) {
+  std::vector<std::string> entries;
+  error = ReadNameList(entries);
+  if (error != 0) return -1;
+  const LetterTableHold letters;
+
+  for (const BuiltInName& builtIn : kBuiltInNames) {
+    if (name == builtIn.name) {
+      NextLetterNumber = 0;
+      return builtIn.number;
+    }
+  }
+
+  static const std::string kMissingLine;
+  for (int k = kLastSearchedEntry; k >= kFirstSearchedEntry; --k) {
+    const auto index = static_cast<std::size_t>(k - 1);
+    const std::string& entry = index < entries.size() ? entries[index] : kMissingLine;
+    if (entry.size() > name.size() || name.compare(0, entry.size(), entry) != 0) continue;
+    NextLetterNumber = entry.size() == name.size() ? 0 : LetterPosition(name[entry.size()]);
+    return static_cast<int16_t>(k);
+  }
+  NextLetterNumber = 0;
+  return 0;
+}
+
+int16_t FirstNameNumber(const std::string& name) {
+  int error = 0;
+  return FirstNameNumber(name, error);
+}
+
+}  // namespace zarn
