@@ -147,13 +147,7 @@ bool CardValidator::Compute(EntryFields& form) {
   const CheckOutcome outcome = CheckCardNumber(FindCardBrand(DatFile), number);
   // A rewrite always changes the length, so a changed text is a rewritten one.
   if (number != form.Text(kNumberField)) form.SetText(kNumberField, number);
-  if (outcome == CheckOutcome::Bad) {
-    form.Beep();
-    form.SetText(kResultField, OutcomeText(outcome));
-    form.SetFocus(kNumberField);
-  } else {
-    form.SetText(kResultField, OutcomeText(outcome));
-  }
+  WriteOutcome(form, outcome, kNumberField, kResultField);
   return true;
 }
 

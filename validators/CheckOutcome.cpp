@@ -16,4 +16,11 @@ const char* OutcomeText(CheckOutcome outcome) {
   return "BAD #";
 }
 
+void WriteOutcome(EntryFields& form, CheckOutcome outcome, int numberField, int resultField) {
+  const bool bad = outcome == CheckOutcome::Bad;
+  if (bad) form.Beep();
+  form.SetText(resultField, OutcomeText(outcome));
+  if (bad) form.SetFocus(numberField);
+}
+
 }  // namespace zarn

@@ -1,6 +1,8 @@
 // The outcome of one check-digit validation run, as the result field shows it.
 #pragma once
 
+#include "screens/EntryFields.h"
+
 namespace zarn {
 
 enum class CheckOutcome {
@@ -12,5 +14,10 @@ enum class CheckOutcome {
 
 // "PASSED", "FAILED", "NOT REQ" or "BAD #".
 const char* OutcomeText(CheckOutcome outcome);
+
+// Writes the outcome into the result field. A bad entry first sounds the bell
+// and afterwards takes the focus to the number field; every other outcome
+// leaves the focus where it is.
+void WriteOutcome(EntryFields& form, CheckOutcome outcome, int numberField, int resultField);
 
 }  // namespace zarn

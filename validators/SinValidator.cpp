@@ -62,13 +62,7 @@ bool SinValidator::Compute(EntryFields& form) {
   std::string number = form.Text(kNumberField);
   const CheckOutcome outcome = CheckSinNumber(number);
   if (number != form.Text(kNumberField)) form.SetText(kNumberField, number);
-  if (outcome == CheckOutcome::Bad) {
-    form.Beep();
-    form.SetText(kResultField, OutcomeText(outcome));
-    form.SetFocus(kNumberField);
-  } else {
-    form.SetText(kResultField, OutcomeText(outcome));
-  }
+  WriteOutcome(form, outcome, kNumberField, kResultField);
   return true;
 }
 
