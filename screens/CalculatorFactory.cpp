@@ -5,6 +5,8 @@
 #include "calculators/ThreeStateCalculator.h"
 #include "screens/Calculator.h"
 #include "screens/EntryTable.h"
+#include "validators/CardValidator.h"
+#include "validators/SinValidator.h"
 
 namespace zarn {
 
@@ -12,6 +14,10 @@ std::unique_ptr<Calculator> MakeCalculator(const std::string& listText) {
   const Entry* entry = FindEntry(listText);
   if (entry == nullptr || entry->kind == EntryKind::Information) return nullptr;
   const std::string code = std::string(entry->datFile).substr(0, 2);
+  if (entry->kind == EntryKind::Validator) {
+    if (code == "SI") return std::make_unique<SinValidator>();
+    return std::make_unique<CardValidator>();
+  }
   if (code == "FL" || code == "IL" || code == "WI") return std::make_unique<SoundexDateCalculator>();
   if (code == "MD" || code == "MI" || code == "MN") return std::make_unique<ThreeStateCalculator>();
   if (code == "MO") return std::make_unique<MissouriCalculator>();
