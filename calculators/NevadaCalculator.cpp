@@ -166,7 +166,13 @@ void NevadaCalculator::Decode(EntryFields& form) const {
   const std::string half = NevadaDecimalForm(number / 2);
 
   std::string ssn;
-  if (half.size() == 7) {
+  if (half.size() < 7 && AllDigits(half)) {
+    // An SSN of area 000 halves to six digits or fewer: filled with zeros to
+    // nine like the seven- and eight-digit forms below, so that it comes back
+    // as it was encoded instead of being cut into overlapping pieces.
+    const std::string nine = std::string(9 - half.size(), '0') + half;
+    ssn = nine.substr(0, 3) + "-" + nine.substr(3, 2) + "-" + nine.substr(5);
+  } else if (half.size() == 7) {
     ssn = "00" + half.substr(0, 1) + "-" + half.substr(1, 2) + "-" + half.substr(3);
   } else if (half.size() == 8) {
     ssn = "0" + half.substr(0, 2) + "-" + half.substr(2, 2) + "-" + half.substr(4);
