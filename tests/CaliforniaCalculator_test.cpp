@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -345,6 +346,27 @@ TEST_F(CaliforniaTest, HostileTablesAndInputsNeverBreak) {
       EXPECT_EQ(fresh.Text(3).size(), 8u);
     }
   }
+}
+
+// The table shipped with the program: an example whose texts say so.
+TEST_F(CaliforniaTest, TheShippedTableIsAnExampleAndSaysSo) {
+  std::ifstream in(std::string(ZARN_SOURCE_DIR) + "/data/CAL.DAT", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty());
+  ASSERT_TRUE(Open(bytes));
+  ASSERT_GE(calc.Table().size(), 2u);
+  for (const SeriesRecord& r : calc.Table()) {
+    EXPECT_FALSE(r.empty);
+    EXPECT_EQ(r.issuedFrom, "EXAMPLE ");
+  }
+  for (const char* number : {"A1234567", "N0000000", "Z9999999"}) {
+    SCOPED_TRACE(number);
+    Look(number);
+    EXPECT_EQ(form.Text(2), "EXAMPLE ");
+    EXPECT_EQ(form.Bells(), 0);
+  }
+  EXPECT_NE(bytes.find("\r\n"), std::string::npos);
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
 }
 
 }  // namespace
