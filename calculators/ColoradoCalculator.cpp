@@ -19,9 +19,7 @@ constexpr char kIssueLetters[] = "ABCDEFGHJKLRUY";
 
 bool ColoradoCalculator::Setup(EntryFields& form) {
   PushHelp("CO.HLP");
-  for (std::size_t i = 0; i < issueYears_.size(); ++i) {
-    issueYears_[i] = {kIssueLetters[i], static_cast<int16_t>(81 + i)};
-  }
+  BuildIssueYears();
 
   form.SetInfoVisible(false);
   form.SetTitle(form.SelectedEntry());
@@ -43,6 +41,12 @@ bool ColoradoCalculator::Setup(EntryFields& form) {
   form.SetWidth(kYearField, 5);
   form.ShowForm();
   return true;
+}
+
+void ColoradoCalculator::BuildIssueYears() {
+  for (std::size_t i = 0; i < issueYears_.size(); ++i) {
+    issueYears_[i] = {kIssueLetters[i], static_cast<int16_t>(81 + i)};
+  }
 }
 
 bool ColoradoCalculator::Compute(EntryFields& form) {

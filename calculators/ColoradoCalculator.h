@@ -11,6 +11,7 @@ namespace zarn {
 
 class ColoradoCalculator : public Calculator {
  public:
+  ColoradoCalculator() { BuildIssueYears(); }
   bool Setup(EntryFields& form) override;
   // Enter in the licence field TEXT2(1) gives the year, Enter in the year
   // field TEXT2(2) the first character; any other field computes nothing.
@@ -21,6 +22,7 @@ class ColoradoCalculator : public Calculator {
     char letter;
     int16_t year;  // last two digits of the year of issue
   };
+  void BuildIssueYears();
   void LicenceToYear(EntryFields& form) const;
   void YearToLicence(EntryFields& form) const;
 

@@ -33,7 +33,7 @@ std::string TwoCharacters(long long n) {
 
 bool WashingtonCalculator::Setup(EntryFields& form) {
   PushHelp("WA.HLP");
-  for (std::size_t d = 0; d < dayCodes_.size(); ++d) dayCodes_[d] = kDayCodeSource[d];
+  BuildDayCodes();
 
   form.SetInfoVisible(false);
   form.SetTitle(form.SelectedEntry());
@@ -76,6 +76,10 @@ bool WashingtonCalculator::Compute(EntryFields& form) {
     Encode(form);
   }
   return true;
+}
+
+void WashingtonCalculator::BuildDayCodes() {
+  for (std::size_t d = 0; d < dayCodes_.size(); ++d) dayCodes_[d] = kDayCodeSource[d];
 }
 
 int WashingtonCalculator::DayOfCode(char c) const {

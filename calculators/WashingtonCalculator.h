@@ -10,11 +10,13 @@ namespace zarn {
 
 class WashingtonCalculator : public Calculator {
  public:
+  WashingtonCalculator() { BuildDayCodes(); }
   bool Setup(EntryFields& form) override;
   // Enter in the licence field TEXT2(4) decodes; Enter in any other field encodes.
   bool Compute(EntryFields& form) override;
 
  private:
+  void BuildDayCodes();
   void Encode(EntryFields& form) const;
   void Decode(EntryFields& form) const;
   // The day 1 to 31 whose code is c, 0 when c is no day code.

@@ -328,5 +328,21 @@ TEST_F(WashingtonTest, HostileInputInEveryFieldAndFocusNeverBreaks) {
   }
 }
 
+// The command line may compute on a form it laid out itself.
+TEST(WashingtonWithoutSetupTest, TheCodeTablesExistFromTheStart) {
+  MemoryForm form("Washington");
+  WashingtonCalculator calc;
+  form.SetText(0, "JONES");
+  form.SetText(1, "R");
+  form.SetText(2, "T");
+  form.SetText(3, "05/10/67");
+  form.SetFocus(0);
+  calc.Compute(form);
+  EXPECT_EQ(form.Text(4), std::string("JONESRT33") + kSquare + "KS");
+  form.SetFocus(4);
+  calc.Compute(form);
+  EXPECT_EQ(form.Text(3), "05/10/67");
+}
+
 }  // namespace
 }  // namespace zarn
