@@ -188,6 +188,9 @@ class Form {
     bool keyPreview = false;
   };
   void ResetToDesign();
+  void TouchConst() const { const_cast<Form*>(this)->Touch(); }
+  // Gives the focus to the first control in tab order when no control has it.
+  void EnsureFocus();
   void MoveInDrawOrder(Control& control, bool front);
 
   Application* app_;
@@ -197,6 +200,7 @@ class Form {
   bool designing_ = true;
   bool loaded_ = false;
   bool loading_ = false;
+  bool unloading_ = false;
   bool visible_ = false;
   bool modal_ = false;
   Control* focus_ = nullptr;
@@ -223,6 +227,8 @@ class FormRegistry {
   Form& Get(const std::string& name) const;
 
   const std::vector<std::unique_ptr<Form>>& All() const { return forms_; }
+  // Destroys every form (the application does this when it ends).
+  void Clear();
 
  private:
   Application* app_;

@@ -83,9 +83,8 @@ class TextBox : public Control {
  private:
   struct State {
     std::string text;
-    int selStart = 0;
-    int selLength = 0;
-    int anchor = 0;  // fixed end of a selection made with Shift
+    int cursor = 0;  // the moving end of the selection
+    int anchor = 0;  // the fixed end; equal to cursor when nothing is selected
     bool multiLine = false;
     bool scrollBar = false;
     bool readOnly = false;
@@ -95,11 +94,15 @@ class TextBox : public Control {
     int goalCol = -1;  // column kept while moving up and down
   };
   int TextWidth() const;
+  int Clamp(int pos) const;
   void Insert(const std::string& text);
+  void Erase(int from, int to);
   void MoveCursor(int pos, bool extend);
   void EnsureCursorVisible();
   void RaiseChange();
-  int LineOf(const std::vector<Line>& lines, int pos) const;
+  static int LineOf(const std::vector<Line>& lines, int pos);
+  int StepRight(int pos) const;
+  int StepLeft(int pos) const;
   State s_, design_;
 };
 
