@@ -16,17 +16,21 @@ using winsys::keys::Esc;
 using winsys::keys::Tab;
 
 TEST_F(ProgramTest, StartupNoticeShowsTitleAndMakerThenTheList) {
-  // Before the timer: the About box, not the list.
-  EXPECT_TRUE(OnScreen("Bramble Hill Software")) << Screen();
-  EXPECT_TRUE(OnScreen("ZARN"));
-  EXPECT_FALSE(OnScreen("Alabama"));
+  // Before the timer: the About box over the title bar, not the list.
+  Check([this] {
+    EXPECT_TRUE(OnScreen("Bramble Hill Software")) << Screen();
+    EXPECT_NE(backend_->RowText(0).find(ProgramTitle), std::string::npos) << Screen();
+    EXPECT_NE(backend_->RowText(8).find(ProgramTitle), std::string::npos) << Screen();
+    EXPECT_FALSE(OnScreen("Alabama"));
+  });
   Type("xyz");  // keys during the notice do nothing
   Key(Esc);
   Run();
   EXPECT_FALSE(OnScreen("Bramble Hill Software")) << Screen();
   // The 12-row list, centred: screen rows 6 to 17, columns 20 to 58.
-  EXPECT_EQ(backend_->RowText(6).substr(20, 7), "Alabama");
-  EXPECT_EQ(backend_->RowText(17).substr(20, 7), "Georgia");
+  EXPECT_EQ(backend_->RowText(6).substr(20, 8), " Alabama");
+  EXPECT_EQ(backend_->RowText(17).substr(20, 7), " Hawaii");
+  EXPECT_EQ(backend_->RowText(5).substr(20, 39), std::string(39, '\xB0')) << "desktop above the list";
   EXPECT_EQ(HelpFileName(), "ZARN.HLP");
 }
 
@@ -37,6 +41,8 @@ TEST_F(ProgramTest, LettersAndArrowsMoveTheSelection) {
   Key(Down);
   Check([] { EXPECT_EQ(SelectedListText(), "West Virginia"); });
   Type("a");
+  Check([] { EXPECT_EQ(SelectedListText(), "Alberta"); });
+  Type("A");
   Check([] { EXPECT_EQ(SelectedListText(), "AMEX"); });
   Run();
   EXPECT_EQ(LIST1().ListCount(), 68);
