@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ctrl+X ends the program at once from a calculator screen, in 50 rows, and
 # the terminal comes back as it was.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 
 copy_data
 start_shell 50

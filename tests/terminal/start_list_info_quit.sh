@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a terminal: the start-up notice, the list, an
 # information text, the quit question, and the terminal restored afterwards.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/lib.bash"
 
 copy_data
 start_shell 25
