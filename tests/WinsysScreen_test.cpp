@@ -238,10 +238,10 @@ TEST(ScreenSettingsTest, ValueRules) {
     int16_t stored;
   };
   const Case cases[] = {
-      {3, 5, true, -1},     {3, 0, true, 0},        {3, -7, true, -1},    {15, 1, true, -1},
-      {15, 0, true, 0},     {7, 0, true, 0},        {7, 255, true, 255},  {7, 256, false, 0},
-      {7, -1, false, 0},    {0, 15, true, 15},      {0, 16, false, 0},    {5, -1, false, 0},
-      {17, 0, true, 0},     {9, 70000, false, 0},   {18, 0, false, 0},    {-1, 0, false, 0},
+      {3, 5, true, -1},  {3, 0, true, 0},      {3, -7, true, -1},   {15, 1, true, -1},
+      {15, 0, true, 0},  {7, 0, true, 0},      {7, 255, true, 255}, {7, 256, false, 0},
+      {7, -1, false, 0}, {0, 15, true, 15},    {0, 16, false, 0},   {5, -1, false, 0},
+      {17, 0, true, 0},  {9, 70000, false, 0}, {18, 0, false, 0},   {-1, 0, false, 0},
   };
   for (const Case& c : cases) {
     ScreenSettings s;

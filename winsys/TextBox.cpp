@@ -214,6 +214,8 @@ void TextBox::EnsureCursorVisible() {
     s_.scrollLeft = 0;
   } else {
     const int w = std::max(Width(), 1);
+    // Never leave blank cells at the right while text is hidden at the left.
+    s_.scrollLeft = std::min(s_.scrollLeft, std::max(0, static_cast<int>(s_.text.size()) + 1 - w));
     if (s_.cursor < s_.scrollLeft) s_.scrollLeft = s_.cursor;
     if (s_.cursor >= s_.scrollLeft + w) s_.scrollLeft = s_.cursor - w + 1;
     s_.scrollTop = 0;
