@@ -1,0 +1,33 @@
+// Colorado: the year of issue from the first character of a licence number,
+// or the first character of the numbers issued in a year.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "screens/Calculator.h"
+
+namespace zarn {
+
+class ColoradoCalculator : public Calculator {
+ public:
+  ColoradoCalculator() { BuildIssueYears(); }
+  bool Setup(EntryFields& form) override;
+  // Enter in the licence field TEXT2(1) gives the year, Enter in the year
+  // field TEXT2(2) the first character; any other field computes nothing.
+  bool Compute(EntryFields& form) override;
+
+ private:
+  struct IssueYear {
+    char letter;
+    int16_t year;  // last two digits of the year of issue
+  };
+  void BuildIssueYears();
+  void LicenceToYear(EntryFields& form) const;
+  void YearToLicence(EntryFields& form) const;
+
+  // Built at every start, searched in order.
+  std::array<IssueYear, 14> issueYears_{};
+};
+
+}  // namespace zarn

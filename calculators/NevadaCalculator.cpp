@@ -1,0 +1,187 @@
+#include "calculators/NevadaCalculator.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "app/HelpStack.h"
+#include "calculators/NumericValue.h"
+
+namespace zarn {
+namespace {
+
+constexpr int kSsnField = 1;
+constexpr int kYearField = 2;
+constexpr int kLicenceField = 3;
+
+// The licence number: two digits, the eight-digit middle part, two year digits.
+constexpr std::size_t kShortestLicence = 4;
+constexpr std::size_t kLongestLicence = 12;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(const std::string& text) {
+  for (char c : text) {
+    if (!IsDigit(c)) return false;
+  }
+  return true;
+}
+
+// Sounds the bell, writes the marker and moves the focus to the field at fault.
+void Refuse(EntryFields& form, int markerField, const std::string& marker, int focusField) {
+  form.Beep();
+  form.SetText(markerField, marker);
+  form.SetFocus(focusField);
+}
+
+// A number written as eight characters with leading zeros (a negative one
+// keeps its minus sign in front of the zeros).
+std::string EightDigits(long long n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%08lld", n);
+  return buf;
+}
+
+}  // namespace
+
+std::string NevadaDecimalForm(double value) {
+  // Every value here is a whole number or half of one, so one decimal is exact.
+  if (value == 0) value = 0;  // no "-0"
+  char buf[512];
+  std::snprintf(buf, sizeof buf, "%.1f", value);
+  std::string text = buf;
+  if (text.size() >= 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  if (text.compare(0, 2, "0.") == 0) text.erase(0, 1);
+  if (text.compare(0, 3, "-0.") == 0) text.erase(1, 1);
+  return text;
+}
+
+bool NevadaCalculator::Setup(EntryFields& form) {
+  PushHelp("NV.HLP");
+  form.SetInfoVisible(false);
+  form.SetTitle(form.SelectedEntry());
+  form.SetLabelVisible(1, true);
+  form.SetLabel(1, "Social Security Number:");
+  form.SetLabelVisible(2, true);
+  form.SetLabel(2, "Year of Birth:");
+  form.SetLabelVisible(3, true);
+  form.SetLabel(3, "License Number:");
+  form.SetLabelTop(kInstructionsLabel, 12);
+  form.SetLabelHeight(kInstructionsLabel, 4);
+  form.SetLabelVisible(kInstructionsLabel, true);
+  form.SetLabel(kInstructionsLabel,
+                " Enter an SSN and Year of Birth for a Nevada DL number.\n"
+                " Or, enter a DL number for an SSN and Year of Birth.");
+  form.SetFieldVisible(kSsnField, true);
+  form.SetWidth(kSsnField, 12);
+  form.SetFieldVisible(kYearField, true);
+  form.SetWidth(kYearField, 5);
+  form.SetFieldVisible(kLicenceField, true);
+  form.SetWidth(kLicenceField, 13);
+  form.ShowForm();
+  return true;
+}
+
+bool NevadaCalculator::Compute(EntryFields& form) {
+  if (form.FocusedField() == kLicenceField) {
+    Decode(form);
+  } else {
+    Encode(form);
+  }
+  return true;
+}
+
+void NevadaCalculator::Encode(EntryFields& form) const {
+  std::string ssn = form.Text(kSsnField);
+  if (ssn.size() == 9) {
+    ssn = ssn.substr(0, 3) + "-" + ssn.substr(3, 2) + "-" + ssn.substr(5, 4);
+    form.SetText(kSsnField, ssn);
+  } else if (ssn.size() != 11) {
+    Refuse(form, kLicenceField, "INVALID SSN", kSsnField);
+    return;
+  }
+  for (char c : ssn) {
+    if (!IsDigit(c) && c != '/' && c != '-') {
+      Refuse(form, kLicenceField, "INVALID SSN", kSsnField);
+      return;
+    }
+  }
+  // The nine digits stand at characters 1-3, 5-6 and 8-11; characters 4 and 7
+  // are the separators, whatever they are. A separator among the digits would
+  // cut the number short and give a wrong licence number, so it is refused.
+  const std::string digits = ssn.substr(0, 3) + ssn.substr(4, 2) + ssn.substr(7, 4);
+  if (!AllDigits(digits)) {
+    Refuse(form, kLicenceField, "INVALID SSN", kSsnField);
+    return;
+  }
+  const int16_t area = NumericValue16(ssn.substr(0, 3));
+  if ((area >= 646 && area <= 699) || area > 728) {
+    Refuse(form, kLicenceField, "INVALID SSN", kSsnField);
+    return;
+  }
+
+  std::string year = form.Text(kYearField);
+  if (year.size() == 2) {
+    year = "19" + year;
+    form.SetText(kYearField, year);
+  } else if (year.size() != 4) {
+    Refuse(form, kLicenceField, "INVALID YOB", kYearField);
+    return;
+  }
+  if (!AllDigits(year)) {
+    Refuse(form, kLicenceField, "INVALID YOB", kYearField);
+    return;
+  }
+
+  const double s = NumericValue(digits);  // at most 999999999
+  const double x = 2 * s;                 // at most ten digits
+  const int16_t lead = static_cast<int16_t>(26 + std::floor(x / 1e8));
+  const std::string yy = year.substr(2, 2);
+  auto middle = static_cast<int32_t>(std::fmod(x, 1e8));  // even, so +1 stays in eight digits
+  if (NumericValue16(yy) > 50) middle += 1;
+  form.SetText(kLicenceField, std::to_string(lead) + EightDigits(middle) + yy);
+}
+
+void NevadaCalculator::Decode(EntryFields& form) const {
+  const std::string licence = form.Text(kLicenceField);
+  if (licence.empty()) {
+    form.Beep();
+    form.SetText(kSsnField, "");
+    return;
+  }
+  // Fewer than four digits leave no room for both digit pairs; more than
+  // twelve would give a middle part beyond eight digits.
+  if (!AllDigits(licence) || licence.size() < kShortestLicence || licence.size() > kLongestLicence) {
+    Refuse(form, kSsnField, "BAD LIC #", kLicenceField);
+    return;
+  }
+  const int16_t yearDigits = NumericValue16(licence.substr(licence.size() - 2));
+  const int16_t lead = NumericValue16(licence.substr(0, 2));
+  auto middle = static_cast<int32_t>(NumericValue(licence.substr(2, licence.size() - 4)));
+  // Encoding adds 1 only above 50; the decoding takes it off from 50 on.
+  if (yearDigits >= 50) middle -= 1;
+
+  const std::string leadText = NumberText(lead - 26);
+  const double number = NumericValue(leadText.substr(leadText.size() - 2) + EightDigits(middle));
+  const std::string half = NevadaDecimalForm(number / 2);
+
+  std::string ssn;
+  if (half.size() < 7 && AllDigits(half)) {
+    // An SSN of area 000 halves to six digits or fewer: filled with zeros to
+    // nine like the seven- and eight-digit forms below, so that it comes back
+    // as it was encoded instead of being cut into overlapping pieces.
+    const std::string nine = std::string(9 - half.size(), '0') + half;
+    ssn = nine.substr(0, 3) + "-" + nine.substr(3, 2) + "-" + nine.substr(5);
+  } else if (half.size() == 7) {
+    ssn = "00" + half.substr(0, 1) + "-" + half.substr(1, 2) + "-" + half.substr(3);
+  } else if (half.size() == 8) {
+    ssn = "0" + half.substr(0, 2) + "-" + half.substr(2, 2) + "-" + half.substr(4);
+  } else {
+    const std::string lastFour = half.size() > 4 ? half.substr(half.size() - 4) : half;
+    ssn = half.substr(0, 3) + "-" + (half.size() > 3 ? half.substr(3, 2) : std::string()) + "-" + lastFour;
+  }
+  form.SetText(kSsnField, ssn);
+  form.SetText(kYearField, "19" + licence.substr(licence.size() - 2));
+}
+
+}  // namespace zarn

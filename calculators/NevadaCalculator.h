@@ -1,0 +1,28 @@
+// Nevada: the licence number from a Social Security number and a year of
+// birth, or both of them from a licence number.
+#pragma once
+
+#include <string>
+
+#include "screens/Calculator.h"
+
+namespace zarn {
+
+class NevadaCalculator : public Calculator {
+ public:
+  bool Setup(EntryFields& form) override;
+  // Enter in the licence field TEXT2(3) decodes; Enter in any other field
+  // encodes. The fields are taken as typed (no upper-casing).
+  bool Compute(EntryFields& form) override;
+
+ private:
+  void Encode(EntryFields& form) const;
+  void Decode(EntryFields& form) const;
+};
+
+// The decimal form of a number without the leading blank of a non-negative
+// one, as the decoded SSN is cut from it: 469135779 / 2 is "234567889.5", and
+// a value below one keeps no zero before its point (".5").
+std::string NevadaDecimalForm(double value);
+
+}  // namespace zarn

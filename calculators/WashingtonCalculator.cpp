@@ -1,0 +1,143 @@
+#include "calculators/WashingtonCalculator.h"
+
+#include <string>
+
+#include "app/HelpStack.h"
+#include "calculators/CheckBirthDate.h"
+#include "calculators/NumericValue.h"
+#include "screens/EntryOps.h"
+
+namespace zarn {
+namespace {
+
+constexpr int kLastNameField = 0;
+constexpr int kFirstInitialField = 1;
+constexpr int kMiddleInitialField = 2;
+constexpr int kLicenceField = 4;
+
+// The month codes, January first, and the day codes, day 1 first.
+constexpr char kWashingtonMonthCodes[] = "BCDJKLMNOPQR";
+constexpr char kDayCodeSource[] = "ABCDEFGHZSJKLMNWPQR0123456789TU";
+
+// Stands in the place of the check character, which cannot be computed.
+constexpr char kUnknownCharacter = '\xFE';
+
+// The last two characters of the decimal form (with its leading blank when
+// the number is not negative): 42 is "42", 100 is "00", 5 is " 5".
+std::string TwoCharacters(long long n) {
+  const std::string text = NumberText(n);
+  return text.substr(text.size() - 2);
+}
+
+}  // namespace
+
+bool WashingtonCalculator::Setup(EntryFields& form) {
+  PushHelp("WA.HLP");
+  BuildDayCodes();
+
+  form.SetInfoVisible(false);
+  form.SetTitle(form.SelectedEntry());
+  form.SetLabelVisible(0, true);
+  form.SetLabel(0, "Last Name:");
+  form.SetLabelVisible(1, true);
+  form.SetLabel(1, "First Initial:");
+  form.SetLabelVisible(2, true);
+  form.SetLabel(2, "Middle Initial:");
+  form.SetLabelVisible(3, true);
+  form.SetLabel(3, "Date of Birth:");
+  form.SetLabelVisible(4, true);
+  form.SetLabel(4, "License Number:");
+  form.SetLabelTop(kInstructionsLabel, 12);
+  form.SetLabelHeight(kInstructionsLabel, 5);
+  form.SetLabelVisible(kInstructionsLabel, true);
+  form.SetLabel(kInstructionsLabel,
+                " Enter a Name and DOB (in the format mm/dd/yy) for a (partial)\n"
+                " Washington DL Number.  Or, enter a DL Number for the driver's\n"
+                " DOB.  (A '\xFE"
+                "' in the DL field indicates an unavailable character)");
+  form.SetFieldVisible(kLastNameField, true);
+  form.SetFieldVisible(kFirstInitialField, true);
+  form.SetWidth(kFirstInitialField, 1);
+  form.SetFieldVisible(kMiddleInitialField, true);
+  form.SetWidth(kMiddleInitialField, 1);
+  form.SetFieldVisible(kDateField, true);
+  form.SetWidth(kDateField, 9);
+  form.SetFieldVisible(kLicenceField, true);
+  form.SetWidth(kLicenceField, 13);
+  form.ShowForm();
+  return true;
+}
+
+bool WashingtonCalculator::Compute(EntryFields& form) {
+  UppercaseFields(form);
+  if (form.FocusedField() == kLicenceField) {
+    Decode(form);
+  } else {
+    Encode(form);
+  }
+  return true;
+}
+
+void WashingtonCalculator::BuildDayCodes() {
+  for (std::size_t d = 0; d < dayCodes_.size(); ++d) dayCodes_[d] = kDayCodeSource[d];
+}
+
+int WashingtonCalculator::DayOfCode(char c) const {
+  for (std::size_t d = 0; d < dayCodes_.size(); ++d) {
+    if (dayCodes_[d] == c) return static_cast<int>(d) + 1;
+  }
+  return 0;
+}
+
+void WashingtonCalculator::Decode(EntryFields& form) const {
+  const std::string entry = form.Text(kLicenceField);
+  const std::string last = entry.size() > 5 ? entry.substr(entry.size() - 5) : entry;
+  for (int i : {kLastNameField, kFirstInitialField, kMiddleInitialField, kDateField}) form.SetText(i, "");
+
+  // The month is the position of its code in the table; a missing character
+  // (an entry of fewer than four characters) is no code.
+  const std::string months = kWashingtonMonthCodes;
+  const std::size_t month = last.size() >= 4 ? months.find(last[3]) : std::string::npos;
+  const int day = last.size() >= 5 ? DayOfCode(last[4]) : 0;
+  if (month == std::string::npos || day == 0) {
+    form.SetText(kDateField, "INVALID");
+    form.Beep();
+    return;
+  }
+  const int year = 100 - NumericValue16(last.substr(0, 2));
+  const int monthNumber = static_cast<int>(month) + 1;
+  const std::string monthText =
+      std::string(1, static_cast<char>('0' + monthNumber / 10)) + static_cast<char>('0' + monthNumber % 10);
+  form.SetText(kDateField, monthText + "/" + TwoCharacters(day) + "/" + TwoCharacters(year));
+}
+
+void WashingtonCalculator::Encode(EntryFields& form) const {
+  if (CheckBirthDate(form) == 0) {
+    form.SetText(kLicenceField, "INCOMPLETE");
+    return;
+  }
+  const std::string name = form.Text(kLastNameField);
+  std::string number = name.size() >= 5 ? name.substr(0, 5) : name + std::string(5 - name.size(), '*');
+  number += form.Text(kFirstInitialField).substr(0, 1);
+  number += form.Text(kMiddleInitialField).substr(0, 1);
+
+  // CheckBirthDate has made sure the date has eight characters.
+  const std::string date = form.Text(kDateField);
+  number += TwoCharacters(100 - NumericValue16(date.substr(date.size() - 2)));
+
+  const std::string monthText = date.substr(0, 2);
+  for (int m = 1; m <= 12; ++m) {
+    const std::string candidate =
+        std::string(1, static_cast<char>('0' + m / 10)) + static_cast<char>('0' + m % 10);
+    if (candidate == monthText) {
+      number += kUnknownCharacter;
+      number += kWashingtonMonthCodes[m - 1];
+      break;
+    }
+  }
+  const int day = NumericValue16(date.substr(3, 2));
+  if (day >= 1 && day <= 31) number += dayCodes_[static_cast<std::size_t>(day - 1)];
+  form.SetText(kLicenceField, number);
+}
+
+}  // namespace zarn

@@ -1,0 +1,29 @@
+// Washington: a (partial) licence number from a name, the initials and a date
+// of birth, or the date of birth from a licence number.
+#pragma once
+
+#include <array>
+
+#include "screens/Calculator.h"
+
+namespace zarn {
+
+class WashingtonCalculator : public Calculator {
+ public:
+  WashingtonCalculator() { BuildDayCodes(); }
+  bool Setup(EntryFields& form) override;
+  // Enter in the licence field TEXT2(4) decodes; Enter in any other field encodes.
+  bool Compute(EntryFields& form) override;
+
+ private:
+  void BuildDayCodes();
+  void Encode(EntryFields& form) const;
+  void Decode(EntryFields& form) const;
+  // The day 1 to 31 whose code is c, 0 when c is no day code.
+  int DayOfCode(char c) const;
+
+  // Code of day d at index d - 1; built at every start.
+  std::array<char, 31> dayCodes_{};
+};
+
+}  // namespace zarn

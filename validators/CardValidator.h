@@ -1,0 +1,31 @@
+// The credit-card validator: the number's layout for the chosen brand, the
+// rewrite of a number typed without delimiters, the first character, the
+// "511" exemption and the Luhn check digit.
+#pragma once
+
+#include <string>
+
+#include "screens/Calculator.h"
+#include "validators/CardBrand.h"
+#include "validators/CheckOutcome.h"
+
+namespace zarn {
+
+// One validation of a card number of the given brand (null: a brand code the
+// validator does not know, always Bad). A number typed in its plain length is
+// rewritten in place into the dashed form; a number refused for its
+// characters is left as it was.
+CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number);
+
+// The screen of the six card entries. The brand comes from DatFile.
+// TEXT2(1) holds the number, TEXT2(2) the outcome.
+class CardValidator : public Calculator {
+ public:
+  static constexpr int kNumberField = 1;
+  static constexpr int kResultField = 2;
+
+  bool Setup(EntryFields& form) override;
+  bool Compute(EntryFields& form) override;
+};
+
+}  // namespace zarn

@@ -1,0 +1,29 @@
+// The Social Insurance Number validator: the length of the entry, the rewrite
+// of nine characters into the dashed form, the allowed characters and the
+// check digit.
+#pragma once
+
+#include <string>
+
+#include "screens/Calculator.h"
+#include "validators/CheckOutcome.h"
+
+namespace zarn {
+
+// One validation of a Social Insurance Number. Nine characters are rewritten
+// in place as ddd-ddd-ddd before the characters are looked at, so a refused
+// nine-character entry keeps its rewritten form. Passed, Failed or Bad.
+CheckOutcome CheckSinNumber(std::string& number);
+
+// The screen of the entry "Social Insurance Number (Canada)".
+// TEXT2(1) holds the number, TEXT2(2) the outcome.
+class SinValidator : public Calculator {
+ public:
+  static constexpr int kNumberField = 1;
+  static constexpr int kResultField = 2;
+
+  bool Setup(EntryFields& form) override;
+  bool Compute(EntryFields& form) override;
+};
+
+}  // namespace zarn
