@@ -57,10 +57,10 @@ std::string FieldHelp(const EntryScreen& screen, const std::string& command) {
   help += "\nFields of " + std::string(entry.text) + ":\n";
   for (const ScreenField& field : screen.Fields()) {
     std::string line = "  --" + field.name;
-    line.resize(std::max<std::size_t>(line.size() + 2, 28), ' ');
+    line.resize(std::max<std::size_t>(line.size() + 2, 30), ' ');
     line += OutsideText(field.caption, false);
-    line.resize(std::max<std::size_t>(line.size() + 2, 54), ' ');
-    line += "up to " + std::to_string(field.width > 1 ? field.width - 1 : 1) + " characters";
+    line.resize(std::max<std::size_t>(line.size() + 2, 56), ' ');
+    line += "up to " + std::to_string(field.capacity) + (field.capacity == 1 ? " character" : " characters");
     if (field.index == screen.DefaultEnterField()) line += "; Enter here by default";
     help += line + "\n";
   }

@@ -40,7 +40,8 @@ EntryScreen::EntryScreen(const Entry& entry) : entry_(&entry), afterSetup_(entry
   for (int i = 0; i < kFieldCount; ++i) {
     if (!afterSetup_.LabelVisible(i) || !afterSetup_.FieldVisible(i)) continue;
     const std::string caption = afterSetup_.Label(i);
-    fields_.push_back({i, caption, FieldName(caption), afterSetup_.Width(i)});
+    fields_.push_back(
+        {i, caption, FieldName(caption), afterSetup_.Width(i), TypingCapacity(afterSetup_.Width(i))});
   }
   defaultEnter_ = afterSetup_.FocusedField();
   form_ = afterSetup_;
@@ -61,28 +62,36 @@ const ScreenField* EntryScreen::FindField(std::string_view name) const {
   return nullptr;
 }
 
-std::string EntryScreen::TypingError(const ScreenField& field, std::string_view text) {
-  // Each character goes through the entry form's key rule, as typing would
-  // send it; a key the rule drops would be lost, so the text is refused.
+int TypingCapacity(int width) {
+  // Printable keys go through the entry form's key rule one after another,
+  // into an empty field with nothing selected, until the rule drops one.
   static const std::string kNothingSelected;
   std::string typed;
-  for (char ch : text) {
-    const auto code = static_cast<unsigned char>(ch);
+  for (;;) {
+    switch (FieldKeyRule(typed, width, kNothingSelected, 'x')) {
+      case FieldKeyVerdict::Discard:
+        return static_cast<int>(typed.size());
+      case FieldKeyVerdict::ClearThenPass:
+        typed.assign(1, 'x');
+        break;
+      case FieldKeyVerdict::Pass:
+        typed += 'x';
+        break;
+    }
+  }
+}
+
+std::string EntryScreen::TypingError(const ScreenField& field, std::string_view text) {
+  // The key rule drops a printable key once the text is as long as the
+  // capacity; other keys (codes above 127) are always let through.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
     if (code < 32 || code == 127) {
       return "the control character " + std::to_string(code) + " cannot be typed into a field";
     }
-    // Nothing is selected while typing; an empty field counts as wholly selected.
-    switch (FieldKeyRule(typed, field.width, kNothingSelected, code)) {
-      case FieldKeyVerdict::Discard: {
-        const int capacity = field.width > 1 ? field.width - 1 : 1;
-        return "the field takes at most " + std::to_string(capacity) + " characters";
-      }
-      case FieldKeyVerdict::ClearThenPass:
-        typed.assign(1, ch);
-        break;
-      case FieldKeyVerdict::Pass:
-        typed += ch;
-        break;
+    if (code < 127 && i >= static_cast<std::size_t>(field.capacity)) {
+      return "the field takes at most " + std::to_string(field.capacity) +
+             (field.capacity == 1 ? " character" : " characters");
     }
   }
   return {};

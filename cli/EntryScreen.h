@@ -23,7 +23,12 @@ struct ScreenField {
   std::string caption;  // its caption, code page 437 ("Last Name:")
   std::string name;     // its command-line name ("last-name")
   int width = 0;
+  int capacity = 0;  // printable characters the keyboard can type into it
 };
+
+// How many printable characters the entry form's key rule lets the keyboard
+// type into an empty field of the width.
+int TypingCapacity(int width);
 
 // A text for a field, in code page 437.
 struct FieldInput {
