@@ -109,8 +109,8 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     }
     if (reader.FieldCount() != columns.size()) {
       Fail(context, kExitNoResult,
-           where() + std::to_string(reader.FieldCount()) + " fields, the header has " +
-               std::to_string(columns.size()));
+           where() + std::to_string(reader.FieldCount()) + (reader.FieldCount() == 1 ? " field" : " fields") +
+               ", the header has " + std::to_string(columns.size()));
       worst = std::max(worst, kExitNoResult);
       continue;
     }
