@@ -15,8 +15,14 @@ SOCK="$WORK/tmux.sock"
 SESSION=zarn
 export TERM=xterm-256color
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# The shell in the pane prints this before the program starts; it must be on
+# the screen again once the program has left the alternate screen.
+EARLIER_LINE="EARLIER-OUTPUT-42"
 
 cleanup() {
+  local pid
+  pid=$(zarn_pid)
+  [ -n "$pid" ] && kill -9 "$pid" >/dev/null 2>&1
   tmux -S "$SOCK" kill-server >/dev/null 2>&1 || true
   rm -rf "$WORK"
 }
@@ -36,13 +42,26 @@ start_shell() {
   tmux -S "$SOCK" -f /dev/null new-session -d -s "$SESSION" -x 80 -y "$rows" "bash --norc --noprofile"
   tmux -S "$SOCK" set-option -g extended-keys on >/dev/null 2>&1 || true
   tmux -S "$SOCK" set-option -s escape-time 0 >/dev/null 2>&1 || true
-  tmux -S "$SOCK" send-keys -t "$SESSION" "PS1='$ '; stty -a > $WORK/stty.before; clear" Enter
-  sleep 0.3
+  # Every bell of the pane is noted in a file.
+  : >"$WORK/bells"
+  tmux -S "$SOCK" set-option -g bell-action any >/dev/null 2>&1 || true
+  tmux -S "$SOCK" set-option -g monitor-bell on >/dev/null 2>&1 || true
+  tmux -S "$SOCK" set-hook -g alert-bell "run-shell 'echo bell >> $WORK/bells'" >/dev/null 2>&1 || true
+  tmux -S "$SOCK" send-keys -t "$SESSION" "PS1='$ '; clear; echo EARLIER-OUTPUT-\$((6*7))" Enter
+  wait_for "$EARLIER_LINE"
+  [ "$(pane_flag cursor_flag)" = 1 ] || fail "the cursor is hidden before the program starts"
 }
 
+# Types the program's command line into the shell. The settings of the
+# terminal are saved right before it starts and right after it ends.
 run_zarn() {
-  tmux -S "$SOCK" send-keys -t "$SESSION" "clear; $ZARN_BIN --data $WORK/data $*; echo EXIT=\$?; stty -a > $WORK/stty.after" Enter
+  rm -f "$WORK/stty.after"
+  tmux -S "$SOCK" send-keys -t "$SESSION" \
+    "stty -a > $WORK/stty.before; $ZARN_BIN --data $WORK/data $*; echo EXIT=\$?; stty -a > $WORK/stty.after" Enter
 }
+
+# The process id of the running program, empty when it is not running.
+zarn_pid() { pgrep -f -- "^$ZARN_BIN --data $WORK/data" 2>/dev/null | head -n 1; }
 
 copy_data() {
   mkdir -p "$WORK/data"
@@ -51,12 +70,23 @@ copy_data() {
 
 keys() { tmux -S "$SOCK" send-keys -t "$SESSION" "$@"; }
 
+# Types a text literally (no key names).
+type_text() { tmux -S "$SOCK" send-keys -t "$SESSION" -l -- "$1"; }
+
 screen_text() { tmux -S "$SOCK" capture-pane -p -t "$SESSION"; }
 
-# Waits up to 5 seconds for a text to appear on the screen.
+# Row N of the screen (counted from 0).
+screen_row() { screen_text | sed -n "$(($1 + 1))p"; }
+
+# A tmux format flag of the pane, e.g. cursor_flag or alternate_on.
+pane_flag() { tmux -S "$SOCK" display-message -p -t "$SESSION" "#{$1}"; }
+
+bell_count() { wc -l <"$WORK/bells" | tr -d ' '; }
+
+# Waits up to SECONDS (default 5) for a text to appear on the screen.
 wait_for() {
-  local text=$1 i
-  for i in $(seq 1 50); do
+  local text=$1 tenths=$((${2:-5} * 10)) i
+  for ((i = 0; i < tenths; i++)); do
     if screen_text | grep -qF -- "$text"; then return 0; fi
     sleep 0.1
   done
@@ -64,19 +94,82 @@ wait_for() {
 }
 
 wait_gone() {
-  local text=$1 i
-  for i in $(seq 1 50); do
+  local text=$1 tenths=$((${2:-5} * 10)) i
+  for ((i = 0; i < tenths; i++)); do
     if ! screen_text | grep -qF -- "$text"; then return 0; fi
     sleep 0.1
   done
   fail "'$text' did not go away"
 }
 
-# After the program ended: the exit line is shown and the terminal settings
-# are what they were before it started.
+# Fails when the text is on the screen now.
+expect_absent() {
+  if screen_text | grep -qF -- "$1"; then fail "'$1' should not be on the screen"; fi
+}
+
+# Waits until the file has at least N bytes.
+wait_file_size() {
+  local file=$1 size=$2 i
+  for ((i = 0; i < 50; i++)); do
+    [ -f "$file" ] && [ "$(stat -c %s "$file")" -ge "$size" ] && return 0
+    sleep 0.1
+  done
+  fail "$file did not reach $size bytes"
+}
+
+# Starts the program and waits until the start-up notice has handed over to
+# the selection list.
+start_at_list() {
+  run_zarn "$@"
+  wait_for "Bramble Hill Software"
+  wait_for "Alabama"
+  wait_gone "Bramble Hill Software"
+  [ "$(pane_flag alternate_on)" = 1 ] || fail "the program does not use the alternate screen"
+}
+
+# After the program ended: the exit line is shown, the terminal settings are
+# what they were before it started, the cursor is visible, the alternate
+# screen has been left (the shell's earlier output is back), the program is
+# gone and the shell answers.
 expect_restored() {
   wait_for "EXIT=$1"
   local i
-  for i in $(seq 1 30); do [ -s "$WORK/stty.after" ] && break; sleep 0.1; done
+  for ((i = 0; i < 30; i++)); do
+    [ -s "$WORK/stty.after" ] && break
+    sleep 0.1
+  done
   diff "$WORK/stty.before" "$WORK/stty.after" || fail "terminal settings not restored"
+  [ "$(pane_flag alternate_on)" = 0 ] || fail "still on the alternate screen"
+  [ "$(pane_flag cursor_flag)" = 1 ] || fail "the cursor is still hidden"
+  screen_text | grep -qxF -- "$EARLIER_LINE" || fail "the shell's earlier output did not come back"
+  [ -z "$(zarn_pid)" ] || fail "the program is still running"
+  tmux -S "$SOCK" send-keys -t "$SESSION" "echo SHELL-ANSWERS-\$((6*7))" Enter
+  wait_for "SHELL-ANSWERS-42"
+}
+
+# Waits until N bells in all have been noted, and fails when there are more.
+wait_bells() {
+  local n=$1 i
+  for ((i = 0; i < 50; i++)); do
+    [ "$(bell_count)" -ge "$n" ] && break
+    sleep 0.1
+  done
+  [ "$(bell_count)" -eq "$n" ] || fail "expected $n bells in all, heard $(bell_count)"
+}
+
+# In the selection list: presses the keys, then Enter, and waits for a text
+# of the screen that opens.
+open_entry() {
+  local expect=$1
+  shift
+  [ $# -gt 0 ] && keys "$@"
+  keys Enter
+  wait_for "$expect"
+}
+
+# Back from an entry form to the selection list with Esc: the text of the
+# form goes away.
+back_to_list() {
+  keys Escape
+  wait_gone "$1"
 }
