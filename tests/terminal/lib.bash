@@ -173,3 +173,68 @@ back_to_list() {
   keys Escape
   wait_gone "$1"
 }
+
+# The report block of the Florida example as a print job: LF CR, the title,
+# LF, one LF CR line per row with the caption right-justified in 26
+# characters, LF LF CR, "END " and the title, CR, 66 equals signs; then the
+# job's CR LF and form feed.
+florida_job() {
+  local rule
+  rule=$(printf '=%.0s' $(seq 1 66))
+  printf '\n\rFlorida\n'
+  printf '\n\r%26s %s' "Last Name:" SMITH "First Name:" JOHN "Middle Initial:" Q \
+    "Date of Birth:" 07/15/60 "Sex:" MALE "License Number:" S530-475-60-255
+  printf '\n\n\rEND Florida\r%s\r\n\f' "$rule"
+}
+
+# Computes the Florida example from the selection list; the form stays open.
+compute_florida() { compute_florida_waiting_for "S530-475-60-255"; }
+
+# Ticks the Printer item of the menu.
+toggle_printer() {
+  keys M-m
+  wait_for "Printer"
+  keys p
+  wait_gone "Exit Program"
+}
+
+# A printer target that fails: every print gives the "Printer Error" box with
+# the error text, and the program goes on after it (the result stays, the
+# next computation and RapidPrint work, turning Printer off ends the boxes).
+printer_fault_journey() {
+  local target=$1 text=$2 seconds=${3:-5}
+  copy_data
+  start_shell 25
+  start_at_list --printer "$target"
+  toggle_printer
+  compute_florida_waiting_for "Printer Error" "$seconds"
+  wait_for "Printer: $text"
+  keys Enter
+  wait_gone "Printer Error"
+  wait_for "S530-475-60-255"
+  keys Enter  # compute again: the print fails again
+  wait_for "Printer Error" "$seconds"
+  keys Enter
+  wait_gone "Printer Error"
+  keys C-p
+  wait_for "Printer Error" "$seconds"
+  wait_for "Printer: $text"
+  keys Enter
+  wait_gone "Printer Error"
+  toggle_printer
+  back_to_list "Middle Initial:"
+  compute_florida_waiting_for "S530-475-60-755" 5 F
+  expect_absent "Printer Error"
+  back_to_list "Middle Initial:"
+  keys C-x
+  expect_restored 0
+}
+
+# Opens Florida, types SMITH, JOHN, Q, 07/15/60 and the sex (M unless given),
+# presses Enter and waits for a text.
+compute_florida_waiting_for() {
+  open_entry "Middle Initial:" Home F
+  type_text SMITH; keys Tab; type_text JOHN; keys Tab; type_text Q; keys Tab
+  type_text 07/15/60; keys Tab; type_text "${3:-M}"; keys Enter
+  wait_for "$1" "${2:-5}"
+}
