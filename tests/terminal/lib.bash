@@ -28,8 +28,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Named in a failure message, for scripts that repeat a journey.
+CONTEXT=""
+
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL${CONTEXT:+ ($CONTEXT)}: $*"
   echo "---- screen ----"
   screen_text || true
   exit 1
@@ -237,4 +240,38 @@ compute_florida_waiting_for() {
   type_text SMITH; keys Tab; type_text JOHN; keys Tab; type_text Q; keys Tab
   type_text 07/15/60; keys Tab; type_text "${3:-M}"; keys Enter
   wait_for "$1" "${2:-5}"
+}
+
+# Sends a signal to the running program.
+signal_zarn() {
+  local pid
+  pid=$(zarn_pid)
+  [ -n "$pid" ] || fail "the program is not running"
+  kill -s "$1" "$pid"
+}
+
+# The exit status the shell shows after the signal: the quit signals end the
+# program through its own end (status 1); a crash signal kills it (128 + n).
+signal_status() {
+  case $1 in
+    INT | TERM | HUP) echo 1 ;;
+    *) echo $((128 + $(kill -l "$1"))) ;;
+  esac
+}
+
+# For each signal: starts the program, brings it to a screen with SETUP (a
+# function), sends the signal and checks that the terminal came back.
+signal_journey() {
+  local setup=$1 sig
+  copy_data
+  start_shell 25
+  for sig in INT TERM HUP SEGV; do
+    start_at_list
+    "$setup"
+    CONTEXT="SIG$sig"
+    signal_zarn "$sig"
+    expect_restored "$(signal_status "$sig")"
+    tmux -S "$SOCK" send-keys -t "$SESSION" "clear; echo EARLIER-OUTPUT-\$((6*7))" Enter
+    wait_for "$EARLIER_LINE"
+  done
 }
