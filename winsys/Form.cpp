@@ -342,14 +342,29 @@ void Form::Draw(CellBuffer& frame, const ScreenSettings& settings, bool active) 
   const Rect client = ClientScreenRect();
   Painter cp(frame, settings, client, client.top, client.left);
   for (auto& c : controls_) {
-    if (!c->Visible() || c->Kind() == ControlKind::Timer) {
+    if (!c->Shown() || c->Kind() == ControlKind::Timer) {
       c->SetDrawnRect(Rect{});
       continue;
     }
-    const Rect local{c->Top(), c->Left(), c->Height(), c->Width()};
-    Painter sub = cp.Sub(local);
+    const Rect local{c->FormTop(), c->FormLeft(), c->Height(), c->Width()};
+    // A contained control is clipped to the inside of each container around it.
+    Rect clip = client;
+    for (const Control* k = c->Container(); k != nullptr; k = k->Container()) {
+      Rect inside = k->InsideRect();
+      inside.top += k->FormTop();
+      inside.left += k->FormLeft();
+      clip = clip.Intersect(cp.ToScreen(inside));
+    }
+    const Rect screen = cp.ToScreen(local);
+    Painter sub(frame, settings, clip.Intersect(screen), screen.top, screen.left);
     c->Draw(sub);
-    c->SetDrawnRect(cp.ToScreen(local).Intersect(client));
+    c->SetDrawnRect(screen.Intersect(clip));
+  }
+  // Popups (open drop-down lists) lie above every control.
+  for (auto& c : controls_) {
+    if (c->DrawnRect().Empty()) continue;
+    Painter popup(frame, settings, client, client.top + c->FormTop(), client.left + c->FormLeft());
+    c->DrawPopup(popup);
   }
 }
 
@@ -359,8 +374,8 @@ bool Form::CursorOnScreen(int& row, int& col) const {
   int r = 0, k = 0;
   if (!c->CursorAt(r, k)) return false;
   const Rect client = ClientScreenRect();
-  row = client.top + c->Top() + r;
-  col = client.left + c->Left() + k;
+  row = client.top + c->FormTop() + r;
+  col = client.left + c->FormLeft() + k;
   return c->DrawnRect().Contains(row, col);
 }
 
@@ -392,7 +407,8 @@ bool Form::HandleKey(const KeyEvent& key) {
     if (!loaded_) return true;  // the handler unloaded the form
     c = ActiveControl();
     const bool onButton = c != nullptr && c->Kind() == ControlKind::CommandButton;
-    if (k == keys::Enter && !onButton) {
+    const bool ownKeys = c != nullptr && c->TakesEnterAndEsc();
+    if (k == keys::Enter && !onButton && !ownKeys) {
       for (auto& ctl : controls_) {
         auto* b = dynamic_cast<CommandButton*>(ctl.get());
         if (b != nullptr && b->Default() && b->Visible() && b->Enabled()) {
@@ -401,7 +417,7 @@ bool Form::HandleKey(const KeyEvent& key) {
         }
       }
     }
-    if (k == keys::Esc) {
+    if (k == keys::Esc && !ownKeys) {
       for (auto& ctl : controls_) {
         auto* b = dynamic_cast<CommandButton*>(ctl.get());
         if (b != nullptr && b->Cancel() && b->Visible() && b->Enabled()) {
@@ -440,13 +456,21 @@ bool Form::HandleKey(const KeyEvent& key) {
 }
 
 bool Form::HandleMouse(const MouseEvent& mouse) {
+  const Rect client = ClientScreenRect();
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    Control* c = it->get();
+    if (c->DrawnRect().Empty() || !c->Enabled()) continue;
+    if (c->ApplyPopupMouse(mouse, mouse.row - (client.top + c->FormTop()),
+                           mouse.col - (client.left + c->FormLeft()))) {
+      return true;
+    }
+  }
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     Control* c = it->get();
     if (!c->DrawnRect().Contains(mouse.row, mouse.col)) continue;
     if (!c->Enabled()) return true;
-    const Rect client = ClientScreenRect();
-    const int row = mouse.row - (client.top + c->Top());
-    const int col = mouse.col - (client.left + c->Left());
+    const int row = mouse.row - (client.top + c->FormTop());
+    const int col = mouse.col - (client.left + c->FormLeft());
     const bool press = mouse.action == MouseAction::Press;
     if (press && c->CanFocus()) c->SetFocus();
     const ControlKind kind = c->Kind();
