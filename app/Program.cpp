@@ -3,6 +3,7 @@
 #include "app/AboutBox.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "display/ControlPanel.h"
 #include "screens/EntryForm.h"
 #include "screens/SelectionList.h"
 #include "winsys/Application.h"
@@ -17,6 +18,7 @@ void BuildProgram(winsys::Application& app) {
   app.Forms().Add("Selist", DesignSelist);
   app.Forms().Add("Reader", DesignReader);
   app.Forms().Add("About", DesignAbout);
+  RegisterControlPanel(app);
 }
 
 void StartProgram(winsys::Application& app) {
