@@ -336,6 +336,8 @@ void DesignControlPanel(winsys::Form& form) {
   byDefault.SetCaption("&Default");
   byDefault.OnClick = DefaultClick;
 
+  form.SetControlBox(true);
+  form.OnClose = [] { CloseControlPanel(); };
   form.OnLoad = ControlPanelLoad;
   form.OnUnload = ControlPanelUnload;
 }

@@ -115,11 +115,7 @@ bool ComboBox::ApplyKey(const KeyEvent& key) {
     const int rows = std::max(1, std::min(n, s_.dropRows));
     switch (key.code) {
       case keys::Up:
-        if (key.alt) {
-          Close();
-        } else {
-          MoveHighlight(s_.highlight - 1);
-        }
+        MoveHighlight(s_.highlight - 1);
         return true;
       case keys::Down:
         MoveHighlight(s_.highlight + 1);
@@ -166,7 +162,7 @@ bool ComboBox::ApplyKey(const KeyEvent& key) {
     return true;
   }
   if (n == 0) return false;
-  if ((key.code == keys::Down && key.alt) || key.code == keys::F1 + 3) {
+  if (key.code == keys::F1 + 3 && !key.ctrl) {
     SetDroppedDown(true);
     return true;
   }

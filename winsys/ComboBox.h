@@ -5,11 +5,11 @@
 //
 // Closed: Up/Down (and Home/End) select the previous/next (first/last)
 // entry at once; a printable character selects the next entry whose text
-// starts with it, without regard to letter case; Alt+Down or F4 opens the
-// list; a click on the field opens it.
+// starts with it, without regard to letter case; F4 opens the list; a
+// click on the field opens it.
 // Open: Up/Down/PageUp/PageDown/Home/End move the highlight, Enter or Space
 // selects the highlighted entry and closes the list, Esc closes it and keeps
-// the selection, F4 or Alt+Up closes it; a click on an entry selects it and
+// the selection, F4 closes it; a click on an entry selects it and
 // closes the list, a click outside the list closes it. While the list is
 // open, Enter and Esc belong to it, not to the form's Default and Cancel
 // buttons. The list closes when the field loses the focus.

@@ -154,6 +154,35 @@ void Form::SetKeyPreview(bool on) {
   s_.keyPreview = on;
 }
 
+bool Form::ControlBox() const {
+  TouchConst();
+  return s_.controlBox;
+}
+void Form::SetControlBox(bool on) {
+  Touch();
+  s_.controlBox = on;
+}
+
+namespace {
+// The close box: its text and where it stands in the top border.
+constexpr const char* kCloseBox = "[\xFE]";
+constexpr int kCloseBoxLeft = 1;
+constexpr int kCloseBoxWidth = 3;
+}  // namespace
+
+bool Form::HasCloseBox() const {
+  return s_.controlBox && s_.border != BorderStyle::None && s_.width >= kCloseBoxLeft + kCloseBoxWidth + 1;
+}
+
+void Form::Close() {
+  if (!loaded_) return;
+  if (OnClose) {
+    OnClose();
+  } else {
+    Unload();
+  }
+}
+
 // ---- life cycle ----
 
 void Form::ResetToDesign() {
@@ -331,6 +360,7 @@ void Form::Draw(CellBuffer& frame, const ScreenSettings& settings, bool active) 
         active ? MakeAttr(settings.Get(setting::ActiveBorderFore), settings.Get(setting::ActiveBorderBack))
                : attr;
     p.Box(Rect{0, 0, outer.height, outer.width}, s_.border, borderAttr);
+    if (HasCloseBox()) p.Text(0, kCloseBoxLeft, kCloseBox, borderAttr);
     if (!s_.caption.empty() && outer.width > 4) {
       const uint8_t titleAttr = MakeAttr(settings.Get(setting::TitleFore), settings.Get(setting::TitleBack));
       std::string title = " " + s_.caption + " ";
@@ -385,6 +415,10 @@ bool Form::HandleKey(const KeyEvent& key) {
   const bool tab = (key.code == keys::Tab && !key.ctrl) || key.code == keys::BackTab;
   if (tab && !key.alt) {
     FocusNext(key.code == keys::BackTab || key.shift ? -1 : 1);
+    return true;
+  }
+  if (key.code == keys::F1 + 3 && key.ctrl && !key.alt && HasCloseBox()) {
+    Close();
     return true;
   }
   if (key.alt) {
@@ -456,6 +490,12 @@ bool Form::HandleKey(const KeyEvent& key) {
 }
 
 bool Form::HandleMouse(const MouseEvent& mouse) {
+  const Rect outer = ScreenRect();
+  if (mouse.action == MouseAction::Press && HasCloseBox() && mouse.row == outer.top &&
+      mouse.col >= outer.left + kCloseBoxLeft && mouse.col < outer.left + kCloseBoxLeft + kCloseBoxWidth) {
+    Close();
+    return true;
+  }
   const Rect client = ClientScreenRect();
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     Control* c = it->get();
