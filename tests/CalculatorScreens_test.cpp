@@ -100,6 +100,8 @@ class ScreenTest : public ProgramTest {
         {"Backspace", k::Backspace, false, false},
         {"ShiftRight", k::Right, true, false},
         {"ShiftEnd", k::End, true, false},
+        {"ShiftLeft", k::Left, true, false},
+        {"ShiftHome", k::Home, true, false},
         {"CtrlM", k::Enter, false, true},
         {"CtrlP", k::Ctrl('P'), false, true},
     };
@@ -374,6 +376,14 @@ TEST_P(CalculatorScreen, ComputesSelectsRingsAndPrints) {
     EXPECT_EQ(backend_->Bells() - bellsBefore, c.bells);
     EXPECT_EQ(Printed(), PrinterJob(ExpectedReport(c.entry, c.rows)));
     EXPECT_EQ(HelpFileName(), c.help);
+    // What the user sees: each field's text drawn in its row (form at row 1,
+    // column 1; fields at form row 2 + 2i, column 29).
+    for (const Row& r : c.rows) {
+      if (r.text.empty() || static_cast<int>(r.text.size()) >= TEXT2(r.index).Width()) continue;
+      EXPECT_EQ(backend_->RowText(5 + 2 * r.index).substr(31, r.text.size()), r.text)
+          << "TEXT2(" << r.index << ") on screen\n"
+          << Screen();
+    }
   });
   Key(winsys::keys::Esc);
   Run();
@@ -475,6 +485,8 @@ TEST_F(ScreenTest, AFieldOfWidthWTakesWMinusOneCharactersByTyping) {
       {"F", "Florida", "", 0, 42, letters41 + "X", letters41},
       {"F", "Florida", "", 0, 42, letters41 + "\x82", letters41 + "\x82"},  // above 126: let through
       {"F", "Florida", "", 0, 42, letters41 + "{Backspace}X", letters41.substr(0, 40) + "X"},
+      {"F", "Florida", "", 0, 42, letters41 + "{ShiftLeft}X", letters41},  // only part of it selected
+      {"F", "Florida", "", 0, 42, letters41 + "{ShiftHome}XY", "XY"},      // all of it selected
       {"F", "Florida", "{Tab}{Tab}", 2, 1, "qr", "q"},
       {"F", "Florida", "{Tab}{Tab}{Tab}{Tab}", 4, 7, "FEMALES", "FEMALE"},
       {"F", "Florida", "{Tab}{Tab}{Tab}", 3, 9, "07/15/600", "07/15/60"},
@@ -552,7 +564,7 @@ TEST_F(ScreenTest, MoreDetailsTwiceThenEscReturnsToTheSameFieldsAndHelp) {
         EXPECT_EQ(backend_->Bells(), 0);
       });
     }
-    Type("typed into the text");  // discarded
+    Script("typed{Backspace}{Enter}");  // discarded: nothing typed, nothing computed
     Key(winsys::keys::Esc);
     Check([c, label, this] {
       EXPECT_TRUE(Reader().Visible()) << label;
@@ -562,7 +574,8 @@ TEST_F(ScreenTest, MoreDetailsTwiceThenEscReturnsToTheSameFieldsAndHelp) {
         const bool shown = std::find(c.fields.begin(), c.fields.end(), i) != c.fields.end();
         EXPECT_EQ(TEXT2(i).Visible(), shown) << label << " TEXT2(" << i << ")";
       }
-      EXPECT_EQ(TEXT2(c.fields.front()).Text(), "12") << label;
+      for (int i : c.fields)
+        EXPECT_EQ(TEXT2(i).Text(), i == c.fields.front() ? "12" : "") << label << " TEXT2(" << i << ")";
       EXPECT_EQ(TEXT1().Text(), Slurp(c.datFile)) << label << ": the text is not changed by typing";
     });
     Key(winsys::keys::Esc);
@@ -639,6 +652,7 @@ TEST_F(ScreenTest, RapidPrintPrintsTheReportTheTextOrTheSelection) {
        "CtrlP}",
        text.substr(0, 8)},       // only the selection
       {"{Esc}{CtrlP}", report},  // back in the fields
+      {"{Esc}{CtrlP}", ""},      // the list: RapidPrint is not on the menu
   };
   PassStartupNotice();
   Choose("CC", "Colorado");
