@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <stdexcept>
@@ -97,6 +98,19 @@ TEST_F(TerminalGuardTest, SignalsAreNotedAndWakeTheLoop) {
   EXPECT_FALSE(guard.TakeSignals().quit);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerEndsFaults = true;  // its own fault handler ends the process with a report
+#else
+constexpr bool kSanitizerEndsFaults = false;
+#endif
+
+// The child ended by the signal, or by the handler that was there before the
+// guard (a sanitizer's).
+bool EndedBy(int status, int sig) {
+  if (WIFSIGNALED(status)) return WTERMSIG(status) == sig;
+  return kSanitizerEndsFaults && WIFEXITED(status) && WEXITSTATUS(status) != 0;
+}
+
 // Runs body in a child process on the slave side with a guard and the
 // program's modes set up; gives the wait status.
 template <typename Body>
@@ -118,8 +132,7 @@ int InChild(PtyPair& pty, const TerminalGuardOptions& options, Body body, int wa
 TEST_F(TerminalGuardTest, FatalSignalsRestoreTheTerminalAndEndTheProgram) {
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
     const int status = InChild(pty_, {}, [sig](TerminalGuard&) { ::raise(sig); });
-    ASSERT_TRUE(WIFSIGNALED(status)) << strsignal(sig);
-    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_TRUE(EndedBy(status, sig)) << strsignal(sig);
     EXPECT_EQ(pty_.Read(1000), "<mouse><keys><nokeys><nomouse><noscreen>") << strsignal(sig);
     EXPECT_TRUE(SameModes(pty_.Modes(), original_)) << strsignal(sig);
   }
@@ -127,11 +140,11 @@ TEST_F(TerminalGuardTest, FatalSignalsRestoreTheTerminalAndEndTheProgram) {
 
 TEST_F(TerminalGuardTest, RealFaultRestoresTheTerminal) {
   const int status = InChild(pty_, {}, [](TerminalGuard&) {
-    volatile int* volatile nowhere = nullptr;
-    *nowhere = 1;
+    // A page that may not be touched: a fault no checker sees coming.
+    void* page = ::mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    *static_cast<volatile int*>(page) = 1;
   });
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(WTERMSIG(status), SIGSEGV);
+  EXPECT_TRUE(EndedBy(status, SIGSEGV));
   EXPECT_EQ(pty_.Read(1000), "<mouse><keys><nokeys><nomouse><noscreen>");
   EXPECT_TRUE(SameModes(pty_.Modes(), original_));
 }
