@@ -39,7 +39,7 @@ std::string Describe(const Event& e) {
 // The program side: a child process whose controlling terminal is the pty's
 // slave. It draws three cells, then reports every event through a pipe until
 // it is asked to quit.
-[[noreturn]] void RunProgram(const std::string& slaveName, int report) {
+[[noreturn]] void RunProgram(const std::string& slaveName, int report, int control) {
   ::setsid();
   const int fd = ::open(slaveName.c_str(), O_RDWR);
   ::ioctl(fd, TIOCSCTTY, 0);
@@ -59,6 +59,12 @@ std::string Describe(const Event& e) {
     const Cell cells[] = {{0xFE, 0x1E}, {0xC9, 0x1E}, {'A', 0x07}};
     terminal.WriteCells(0, 0, cells);
     terminal.Flush(0, 0, false);
+    // Input that is already there is read without waiting.
+    char go;
+    if (::read(control, &go, 1) != 1) throw std::runtime_error("no go");
+    Event first;
+    say(terminal.ReadEvent(first, 0) ? "at once " + Describe(first) : "at once nothing");
+    say(terminal.ReadEvent(first, 0) ? "then " + Describe(first) : "then nothing");
     for (;;) {
       Event e;
       if (!terminal.ReadEvent(e, 10000)) {
@@ -81,18 +87,24 @@ class TerminalBackendTest : public ::testing::Test {
     ASSERT_TRUE(pty_.ok());
     original_ = pty_.Modes();
     int fds[2];
+    int controlFds[2];
     ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::pipe(controlFds), 0);
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(fds[0]);
-      RunProgram(pty_.slaveName(), fds[1]);
+      ::close(controlFds[1]);
+      RunProgram(pty_.slaveName(), fds[1], controlFds[0]);
     }
     ::close(fds[1]);
+    ::close(controlFds[0]);
     report_ = fds[0];
+    control_ = controlFds[1];
   }
   void TearDown() override {
     if (pid_ > 0) WaitChild(pid_, 0);
     if (report_ >= 0) ::close(report_);
+    if (control_ >= 0) ::close(control_);
   }
 
   // Waits (up to a generous limit) for the next reported line, keeping the
@@ -129,6 +141,7 @@ class TerminalBackendTest : public ::testing::Test {
   termios original_{};
   pid_t pid_ = -1;
   int report_ = -1;
+  int control_ = -1;
   std::string lines_;
   std::string screen_;
 };
@@ -143,6 +156,11 @@ TEST_F(TerminalBackendTest, DrawsReadsAndRestores) {
   EXPECT_TRUE(ScreenShows("\xE2\x96\xA0\xE2\x95\x94"));
   EXPECT_TRUE(ScreenShows("93m"));
   EXPECT_TRUE(ScreenShows("44m"));
+
+  pty_.Type("z");
+  ASSERT_EQ(::write(control_, "g", 1), 1);
+  EXPECT_EQ(NextLine(), "at once key 122");
+  EXPECT_EQ(NextLine(), "then nothing");
 
   struct Typed {
     std::string bytes;
