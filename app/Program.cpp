@@ -3,7 +3,9 @@
 #include "app/AboutBox.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/StartupHooks.h"
 #include "screens/EntryForm.h"
+#include "screens/HelpViewer.h"
 #include "screens/SelectionList.h"
 #include "winsys/Application.h"
 
@@ -17,6 +19,8 @@ void BuildProgram(winsys::Application& app) {
   app.Forms().Add("Selist", DesignSelist);
   app.Forms().Add("Reader", DesignReader);
   app.Forms().Add("About", DesignAbout);
+  app.Forms().Add("Help", DesignHelp);
+  Hooks().showHelp = ShowHelp;
 }
 
 void StartProgram(winsys::Application& app) {
