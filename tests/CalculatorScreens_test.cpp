@@ -697,6 +697,30 @@ TEST_F(ScreenTest, ThePrinterToggleAffectsOnlyLaterResults) {
   Run();
 }
 
+TEST_F(ScreenTest, AFailingPrinterShowsItsBoxAfterEachResultAndTheScreenGoesOn) {
+  PrinterTarget = (dir_ / "no such directory" / "printer.out").string();
+  PassStartupNotice();
+  TogglePrinter();
+  Choose("CC", "Colorado");
+  for (const char* input : {"a123456{Enter}", "{Enter}"}) {
+    Script(input);
+    Check([this] {
+      EXPECT_TRUE(OnScreen("Printer Error")) << Screen();
+      EXPECT_TRUE(OnScreen("Printer: ")) << Screen();
+    });
+    Key(winsys::keys::Enter);  // OK
+    Check([this] {
+      EXPECT_FALSE(OnScreen("Printer Error")) << Screen();
+      EXPECT_EQ(TEXT2(2).Text(), "1981");
+      EXPECT_TRUE(HasFocus(1));
+      EXPECT_EQ(TEXT2(1).SelLength(), 7) << "the result is selected as after a print";
+    });
+  }
+  Key(winsys::keys::Esc);
+  Run();
+  ExpectBackInTheList("Colorado");
+}
+
 struct MissingFileCase {
   const char* name;
   const char* file;
