@@ -3,6 +3,8 @@
 #include "app/AboutBox.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/StartupHooks.h"
+#include "output/FileOutputDialog.h"
 #include "screens/EntryForm.h"
 #include "screens/SelectionList.h"
 #include "winsys/Application.h"
@@ -17,6 +19,8 @@ void BuildProgram(winsys::Application& app) {
   app.Forms().Add("Selist", DesignSelist);
   app.Forms().Add("Reader", DesignReader);
   app.Forms().Add("About", DesignAbout);
+  app.Forms().Add("File", DesignFileOutput);
+  Hooks().showFileOutput = ShowFileOutput;
 }
 
 void StartProgram(winsys::Application& app) {
