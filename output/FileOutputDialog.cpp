@@ -81,6 +81,8 @@ void FileLoad() {
   if (FileOutputOn == 0) {
     OutputChk().SetValue(0);
     ShowChoiceControls(false);
+    // A file chosen before stands ready for when the box is checked again.
+    if (!OutputFile.empty()) ShowCurrentChoice();
   } else {
     OutputChk().SetValue(1);
     ShowChoiceControls(true);
