@@ -442,3 +442,37 @@ TEST_F(FileOutputTest, ADoubleClickInTheFileListChoosesThatFile) {
 
 }  // namespace
 }  // namespace zarn::testing
+
+namespace zarn::testing {
+namespace {
+
+TEST_F(FileOutputTest, ADriveThatCannotBeOpenedPutsTheDriveListBackSilently) {
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Check([this] {
+    const std::string before = Dir1().Path();
+    Drive1().SetDrives({"/", "/zarn-no-such-drive"});
+    EXPECT_TRUE(Drive1().SetDrive("/zarn-no-such-drive"));
+    EXPECT_EQ(Drive1().Drive(), "/") << "back to the drive of the directory list";
+    EXPECT_EQ(Dir1().Path(), before) << "the directory list stays where it was";
+    EXPECT_FALSE(OnScreen("Error"));
+  });
+  Key(Tab);
+  Key(Tab);
+  Key(Tab);
+  Key(Tab);   // the drive list
+  Type(" ");  // drops down; Enter chooses "/": the directory list goes to the root
+  Key(Enter);
+  Check([] {
+    EXPECT_EQ(Dir1().Path(), "/");
+    EXPECT_EQ(File1().Path(), "/");
+    EXPECT_TRUE(FileForm().Visible()) << "choosing a drive does not close the dialog";
+  });
+  Key(Esc);
+  Run();
+  EXPECT_EQ(FileOutputOn, 0);
+}
+
+}  // namespace
+}  // namespace zarn::testing
