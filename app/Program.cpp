@@ -3,8 +3,11 @@
 #include "app/AboutBox.h"
 #include "app/Globals.h"
 #include "app/MainWindow.h"
+#include "app/StartupHooks.h"
 #include "display/ControlPanel.h"
+#include "output/FileOutputDialog.h"
 #include "screens/EntryForm.h"
+#include "screens/HelpViewer.h"
 #include "screens/SelectionList.h"
 #include "winsys/Application.h"
 
@@ -18,6 +21,10 @@ void BuildProgram(winsys::Application& app) {
   app.Forms().Add("Selist", DesignSelist);
   app.Forms().Add("Reader", DesignReader);
   app.Forms().Add("About", DesignAbout);
+  app.Forms().Add("Help", DesignHelp);
+  Hooks().showHelp = ShowHelp;
+  app.Forms().Add("File", DesignFileOutput);
+  Hooks().showFileOutput = ShowFileOutput;
   RegisterControlPanel(app);
 }
 

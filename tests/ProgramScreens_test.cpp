@@ -177,6 +177,8 @@ TEST_F(ProgramTest, FloridaComputesEchoesAndSelectsTheResult) {
   Key(Enter);
   Check([this] {
     EXPECT_TRUE(OnScreen("S530-475-60-255")) << Screen();
+    // The one-character middle-initial field shows its letter.
+    EXPECT_EQ(backend_->RowText(9).substr(30, 3), " Q ") << Screen();
     EXPECT_TRUE(OnScreen("07/15/60"));
     EXPECT_TRUE(OnScreen("MALE"));
   });

@@ -70,11 +70,12 @@ bool Control::Visible() const {
 void Control::SetVisible(bool visible) {
   Touch();
   if (common_.visible == visible) return;
+  const bool hadFocus = HasFocus();
   common_.visible = visible;
   if (!visible) {
     // The focus leaves this control and every control it holds.
     Control* focus = parent_->focus_;
-    if (focus != nullptr && (focus == this || focus->InsideOf(this))) parent_->FocusNext(1);
+    if (hadFocus || (focus != nullptr && focus->InsideOf(this))) parent_->FocusNext(1);
   }
   Changed();
 }
@@ -85,8 +86,9 @@ bool Control::Enabled() const {
 void Control::SetEnabled(bool enabled) {
   Touch();
   if (common_.enabled == enabled) return;
+  const bool hadFocus = HasFocus();
   common_.enabled = enabled;
-  if (!enabled && HasFocus()) parent_->FocusNext(1);
+  if (!enabled && hadFocus) parent_->FocusNext(1);
   EnabledChanged();
   Changed();
 }

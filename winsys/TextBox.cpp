@@ -214,8 +214,16 @@ void TextBox::EnsureCursorVisible() {
     s_.scrollLeft = 0;
   } else {
     const int w = std::max(Width(), 1);
-    if (s_.cursor < s_.scrollLeft) s_.scrollLeft = s_.cursor;
-    if (s_.cursor >= s_.scrollLeft + w) s_.scrollLeft = s_.cursor - w + 1;
+    if (static_cast<int>(s_.text.size()) <= w) {
+      // The whole text fits: keep it all in view, the cursor after the last
+      // character stands on the box's last cell.
+      s_.scrollLeft = 0;
+    } else {
+      // Never leave blank cells at the right while text is hidden at the left.
+      s_.scrollLeft = std::min(s_.scrollLeft, std::max(0, static_cast<int>(s_.text.size()) + 1 - w));
+      if (s_.cursor < s_.scrollLeft) s_.scrollLeft = s_.cursor;
+      if (s_.cursor >= s_.scrollLeft + w) s_.scrollLeft = s_.cursor - w + 1;
+    }
     s_.scrollTop = 0;
   }
 }
@@ -387,7 +395,7 @@ bool TextBox::CursorAt(int& row, int& col) const {
     return row >= 0 && row < Height();
   }
   row = 0;
-  col = s_.cursor - s_.scrollLeft;
+  col = std::min(s_.cursor - s_.scrollLeft, Width() - 1);
   return col >= 0 && col < Width();
 }
 
