@@ -631,6 +631,10 @@ TEST_F(ControlPanelTest, AFailedSaveShowsTheErrorAndTheQuestionFollows) {
     EXPECT_EQ(SettingsChanged, -1);
     EXPECT_EQ(HelpFileName(), "CONTROLP.HLP");
   });
+  Key(winsys::keys::F1);  // the dialog's help is still the one in force
+  Check([this] { EXPECT_TRUE(OnScreen("CONTROL PANEL")) << Screen(); });
+  Key(Esc);
+  Check([this] { EXPECT_TRUE(PanelOpen()); });
   CloseBox();
   Type("n");
   Run();
