@@ -4,6 +4,8 @@
 #include "app/Globals.h"
 #include "app/MainWindow.h"
 #include "app/StartupHooks.h"
+#include "display/ControlPanel.h"
+#include "output/FileOutputDialog.h"
 #include "screens/EntryForm.h"
 #include "screens/HelpViewer.h"
 #include "screens/SelectionList.h"
@@ -21,6 +23,9 @@ void BuildProgram(winsys::Application& app) {
   app.Forms().Add("About", DesignAbout);
   app.Forms().Add("Help", DesignHelp);
   Hooks().showHelp = ShowHelp;
+  app.Forms().Add("File", DesignFileOutput);
+  Hooks().showFileOutput = ShowFileOutput;
+  RegisterControlPanel(app);
 }
 
 void StartProgram(winsys::Application& app) {

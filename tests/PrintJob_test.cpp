@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,7 +15,6 @@
 namespace zarn::testing {
 namespace {
 
-using std::chrono::milliseconds;
 
 std::string Slurp(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -59,7 +57,7 @@ TEST(PrintJobTest, FailingTargetsGiveTheirError) {
       {"a command that does not read and fails", "|cat >/dev/null; exit 1", EIO},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(winsys::PrintJob(c.target, "job\r\n\f", milliseconds(5000)), c.err) << c.what;
+    EXPECT_EQ(winsys::PrintJob(c.target, "job\r\n\f", 5000), c.err) << c.what;
   }
 }
 
@@ -73,7 +71,7 @@ TEST(PrintJobTest, ACommandThatNeverEndsOrNeverReadsIsGivenUpAtTheDeadline) {
       {"|sleep 60", std::string(1 << 20, 'z')},  // more than the pipe holds: the write waits
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(winsys::PrintJob(c.target, c.job, milliseconds(300)), ETIMEDOUT) << c.target;
+    EXPECT_EQ(winsys::PrintJob(c.target, c.job, 300), ETIMEDOUT) << c.target;
   }
 }
 

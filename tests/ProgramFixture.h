@@ -32,9 +32,12 @@ class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     oldDir_ = fs::current_path();
-    dir_ = fs::temp_directory_path() /
-           ("zarn-program-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a '/': keep the scratch directory flat.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    dir_ = fs::temp_directory_path() / ("zarn-program-" + std::to_string(getpid()) + "-" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "data");
     for (const auto& f : fs::directory_iterator(fs::path(ZARN_SOURCE_DIR) / "data")) {

@@ -72,7 +72,11 @@ void Control::SetVisible(bool visible) {
   if (common_.visible == visible) return;
   const bool hadFocus = HasFocus();
   common_.visible = visible;
-  if (!visible && hadFocus) parent_->FocusNext(1);
+  if (!visible) {
+    // The focus leaves this control and every control it holds.
+    Control* focus = parent_->focus_;
+    if (hadFocus || (focus != nullptr && focus->InsideOf(this))) parent_->FocusNext(1);
+  }
   Changed();
 }
 bool Control::Enabled() const {
@@ -126,8 +130,49 @@ void Control::SetBackColor(int color) {
 bool Control::CanFocus() const {
   const ControlKind kind = Kind();
   if (kind == ControlKind::Label || kind == ControlKind::Timer || kind == ControlKind::Frame) return false;
-  return common_.visible && common_.enabled;
+  return common_.visible && common_.enabled && ContainersShown();
 }
+
+void Control::SetContainer(Control* container) {
+  // A control cannot hold itself, directly or through others.
+  for (const Control* k = container; k != nullptr; k = k->container_) {
+    if (k == this) return;
+  }
+  container_ = container;
+  Changed();
+}
+
+bool Control::InsideOf(const Control* container) const {
+  for (const Control* k = container_; k != nullptr; k = k->container_) {
+    if (k == container) return true;
+  }
+  return false;
+}
+
+bool Control::ContainersShown() const {
+  for (const Control* k = container_; k != nullptr; k = k->container_) {
+    if (!k->common_.visible) return false;
+  }
+  return true;
+}
+
+bool Control::Shown() const { return Visible() && ContainersShown(); }
+
+int Control::FormTop() const {
+  int top = Top();
+  for (const Control* k = container_; k != nullptr; k = k->container_) top += k->Top() + k->InsideRect().top;
+  return top;
+}
+
+int Control::FormLeft() const {
+  int left = Left();
+  for (const Control* k = container_; k != nullptr; k = k->container_) {
+    left += k->Left() + k->InsideRect().left;
+  }
+  return left;
+}
+
+Rect Control::InsideRect() const { return Rect{0, 0, Height(), Width()}; }
 
 void Control::SetFocus() {
   Touch();
@@ -144,6 +189,8 @@ bool Control::ApplyKey(const KeyEvent&) { return false; }
 bool Control::ApplyMouse(const MouseEvent&, int, int) { return false; }
 bool Control::CursorAt(int&, int&) const { return false; }
 void Control::AccessKeyPressed() { SetFocus(); }
+void Control::DrawPopup(Painter&) {}
+bool Control::ApplyPopupMouse(const MouseEvent&, int, int) { return false; }
 
 void Control::SaveDesign() { design_ = common_; }
 void Control::RestoreDesign() {

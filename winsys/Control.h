@@ -20,7 +20,18 @@ namespace winsys {
 
 class Form;
 
-enum class ControlKind { Label, TextBox, ListBox, CommandButton, CheckBox, Timer, Frame, Other };
+enum class ControlKind {
+  Label,
+  TextBox,
+  ListBox,
+  CommandButton,
+  CheckBox,
+  Timer,
+  Frame,
+  ComboBox,
+  PictureBox,
+  Other
+};
 
 class Control {
  public:
@@ -77,6 +88,24 @@ class Control {
   void BringToFront();
   void SendToBack();
 
+  // Containment: a control placed in a container (a Frame) has its Top and
+  // Left counted from the container's inside, is drawn clipped to it, and is
+  // shown, reached by the mouse and able to take the focus only while the
+  // container is. Add a container to its form before the controls it holds,
+  // so that it is drawn beneath them. nullptr: the form itself.
+  Control* Container() const { return container_; }
+  void SetContainer(Control* container);
+  // True when `container` holds this control, directly or through others.
+  bool InsideOf(const Control* container) const;
+  // Visible, and so is every container around it.
+  bool Shown() const;
+  // Position relative to the form's client area, containers included.
+  int FormTop() const;
+  int FormLeft() const;
+  // The area that holds contained controls, relative to this control's own
+  // top-left cell (the whole control unless a container says otherwise).
+  virtual Rect InsideRect() const;
+
   // Events. KeyPress gets character keys (1 to 255, Enter 13, Esc 27,
   // Backspace 8) before the control applies them; setting key to 0 discards
   // the key, another value replaces it. KeyDown gets the other keys (arrows,
@@ -106,6 +135,16 @@ class Control {
   virtual char AccessKey() const { return 0; }
   // The access key was pressed (Alt+letter): the default moves the focus here.
   virtual void AccessKeyPressed();
+  // A part drawn over every other control of the form, such as an open
+  // drop-down list; p has the control's top-left cell as (0, 0) and clips to
+  // the form's client area. Drawn after all controls.
+  virtual void DrawPopup(Painter& p);
+  // A mouse event that a popup may take before any control sees it; (row,
+  // col) relative to the control, possibly outside it. Gives true when used.
+  virtual bool ApplyPopupMouse(const MouseEvent& mouse, int row, int col);
+  // True while the control uses Enter and Esc itself (an open drop-down), so
+  // that the form's Default and Cancel buttons do not take them.
+  virtual bool TakesEnterAndEsc() const { return false; }
 
   // Design values: SaveDesign keeps the current properties as the design;
   // RestoreDesign brings them back (the form does this at every load).
@@ -128,7 +167,11 @@ class Control {
     int tabIndex = 0;
     int fore = 0, back = 7;
   };
+  // Visibility of the containers around this control (no loading).
+  bool ContainersShown() const;
+
   Form* parent_;
+  Control* container_ = nullptr;
   std::string name_;
   int index_;
   Common common_;

@@ -154,6 +154,35 @@ void Form::SetKeyPreview(bool on) {
   s_.keyPreview = on;
 }
 
+bool Form::ControlBox() const {
+  TouchConst();
+  return s_.controlBox;
+}
+void Form::SetControlBox(bool on) {
+  Touch();
+  s_.controlBox = on;
+}
+
+namespace {
+// The close box: its text and where it stands in the top border.
+constexpr const char* kCloseBox = "[\xFE]";
+constexpr int kCloseBoxLeft = 1;
+constexpr int kCloseBoxWidth = 3;
+}  // namespace
+
+bool Form::HasCloseBox() const {
+  return s_.controlBox && s_.border != BorderStyle::None && s_.width >= kCloseBoxLeft + kCloseBoxWidth + 1;
+}
+
+void Form::Close() {
+  if (!loaded_) return;
+  if (OnClose) {
+    OnClose();
+  } else {
+    Unload();
+  }
+}
+
 // ---- life cycle ----
 
 void Form::ResetToDesign() {
@@ -331,6 +360,7 @@ void Form::Draw(CellBuffer& frame, const ScreenSettings& settings, bool active) 
         active ? MakeAttr(settings.Get(setting::ActiveBorderFore), settings.Get(setting::ActiveBorderBack))
                : attr;
     p.Box(Rect{0, 0, outer.height, outer.width}, s_.border, borderAttr);
+    if (HasCloseBox()) p.Text(0, kCloseBoxLeft, kCloseBox, borderAttr);
     if (!s_.caption.empty() && outer.width > 4) {
       const uint8_t titleAttr = MakeAttr(settings.Get(setting::TitleFore), settings.Get(setting::TitleBack));
       std::string title = " " + s_.caption + " ";
@@ -342,14 +372,29 @@ void Form::Draw(CellBuffer& frame, const ScreenSettings& settings, bool active) 
   const Rect client = ClientScreenRect();
   Painter cp(frame, settings, client, client.top, client.left);
   for (auto& c : controls_) {
-    if (!c->Visible() || c->Kind() == ControlKind::Timer) {
+    if (!c->Shown() || c->Kind() == ControlKind::Timer) {
       c->SetDrawnRect(Rect{});
       continue;
     }
-    const Rect local{c->Top(), c->Left(), c->Height(), c->Width()};
-    Painter sub = cp.Sub(local);
+    const Rect local{c->FormTop(), c->FormLeft(), c->Height(), c->Width()};
+    // A contained control is clipped to the inside of each container around it.
+    Rect clip = client;
+    for (const Control* k = c->Container(); k != nullptr; k = k->Container()) {
+      Rect inside = k->InsideRect();
+      inside.top += k->FormTop();
+      inside.left += k->FormLeft();
+      clip = clip.Intersect(cp.ToScreen(inside));
+    }
+    const Rect screen = cp.ToScreen(local);
+    Painter sub(frame, settings, clip.Intersect(screen), screen.top, screen.left);
     c->Draw(sub);
-    c->SetDrawnRect(cp.ToScreen(local).Intersect(client));
+    c->SetDrawnRect(screen.Intersect(clip));
+  }
+  // Popups (open drop-down lists) lie above every control.
+  for (auto& c : controls_) {
+    if (c->DrawnRect().Empty()) continue;
+    Painter popup(frame, settings, client, client.top + c->FormTop(), client.left + c->FormLeft());
+    c->DrawPopup(popup);
   }
 }
 
@@ -359,8 +404,8 @@ bool Form::CursorOnScreen(int& row, int& col) const {
   int r = 0, k = 0;
   if (!c->CursorAt(r, k)) return false;
   const Rect client = ClientScreenRect();
-  row = client.top + c->Top() + r;
-  col = client.left + c->Left() + k;
+  row = client.top + c->FormTop() + r;
+  col = client.left + c->FormLeft() + k;
   return c->DrawnRect().Contains(row, col);
 }
 
@@ -370,6 +415,10 @@ bool Form::HandleKey(const KeyEvent& key) {
   const bool tab = (key.code == keys::Tab && !key.ctrl) || key.code == keys::BackTab;
   if (tab && !key.alt) {
     FocusNext(key.code == keys::BackTab || key.shift ? -1 : 1);
+    return true;
+  }
+  if (key.code == keys::F1 + 3 && key.ctrl && !key.alt && HasCloseBox()) {
+    Close();
     return true;
   }
   if (key.alt) {
@@ -392,7 +441,8 @@ bool Form::HandleKey(const KeyEvent& key) {
     if (!loaded_) return true;  // the handler unloaded the form
     c = ActiveControl();
     const bool onButton = c != nullptr && c->Kind() == ControlKind::CommandButton;
-    if (k == keys::Enter && !onButton) {
+    const bool ownKeys = c != nullptr && c->TakesEnterAndEsc();
+    if (k == keys::Enter && !onButton && !ownKeys) {
       for (auto& ctl : controls_) {
         auto* b = dynamic_cast<CommandButton*>(ctl.get());
         if (b != nullptr && b->Default() && b->Visible() && b->Enabled()) {
@@ -401,7 +451,7 @@ bool Form::HandleKey(const KeyEvent& key) {
         }
       }
     }
-    if (k == keys::Esc) {
+    if (k == keys::Esc && !ownKeys) {
       for (auto& ctl : controls_) {
         auto* b = dynamic_cast<CommandButton*>(ctl.get());
         if (b != nullptr && b->Cancel() && b->Visible() && b->Enabled()) {
@@ -440,13 +490,27 @@ bool Form::HandleKey(const KeyEvent& key) {
 }
 
 bool Form::HandleMouse(const MouseEvent& mouse) {
+  const Rect outer = ScreenRect();
+  if (mouse.action == MouseAction::Press && HasCloseBox() && mouse.row == outer.top &&
+      mouse.col >= outer.left + kCloseBoxLeft && mouse.col < outer.left + kCloseBoxLeft + kCloseBoxWidth) {
+    Close();
+    return true;
+  }
+  const Rect client = ClientScreenRect();
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    Control* c = it->get();
+    if (c->DrawnRect().Empty() || !c->Enabled()) continue;
+    if (c->ApplyPopupMouse(mouse, mouse.row - (client.top + c->FormTop()),
+                           mouse.col - (client.left + c->FormLeft()))) {
+      return true;
+    }
+  }
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     Control* c = it->get();
     if (!c->DrawnRect().Contains(mouse.row, mouse.col)) continue;
     if (!c->Enabled()) return true;
-    const Rect client = ClientScreenRect();
-    const int row = mouse.row - (client.top + c->Top());
-    const int col = mouse.col - (client.left + c->Left());
+    const int row = mouse.row - (client.top + c->FormTop());
+    const int col = mouse.col - (client.left + c->FormLeft());
     const bool press = mouse.action == MouseAction::Press;
     if (press && c->CanFocus()) c->SetFocus();
     const ControlKind kind = c->Kind();

@@ -113,6 +113,14 @@ class Form {
   void SetBackColor(int color);
   bool KeyPreview() const;
   void SetKeyPreview(bool on);
+  // A form with a border and ControlBox set shows a close box "[■]" at the
+  // left of its top border; a click on it or Ctrl+F4 (while the form is
+  // active) gives the close command: OnClose runs when set (it may keep the
+  // form open), else the form is unloaded.
+  bool ControlBox() const;
+  void SetControlBox(bool on);
+  // Gives the close command from the program.
+  void Close();
 
   // ---- life cycle ----
 
@@ -152,6 +160,7 @@ class Form {
   std::function<void(int& key)> OnKeyPress;
   std::function<void(int& key, bool shift)> OnKeyDown;
   std::function<void()> OnActivate;
+  std::function<void()> OnClose;
 
   // ---- used by the application ----
 
@@ -186,8 +195,10 @@ class Form {
     int top = 0, left = 0, height = 10, width = 40;
     int fore = 0, back = 7;
     bool keyPreview = false;
+    bool controlBox = false;
   };
   void ResetToDesign();
+  bool HasCloseBox() const;
   void TouchConst() const { const_cast<Form*>(this)->Touch(); }
   // Gives the focus to the first control in tab order when no control has it.
   void EnsureFocus();

@@ -1,0 +1,255 @@
+#include "output/FileOutputDialog.h"
+
+#include "app/Globals.h"
+#include "app/HelpStack.h"
+#include "output/OutputPath.h"
+#include "winsys/Application.h"
+#include "winsys/CheckBox.h"
+#include "winsys/CommandButton.h"
+#include "winsys/DirListBox.h"
+#include "winsys/DriveListBox.h"
+#include "winsys/FileListBox.h"
+#include "winsys/FilePattern.h"
+#include "winsys/PathName.h"
+#include "winsys/TextBox.h"
+
+namespace zarn {
+
+int16_t DirPending = 0;
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kWhite = 7;
+constexpr int kBrightWhite = 15;
+
+// The form's design, as laid out: name, row, column, height, width (inside
+// the border). Tab order follows the order of the rows.
+struct Placement {
+  const char* name;
+  int row, column, height, width;
+};
+constexpr Placement kLayout[] = {
+    {"OutputChk", 1, 2, 1, 19},  //
+    {"Text1", 1, 22, 1, 34},     //
+    {"File1", 3, 2, 12, 19},     //
+    {"Dir1", 5, 23, 10, 19},     //
+    {"Drive1", 3, 23, 1, 19},    //
+    {"Command1", 6, 44, 3, 12},  //
+    {"Command2", 11, 44, 3, 12},
+};
+
+// Set while the drive list is put back after a drive that could not be
+// opened, so that putting it back does not move the directory list again.
+bool restoringDrive = false;
+
+// The six controls that stand only while output is checked.
+void ShowChoiceControls(bool on) {
+  FileText1().SetVisible(on);
+  File1().SetVisible(on);
+  Dir1().SetVisible(on);
+  Drive1().SetVisible(on);
+  Command1().SetVisible(on);
+  Command2().SetVisible(on);
+}
+
+// Shows the current output file: its directory in the lists, its name in the
+// name box. A directory that no longer exists leaves the lists where they
+// are and puts the whole path into the name box, so OK keeps the same file.
+void ShowCurrentChoice() {
+  std::string dir, name;
+  if (!SplitAtLastSeparator(OutputFile, dir, name)) {
+    FileText1().SetText(OutputFile);
+    return;
+  }
+  if (Dir1().SetPath(dir)) {
+    FileText1().SetText(name);
+  } else {
+    FileText1().SetText(OutputFile);
+  }
+}
+
+void FileLoad() {
+  PushHelp("FILE.HLP");
+  winsys::Form& form = FileForm();
+  const int rows = winsys::App().ScreenRows();
+  const int columns = winsys::App().ScreenColumns();
+  form.Move(static_cast<int16_t>((rows - form.Height()) / 2 - 2),
+            static_cast<int16_t>((columns - form.Width()) / 2 - 1));
+  DirPending = 0;
+  restoringDrive = false;
+  if (FileOutputOn == 0) {
+    OutputChk().SetValue(0);
+    ShowChoiceControls(false);
+    // A file chosen before stands ready for when the box is checked again.
+    if (!OutputFile.empty()) ShowCurrentChoice();
+  } else {
+    OutputChk().SetValue(1);
+    ShowChoiceControls(true);
+    ShowCurrentChoice();
+  }
+  DirPending = 0;
+}
+
+void FileUnload() {
+  if (OutputChk().Value() == 0) FileOutputOn = 0;
+  PopHelp();
+}
+
+void OutputChkKeyPress(int& key) {
+  if (key == winsys::keys::Esc && !Command2().Visible()) {
+    key = 0;
+    FileForm().Unload();
+  }
+}
+
+void Drive1Change() {
+  if (restoringDrive) return;
+  if (!Dir1().SetPath(Drive1().Drive())) {
+    restoringDrive = true;
+    Drive1().SetDrive(Drive1().DriveOf(Dir1().Path()));
+    restoringDrive = false;
+  }
+}
+
+void Dir1Change() {
+  File1().SetPath(Dir1().Path());
+  DirPending = 0;
+}
+
+void Dir1LostFocus() {
+  if (!FileForm().Loaded()) return;
+  DirPending = 1;
+  FileOkAction();
+}
+
+void File1Click() { FileText1().SetText(File1().FileName()); }
+
+// A wildcard: the file list shows the matching files; a directory before the
+// pattern is opened first.
+void ApplyWildcard(const std::string& name) {
+  std::string dir, pattern;
+  if (SplitAtLastSeparator(name, dir, pattern)) {
+    if (!Dir1().SetPath(dir)) {
+      winsys::Beep();
+      return;
+    }
+  } else {
+    pattern = name;
+  }
+  File1().SetPattern(pattern);
+}
+
+}  // namespace
+
+void FileOkAction() {
+  if (DirPending == 1) {
+    if (!Dir1().OpenHighlighted()) winsys::Beep();
+    DirPending = 0;
+    return;
+  }
+  const std::string name = TrimName(FileText1().Text());
+  if (name.empty()) return;
+  if (winsys::HasWildcard(name)) {
+    ApplyWildcard(name);
+    return;
+  }
+  const std::string path = OutputPathFor(Dir1().Path(), name);
+  // A name that is a directory opens it instead of becoming the output file.
+  if (winsys::IsDirectory(winsys::NormalizePath(path, winsys::CurrentDirectory()))) {
+    Dir1().SetPath(path);
+    FileText1().SetText("");
+    return;
+  }
+  OutputFile = path;
+  FileOutputOn = 1;
+  FileForm().Unload();
+}
+
+void FileCancelAction() {
+  if (FileText1().Text().empty()) OutputChk().SetValue(0);
+  FileForm().Unload();
+}
+
+void DesignFileOutput(winsys::Form& form) {
+  form.SetCaption("File Output");
+  form.SetBorder(winsys::BorderStyle::Single);
+  form.Move(2, 8, 18, 60);
+  form.SetForeColor(kBlack);
+  form.SetBackColor(kWhite);
+
+  auto place = [](winsys::Control& c, int i) {
+    const Placement& p = kLayout[i];
+    c.Move(p.row, p.column, p.height, p.width);
+    c.SetTabIndex(i);
+  };
+
+  auto& chk = form.Add<winsys::CheckBox>("OutputChk");
+  place(chk, 0);
+  chk.SetCaption("Output to File:");
+  chk.SetForeColor(kBlack);
+  chk.SetBackColor(kWhite);
+  chk.OnClick = [] { ShowChoiceControls(OutputChk().Value() != 0); };
+  chk.OnKeyPress = OutputChkKeyPress;
+
+  auto& text = form.Add<winsys::TextBox>("Text1");
+  place(text, 1);
+  text.SetForeColor(kBrightWhite);
+  text.SetBackColor(kBlack);
+
+  auto& files = form.Add<winsys::FileListBox>("File1");
+  place(files, 2);
+  files.SetPattern("*.*");
+  files.SetForeColor(kBlack);
+  files.SetBackColor(kBrightWhite);
+  files.OnClick = File1Click;
+  files.OnDblClick = FileOkAction;
+
+  auto& dirs = form.Add<winsys::DirListBox>("Dir1");
+  place(dirs, 3);
+  dirs.SetForeColor(kBlack);
+  dirs.SetBackColor(kBrightWhite);
+  dirs.OnChange = Dir1Change;
+  dirs.OnClick = [] { DirPending = 1; };
+  dirs.OnLostFocus = Dir1LostFocus;
+
+  auto& drive = form.Add<winsys::DriveListBox>("Drive1");
+  place(drive, 4);
+  drive.SetForeColor(kBlack);
+  drive.SetBackColor(kBrightWhite);
+  drive.OnChange = Drive1Change;
+
+  auto& ok = form.Add<winsys::CommandButton>("Command1");
+  place(ok, 5);
+  ok.SetCaption("OK");
+  ok.SetDefault(true);
+  ok.SetBackColor(kWhite);
+  ok.OnClick = FileOkAction;
+
+  auto& cancel = form.Add<winsys::CommandButton>("Command2");
+  place(cancel, 6);
+  cancel.SetCaption("Cancel");
+  cancel.SetCancel(true);
+  cancel.SetBackColor(kWhite);
+  cancel.OnClick = FileCancelAction;
+
+  form.OnLoad = FileLoad;
+  form.OnUnload = FileUnload;
+}
+
+void ShowFileOutput() {
+  winsys::Form& form = FileForm();
+  if (form.Visible()) return;
+  form.ShowModal();
+}
+
+winsys::Form& FileForm() { return winsys::Forms().Get("File"); }
+winsys::CheckBox& OutputChk() { return FileForm().Get<winsys::CheckBox>("OutputChk"); }
+winsys::TextBox& FileText1() { return FileForm().Get<winsys::TextBox>("Text1"); }
+winsys::FileListBox& File1() { return FileForm().Get<winsys::FileListBox>("File1"); }
+winsys::DirListBox& Dir1() { return FileForm().Get<winsys::DirListBox>("Dir1"); }
+winsys::DriveListBox& Drive1() { return FileForm().Get<winsys::DriveListBox>("Drive1"); }
+winsys::CommandButton& Command1() { return FileForm().Get<winsys::CommandButton>("Command1"); }
+winsys::CommandButton& Command2() { return FileForm().Get<winsys::CommandButton>("Command2"); }
+
+}  // namespace zarn
