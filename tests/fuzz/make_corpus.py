@@ -76,6 +76,8 @@ def main():
     first_lines = b"\r\n".join(name_list.split(b"\r\n")[:40]) + b"\r\n"
     three = read_data("THREE.DAT")
     cal = read_data("CAL.DAT")
+    builtin = [15, 7, 0, -1, 0, 0, 7, 176, 8, 7, 0, 0, 7, 7, 0, -1, 0, 15, 0]
+    settings = "".join((" %d " % v if v >= 0 else "%d " % v) + "\r\n" for v in builtin).encode()
     corpora = {
         "compute_steps": COMPUTE_STEPS,
         "cal_table": {
@@ -91,6 +93,11 @@ def main():
         "month_day_table": {
             "shipped": with_lines(three, "01/02/60", "12/31/99", "00/15/70", "06/00/80"),
             "short": with_lines(three[:700], "01/02/60"),
+        },
+        "settings_file": {
+            "built_in": settings,
+            "lf_wallpaper": settings.replace(b"\r\n", b"\n")[:-4] + b"3\n",
+            "short": settings[:40],
         },
     }
     for target, seeds in corpora.items():
