@@ -2,9 +2,15 @@
 // of completed inputs, as the entry form's protocol does, with field texts,
 // widths and focus taken from the input.
 //
+// With the shipped data files every step must succeed, and a completed input
+// must leave the focus on a visible field (or on none): the screen cannot
+// give the focus to a hidden control.
+//
 // Input: one byte choosing the entry, six bytes of field widths (0 keeps the
-// width of the layout), then rounds of one focus byte (0-5 a field, anything
-// else no field) and six field texts, each ended by '\n'. A text that is the
+// width of the layout), then rounds of one focus byte and six field texts,
+// each ended by '\n'. The focus byte names a field (modulo 6); as only visible
+// fields take Enter, a hidden one passes the focus on to the next visible
+// field. 0xFF leaves the focus on no field. A text that is the
 // single byte 0x7F leaves its field as the last round left it; fields the input
 // does not reach keep their text too.
 #include <cstddef>
@@ -42,6 +48,16 @@ std::string_view NextText(std::string_view& rest) {
   return text;
 }
 
+// The field n (modulo 6) when it is visible, else the next visible one after
+// it, counting round; no field when none is visible.
+int VisibleField(const zarn::MemoryForm& form, int n) {
+  for (int k = 0; k < zarn::kFieldCount; ++k) {
+    const int i = (n + k) % zarn::kFieldCount;
+    if (form.FieldVisible(i)) return i;
+  }
+  return zarn::kNoField;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -59,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   zarn::MemoryForm form(entry.text);
   std::unique_ptr<zarn::Calculator> calculator = zarn::MakeCalculator(entry.text);
   if (!calculator) __builtin_trap();  // every such entry has a calculator
-  if (!calculator->Setup(form)) return 0;
+  if (!calculator->Setup(form) || !form.FileErrors().empty()) __builtin_trap();
   for (int i = 0; i < zarn::kFieldCount; ++i) {
     if (const uint8_t width = data[1 + i]; width != 0) form.SetWidth(i, width);
   }
@@ -73,9 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       const std::string_view text = NextText(rest);
       if (text != kKeepField) form.SetText(i, std::string(text));
     }
-    form.SetFocus(focus < zarn::kFieldCount ? focus : zarn::kNoField);
+    form.SetFocus(focus == 0xFF ? zarn::kNoField : VisibleField(form, focus));
     zarn::EntryState = zarn::kEntryWaiting;
-    if (!calculator->Compute(form)) break;  // the screen closes
+    if (!calculator->Compute(form) || !form.FileErrors().empty()) __builtin_trap();
+    const int after = form.FocusedField();
+    if (after != zarn::kNoField && !form.FieldVisible(after)) __builtin_trap();
     zarn::SelectActiveText(form);
   }
   return 0;

@@ -15,7 +15,7 @@ ENTRIES = ["California", "Colorado", "Florida", "Illinois", "Maryland", "Michiga
            "Missouri", "Nevada", "New Hampshire", "Washington", "Wisconsin", "AMEX", "Carte Blanche",
            "Diners Club", "Discover", "MasterCard", "Visa", "Social Insurance Number (Canada)"]
 KEEP = "\x7f"
-NO_FIELD = 6
+NO_FIELD = 0xFF
 
 
 def rounds(*items):
