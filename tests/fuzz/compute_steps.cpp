@@ -10,7 +10,9 @@
 // width of the layout), then rounds of one focus byte and six field texts,
 // each ended by '\n'. The focus byte names a field (modulo 6); as only visible
 // fields take Enter, a hidden one passes the focus on to the next visible
-// field. 0xFF leaves the focus on no field. A text that is the
+// field. 0xFF leaves the focus on no field. A focus byte of 0xFE closes the
+// screen instead (Esc) and the next byte chooses the entry opened after it,
+// so what one screen leaves in the program's globals meets the next one. A text that is the
 // single byte 0x7F leaves its field as the last round left it; fields the input
 // does not reach keep their text too.
 #include <cstddef>
@@ -22,6 +24,7 @@
 
 #include "FuzzSupport.h"
 #include "app/Globals.h"
+#include "app/HelpStack.h"
 #include "screens/Calculator.h"
 #include "screens/EntryOps.h"
 #include "screens/EntryTable.h"
@@ -31,6 +34,8 @@ namespace {
 
 constexpr int kMaxRounds = 8;
 constexpr char kKeepField[] = "\x7F";
+constexpr uint8_t kNoFocus = 0xFF;
+constexpr uint8_t kNextScreen = 0xFE;
 
 std::vector<const zarn::Entry*> ComputeEntries() {
   std::vector<const zarn::Entry*> entries;
@@ -58,6 +63,35 @@ int VisibleField(const zarn::MemoryForm& form, int n) {
   return zarn::kNoField;
 }
 
+// The entry form with the screen of one entry on it.
+struct Screen {
+  std::unique_ptr<zarn::MemoryForm> form;
+  std::unique_ptr<zarn::Calculator> calculator;
+
+  // Loads the form for the entry chosen by the byte and runs the set-up.
+  void Open(uint8_t choice, std::string_view widths) {
+    static const std::vector<const zarn::Entry*> entries = ComputeEntries();
+    const zarn::Entry& entry = *entries[choice % entries.size()];
+    zarn::DatFile = entry.datFile;
+    form = std::make_unique<zarn::MemoryForm>(entry.text);
+    calculator = zarn::MakeCalculator(entry.text);
+    if (!calculator) __builtin_trap();  // every such entry has a calculator
+    if (!calculator->Setup(*form) || !form->FileErrors().empty()) __builtin_trap();
+    for (int i = 0; i < zarn::kFieldCount; ++i) {
+      if (const auto width = static_cast<uint8_t>(widths[static_cast<std::size_t>(i)]); width != 0) {
+        form->SetWidth(i, width);
+      }
+    }
+  }
+
+  // Esc: the screen ends and its help file goes.
+  void Close() {
+    calculator.reset();
+    form.reset();
+    zarn::PopHelp();
+  }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -66,32 +100,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  static const std::vector<const zarn::Entry*> entries = ComputeEntries();
   if (size < 1 + zarn::kFieldCount) return 0;
-  const zarn::Entry& entry = *entries[data[0] % entries.size()];
-
-  zarn::ResetGlobals();
-  zarn::DatFile = entry.datFile;
-  zarn::MemoryForm form(entry.text);
-  std::unique_ptr<zarn::Calculator> calculator = zarn::MakeCalculator(entry.text);
-  if (!calculator) __builtin_trap();  // every such entry has a calculator
-  if (!calculator->Setup(form) || !form.FileErrors().empty()) __builtin_trap();
-  for (int i = 0; i < zarn::kFieldCount; ++i) {
-    if (const uint8_t width = data[1 + i]; width != 0) form.SetWidth(i, width);
-  }
-
+  const std::string_view widths(reinterpret_cast<const char*>(data) + 1, zarn::kFieldCount);
   std::string_view rest(reinterpret_cast<const char*>(data) + 1 + zarn::kFieldCount,
                         size - 1 - zarn::kFieldCount);
+
+  zarn::ResetGlobals();
+  Screen screen;
+  screen.Open(data[0], widths);
   for (int round = 0; round < kMaxRounds && !rest.empty(); ++round) {
     const uint8_t focus = static_cast<uint8_t>(rest[0]);
     rest.remove_prefix(1);
+    if (focus == kNextScreen) {
+      if (rest.empty()) break;
+      screen.Close();
+      screen.Open(static_cast<uint8_t>(rest[0]), widths);
+      rest.remove_prefix(1);
+      continue;
+    }
+    zarn::MemoryForm& form = *screen.form;
     for (int i = 0; i < zarn::kFieldCount && !rest.empty(); ++i) {
       const std::string_view text = NextText(rest);
       if (text != kKeepField) form.SetText(i, std::string(text));
     }
-    form.SetFocus(focus == 0xFF ? zarn::kNoField : VisibleField(form, focus));
+    form.SetFocus(focus == kNoFocus ? zarn::kNoField : VisibleField(form, focus));
     zarn::EntryState = zarn::kEntryWaiting;
-    if (!calculator->Compute(form) || !form.FileErrors().empty()) __builtin_trap();
+    if (!screen.calculator->Compute(form) || !form.FileErrors().empty()) __builtin_trap();
     const int after = form.FocusedField();
     if (after != zarn::kNoField && !form.FieldVisible(after)) __builtin_trap();
     zarn::SelectActiveText(form);

@@ -16,12 +16,17 @@ ENTRIES = ["California", "Colorado", "Florida", "Illinois", "Maryland", "Michiga
            "Diners Club", "Discover", "MasterCard", "Visa", "Social Insurance Number (Canada)"]
 KEEP = "\x7f"
 NO_FIELD = 0xFF
+NEXT_SCREEN = 0xFE
 
 
 def rounds(*items):
-    """items: (focus, [six texts]) pairs."""
+    """items: (focus, [six texts]) pairs, or an entry name to switch screens to."""
     out = b""
-    for focus, texts in items:
+    for item in items:
+        if isinstance(item, str):
+            out += bytes([NEXT_SCREEN, ENTRIES.index(item)])
+            continue
+        focus, texts = item
         assert len(texts) == 6
         out += bytes([focus]) + "".join(t + "\n" for t in texts).encode("latin-1")
     return out
@@ -58,6 +63,9 @@ COMPUTE_STEPS = {
     "visa": steps("Visa", (1, ["", "4111 1111 1111 1111", "", "", "", ""]),
                   (1, ["", "4111-1111-111", "", "", "", ""])),
     "sin": steps("Social Insurance Number (Canada)", (1, ["", "046 454 286", "", "", "", ""])),
+    "three_screens": steps("Maryland", (0, ["SMITH", "ROBERT", "", "07/04/76", "", ""]), "Missouri",
+                           (0, ["MILLER", "SUE", "K", "03/15/71", "F", ""]), "Michigan",
+                           (0, ["JONES", "ANN", "", "02/29/48", "", ""])),
     "no_focus": steps("Florida", (NO_FIELD, ["", "", "", "", "", ""]), widths=(1, 1, 1, 1, 1, 1)),
 }
 
