@@ -1,6 +1,62 @@
-#include <cstdio>
+// zarn: the full-screen program, or (with a command word) the command line.
+#include <unistd.h>
 
-int main() {
-  std::puts("zarn");
-  return 0;
+#include <cerrno>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Program.h"
+#include "output/Printer.h"
+#include "winsys/Application.h"
+#include "winsys/Printer.h"
+#include "winsys/TerminalBackend.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const zarn::ParseResult parsed = zarn::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "zarn: " << parsed.error << "\n" << zarn::UsageLine() << "\n";
+    return 2;
+  }
+  const zarn::Options& options = parsed.options;
+  if (options.help) {
+    std::cout << zarn::HelpText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "zarn " << ZARN_VERSION << "\n";
+    return 0;
+  }
+  if (!options.rest.empty()) {
+    std::cerr << "zarn: unknown command '" << options.rest.front() << "'\n" << zarn::UsageLine() << "\n";
+    return 2;
+  }
+
+  const std::string dataDir = zarn::FindDataDirectory(options.dataDir, argv[0]);
+  if (::chdir(dataDir.c_str()) != 0) {
+    std::cerr << "zarn: cannot work in the data directory '" << dataDir << "': " << std::strerror(errno) << "\n";
+    return 1;
+  }
+  zarn::PrinterTarget = options.printer.empty() ? winsys::DefaultPrinterTarget() : options.printer;
+
+  int exitCode = 0;
+  try {
+    winsys::TerminalBackend terminal;
+    winsys::Application app(terminal, options.rows);
+    try {
+      zarn::StartProgram(app);
+      app.Run();
+    } catch (const winsys::ProgramEnd& end) {
+      exitCode = end.exitCode;
+    }
+  } catch (const std::exception& e) {
+    // The terminal has been restored by the time the exception gets here.
+    std::cerr << "zarn: " << e.what() << "\n";
+    return 1;
+  }
+  return exitCode;
 }

@@ -78,7 +78,7 @@ const std::vector<HelpFileCase>& HelpFileCases() {
        {"Output to File:", "Space", "*.TXT", "OK", "Cancel", "Esc", "Enter", "CR LF", "File Output Error"}},
       // The Control Panel's help comes with the Control Panel; enable this row
       // once data/CONTROLP.HLP is there.
-      // {"CONTROLP.HLP", {"OK", "Cancel", "Esc", "controlp.ini"}},
+      {"CONTROLP.HLP", {"OK", "Cancel", "Esc", "controlp.ini"}},
   };
   return cases;
 }

@@ -25,8 +25,13 @@ void HeadlessBackend::Flush(int cursorRow, int cursorCol, bool cursorVisible) {
 
 bool HeadlessBackend::ReadEvent(Event& event, int /*timeoutMs*/) {
   // Scripted time does not pass: an empty queue answers at once.
+  while (!events_.empty() && events_.front().action) {
+    auto action = std::move(events_.front().action);
+    events_.pop_front();
+    action();
+  }
   if (events_.empty()) return false;
-  event = events_.front();
+  event = events_.front().event;
   events_.pop_front();
   if (event.type == EventType::Resize) {
     // Resize events carry the new size in the mouse row/column fields.
@@ -41,7 +46,7 @@ void HeadlessBackend::PushKey(int code, bool shift, bool ctrl, bool alt) {
   Event e;
   e.type = EventType::Key;
   e.key = KeyEvent{code, shift, ctrl, alt};
-  events_.push_back(e);
+  events_.push_back({e, {}});
 }
 
 void HeadlessBackend::PushText(const std::string& text) {
@@ -52,10 +57,10 @@ void HeadlessBackend::PushClick(int row, int col, int clicks) {
   Event e;
   e.type = EventType::Mouse;
   e.mouse = MouseEvent{MouseAction::Press, 1, row, col, clicks};
-  events_.push_back(e);
+  events_.push_back({e, {}});
   e.mouse.action = MouseAction::Release;
   e.mouse.clicks = 1;
-  events_.push_back(e);
+  events_.push_back({e, {}});
 }
 
 void HeadlessBackend::Resize(int rows, int columns) {
@@ -63,7 +68,13 @@ void HeadlessBackend::Resize(int rows, int columns) {
   e.type = EventType::Resize;
   e.mouse.row = rows;
   e.mouse.col = columns;
-  events_.push_back(e);
+  events_.push_back({e, {}});
+}
+
+void HeadlessBackend::PushAction(std::function<void()> action) {
+  Scripted step;
+  step.action = std::move(action);
+  events_.push_back(std::move(step));
 }
 
 const Cell& HeadlessBackend::At(int row, int col) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,15 @@ class HeadlessBackend : public Backend {
   void Bell() override { ++bells_; }
 
   // Scripting.
-  void PushEvent(const Event& event) { events_.push_back(event); }
+  void PushEvent(const Event& event) { events_.push_back({event, {}}); }
   void PushKey(int code, bool shift = false, bool ctrl = false, bool alt = false);
   // Each byte of the text as a character key.
   void PushText(const std::string& text);
   void PushClick(int row, int col, int clicks = 1);
   void Resize(int rows, int columns);
+  // Runs the action when the event loop reaches this point of the script,
+  // after the screen was drawn: tests check the screen mid-journey with it.
+  void PushAction(std::function<void()> action);
   bool QueueEmpty() const { return events_.empty(); }
   std::size_t QueueSize() const { return events_.size(); }
 
@@ -55,7 +59,11 @@ class HeadlessBackend : public Backend {
   int rows_;
   int columns_;
   std::vector<Cell> cells_;
-  std::deque<Event> events_;
+  struct Scripted {
+    Event event;
+    std::function<void()> action;  // set for an action step
+  };
+  std::deque<Scripted> events_;
   int bells_ = 0;
   int cursorRow_ = 0;
   int cursorCol_ = 0;

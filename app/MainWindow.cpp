@@ -1,0 +1,64 @@
+#include "app/MainWindow.h"
+
+#include "app/AboutBox.h"
+#include "app/Globals.h"
+#include "app/HelpStack.h"
+#include "app/StartupHooks.h"
+#include "output/EchoResult.h"
+#include "screens/EntryForm.h"
+#include "screens/SelectionList.h"
+#include "winsys/Application.h"
+
+namespace zarn {
+
+void DesignMainWindow(winsys::Form& form) {
+  form.SetBorder(winsys::BorderStyle::Single);
+  form.Move(3, 15, 17, 63);
+  form.SetCaption(ProgramTitle);
+}
+
+void BuildMainMenu(winsys::Application& app) {
+  winsys::Menu& menu = app.Menus().Add("MainMnu", "&Menu");
+  struct Item {
+    const char* name;
+    const char* caption;
+    bool visible;
+    void (*command)();
+  };
+  const Item items[] = {
+      {"MoreMnu", "&More Details\tCtrl+M", false, [] { MoreDetails(); }},
+      {"RapidPrnMnu", "&RapidPrint\tCtrl+P", false, [] { RapidPrint(); }},
+      {"HelpMnu", "&Help\tF1", true, [] { RunHook(Hooks().showHelp); }},
+      {"PrinterMnu", "&Printer", true,
+       [] {
+         winsys::MenuItem& printer = winsys::Menus().Item("PrinterMnu");
+         printer.SetChecked(!printer.Checked());
+       }},
+      {"FileMnu", "&Disk File Output\tCtrl+D", true, [] { RunHook(Hooks().showFileOutput); }},
+      {"DisplayMnu", "Display &Options", true, [] { RunHook(Hooks().showDisplayOptions); }},
+      {"AboutMnu", "&About ZARN", true, [] { ShowAboutFromMenu(); }},
+      {"QuitMnu", "E&xit Program\tCtrl+X", true, [] { winsys::EndProgram(0); }},
+  };
+  for (const Item& i : items) {
+    winsys::MenuItem& item = menu.Add(i.name, i.caption);
+    item.SetVisible(i.visible);
+    item.OnClick = i.command;
+  }
+}
+
+void StartUp() {
+  winsys::Form& main = winsys::Forms().Get("zarn");
+  main.Show();
+  ProgramTitle = BuildProgramTitle();
+  main.SetCaption(ProgramTitle);
+  EntryState = kEntryWaiting;
+  winsys::Menus().Item("PrinterMnu").SetChecked(false);
+  winsys::Menus().Item("RapidPrnMnu").SetVisible(false);
+  RunHook(Hooks().applySavedSettings);
+  Selist().EnsureLoaded();
+  winsys::Forms().Get("About").Show();
+  SetHelpFile("ZARN.HLP");
+  HelpActive = 0;
+}
+
+}  // namespace zarn

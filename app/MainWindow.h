@@ -1,0 +1,21 @@
+// The main window zarn: the screen's frame with the program title and the
+// menu MainMnu, and the start-up sequence that brings up the other windows.
+#pragma once
+
+namespace winsys {
+class Application;
+class Form;
+}  // namespace winsys
+
+namespace zarn {
+
+void DesignMainWindow(winsys::Form& form);
+
+// Adds MainMnu with its eight items and their commands to the menu bar.
+void BuildMainMenu(winsys::Application& app);
+
+// The main window's start-up: shows it, applies the saved display settings,
+// prepares the selection list and shows the About box as a start-up notice.
+void StartUp();
+
+}  // namespace zarn

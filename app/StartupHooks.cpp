@@ -1,0 +1,10 @@
+#include "app/StartupHooks.h"
+
+namespace zarn {
+
+MainWindowHooks& Hooks() {
+  static MainWindowHooks hooks;
+  return hooks;
+}
+
+}  // namespace zarn

@@ -1,0 +1,49 @@
+#include "screens/CalculatorProtocol.h"
+
+#include "app/Globals.h"
+#include "output/EchoResult.h"
+#include "screens/Calculator.h"
+#include "screens/EntryForm.h"
+#include "screens/EntryOps.h"
+#include "screens/ReaderFields.h"
+#include "winsys/Application.h"
+
+namespace zarn {
+
+void RunCalculator(const std::string& listText) {
+  std::unique_ptr<Calculator> calculator = MakeCalculator(listText);
+  if (calculator) RunCalculator(*calculator);
+}
+
+void RunCalculator(Calculator& calculator) {
+  Reader().EnsureLoaded();
+  ReaderFields fields;
+  if (!calculator.Setup(fields)) {
+    CloseEntryForm();
+    return;
+  }
+  EntryState = kEntryWaiting;
+  for (;;) {
+    while (EntryState != kEntryComplete) {
+      winsys::WaitEvents();
+      if (EntryState == kEntryLeave) {
+        CloseEntryForm();
+        return;
+      }
+      // The form may have been closed behind the calculator's back.
+      if (!Reader().Loaded()) {
+        EntryState = kEntryWaiting;
+        return;
+      }
+    }
+    EntryState = kEntryWaiting;
+    if (!calculator.Compute(fields)) {
+      CloseEntryForm();
+      return;
+    }
+    EchoResult();
+    SelectActiveText(fields);
+  }
+}
+
+}  // namespace zarn

@@ -1,0 +1,211 @@
+#include "screens/EntryForm.h"
+
+#include "app/DosFile.h"
+#include "app/ErrorText.h"
+#include "app/Globals.h"
+#include "app/HelpStack.h"
+#include "output/OutputFile.h"
+#include "output/Printer.h"
+#include "screens/FieldKeyRule.h"
+#include "screens/SelectionList.h"
+#include "winsys/Application.h"
+#include "winsys/Label.h"
+#include "winsys/TextBox.h"
+
+namespace zarn {
+namespace {
+
+constexpr std::size_t kMaxTextFile = 32767;
+
+// Colours of the 16-colour palette.
+constexpr int kBlack = 0, kBlue = 1, kRed = 4, kWhite = 7, kBrightWhite = 15;
+
+void SetMenuItemVisible(const char* name, bool visible) {
+  if (winsys::MenuItem* item = winsys::Menus().Find(name)) item->SetVisible(visible);
+}
+
+void ReaderLoad() {
+  for (int i = 0; i < 6; ++i) {
+    TEXT2(i).SetVisible(false);
+    SavedFieldVisible[static_cast<std::size_t>(i)] = 0;
+  }
+}
+
+void ReaderUnload() {
+  SetMenuItemVisible("RAPIDPRNMNU", false);
+  SetMenuItemVisible("MOREMNU", false);
+  Selist().Show();
+  SetHelpFile("ZARN.HLP");
+}
+
+void Text1KeyPress(int& key) {
+  if (key == 27) {
+    PopHelp();
+    TEXT1().SetVisible(false);
+    int sum = 0;
+    for (int i = 0; i < 6; ++i) {
+      if (SavedFieldVisible[static_cast<std::size_t>(i)] == 1) TEXT2(i).SetVisible(true);
+      sum += SavedFieldVisible[static_cast<std::size_t>(i)];
+    }
+    if (sum == 0) {
+      key = 0;
+      Reader().Unload();
+      return;
+    }
+    // Back in the fields view: the focus goes to the first field shown.
+    for (int i = 0; i < 6; ++i) {
+      if (TEXT2(i).Visible()) {
+        TEXT2(i).SetFocus();
+        break;
+      }
+    }
+  }
+  key = 0;
+}
+
+void Text2KeyPress(int index, int& key) {
+  winsys::TextBox& field = TEXT2(index);
+  if (key == 13) {
+    key = 0;
+    EntryState = kEntryComplete;
+    return;
+  }
+  if (key == 27) {
+    key = 0;
+    EntryState = kEntryLeave;
+    PopHelp();
+    return;
+  }
+  switch (FieldKeyRule(field.Text(), field.Width(), field.SelText(), key)) {
+    case FieldKeyVerdict::Discard:
+      key = 0;
+      break;
+    case FieldKeyVerdict::ClearThenPass:
+      field.SetText("");
+      break;
+    case FieldKeyVerdict::Pass:
+      break;
+  }
+}
+
+}  // namespace
+
+void DesignReader(winsys::Form& form) {
+  form.SetCaption("Reader");
+  form.SetBorder(winsys::BorderStyle::None);
+  form.Move(2, 1, 19, 74);
+  form.SetBackColor(kBlue);
+  form.SetForeColor(kBrightWhite);
+
+  auto& title = form.Add<winsys::Label>("LABEL1");
+  title.Move(0, 0, 1, 74);
+  title.SetAlignment(winsys::Alignment::Center);
+  title.SetUseMnemonic(false);
+  title.SetForeColor(kBrightWhite);
+  title.SetBackColor(kRed);
+
+  for (int i = 0; i < 6; ++i) {
+    auto& caption = form.Add<winsys::Label>("LABEL2", i);
+    caption.Move(2 + 2 * i, 3, 1, 24);
+    caption.SetAlignment(winsys::Alignment::Right);
+    caption.SetUseMnemonic(false);
+    caption.SetForeColor(kBrightWhite);
+    caption.SetBackColor(kBlue);
+    caption.SetVisible(false);
+  }
+  auto& instructions = form.Add<winsys::Label>("LABEL2", 6);
+  instructions.Move(14, 3, 4, 68);
+  instructions.SetAlignment(winsys::Alignment::Left);
+  instructions.SetUseMnemonic(false);
+  instructions.SetForeColor(kBlack);
+  instructions.SetBackColor(kWhite);
+  instructions.SetVisible(false);
+
+  for (int i = 0; i < 6; ++i) {
+    auto& field = form.Add<winsys::TextBox>("TEXT2", i);
+    field.Move(2 + 2 * i, 29, 1, 42);
+    field.SetForeColor(kBrightWhite);
+    field.SetBackColor(kBlack);
+    field.SetVisible(false);
+    field.SetTabIndex(1 + i);
+    field.OnKeyPress = [i](int& key) { Text2KeyPress(i, key); };
+  }
+
+  // The information text lies above the labels and fields.
+  auto& text = form.Add<winsys::TextBox>("TEXT1");
+  text.Move(1, 0, 18, 74);
+  text.SetMultiLine(true);
+  text.SetScrollBar(true);
+  text.SetReadOnly(true);
+  text.SetForeColor(kBrightWhite);
+  text.SetBackColor(kBlue);
+  text.SetTabIndex(0);
+  text.OnKeyPress = Text1KeyPress;
+
+  form.OnLoad = ReaderLoad;
+  form.OnUnload = ReaderUnload;
+}
+
+winsys::Form& Reader() { return winsys::Forms().Get("Reader"); }
+winsys::Label& LABEL1() { return Reader().Get<winsys::Label>("LABEL1"); }
+winsys::Label& LABEL2(int i) { return Reader().Get<winsys::Label>("LABEL2", i); }
+winsys::TextBox& TEXT1() { return Reader().Get<winsys::TextBox>("TEXT1"); }
+winsys::TextBox& TEXT2(int i) { return Reader().Get<winsys::TextBox>("TEXT2", i); }
+
+void ShowFileErrorBox(const std::string& name, const std::string& errorText) {
+  winsys::MsgBox("File " + name + "\n" + errorText, winsys::MsgButtons::Ok, "File Error");
+}
+
+std::string ReadTextFile(const std::string& name) {
+  std::string text;
+  const int err = ReadWholeFile(name, text, kMaxTextFile);
+  if (err != 0) {
+    ShowFileErrorBox(name, ErrorText(err, ResolveDosPath(name)));
+    return {};
+  }
+  return text;
+}
+
+int ShowInfoText() {
+  PushHelp("READ.HLP");
+  LABEL1().SetCaption(SelectedListText());
+  Reader().Move(1, 1);
+  TEXT1().SetText(ReadTextFile(DatFile));
+  if (TEXT1().Text().empty()) {
+    PopHelp();
+    return 1;
+  }
+  Reader().Show();
+  SetMenuItemVisible("RAPIDPRNMNU", true);
+  if (FileOutputOn != 0) AppendToOutputFile("\n\r" + TEXT1().Text());
+  if (PrinterEchoOn()) PrintText(TEXT1().Text());
+  return 0;
+}
+
+void MoreDetails() {
+  if (!Reader().Loaded()) return;
+  if (TEXT1().Visible()) {
+    TEXT1().SetFocus();
+    return;
+  }
+  if (TEXT1().Text().empty()) {
+    if (ShowInfoText() == 1) return;
+  } else {
+    PushHelp("READ.HLP");
+  }
+  TEXT1().SetVisible(true);
+  TEXT1().SetFocus();
+  for (int i = 0; i < 6; ++i) {
+    const bool visible = TEXT2(i).Visible();
+    SavedFieldVisible[static_cast<std::size_t>(i)] = visible ? 1 : 0;
+    if (visible) TEXT2(i).SetVisible(false);
+  }
+}
+
+void CloseEntryForm() {
+  EntryState = kEntryWaiting;
+  Reader().Unload();
+  SetMenuItemVisible("MOREMNU", false);
+}
+
+}  // namespace zarn

@@ -1,0 +1,78 @@
+#include "screens/SelectionList.h"
+
+#include "app/Globals.h"
+#include "screens/CalculatorProtocol.h"
+#include "screens/EntryForm.h"
+#include "screens/EntryTable.h"
+#include "winsys/Application.h"
+#include "winsys/ListBox.h"
+
+namespace zarn {
+namespace {
+
+void SelistLoad() {
+  winsys::Form& form = Selist();
+  const int rows = winsys::App().ScreenRows();
+  const int columns = winsys::App().ScreenColumns();
+  form.Move(static_cast<int16_t>((rows - form.Height()) / 2 - 2),
+            static_cast<int16_t>((columns - form.Width()) / 2 - 1));
+  winsys::ListBox& list = LIST1();
+  for (const Entry& entry : EntryTable()) list.AddItem(entry.text);
+  list.SetListIndex(0);
+}
+
+void AskToQuit() {
+  const auto answer = winsys::MsgBox("         QUIT?", winsys::MsgButtons::YesNo, "Quit Program", 1);
+  if (answer == winsys::MsgResult::Yes) winsys::EndProgram(0);
+}
+
+void List1KeyPress(int& key) {
+  if (key == 13) {
+    key = 0;
+    DispatchSelection();
+  } else if (key == 27) {
+    key = 0;
+    AskToQuit();
+  }
+}
+
+}  // namespace
+
+void DesignSelist(winsys::Form& form) {
+  form.SetCaption("SELECTIONS");
+  form.SetBorder(winsys::BorderStyle::None);
+  form.Move(4, 19, 12, 39);
+  form.SetBackColor(1);
+  form.SetForeColor(7);
+  auto& list = form.Add<winsys::ListBox>("List1");
+  list.Move(0, 0, 12, 39);
+  list.SetForeColor(7);
+  list.SetBackColor(1);
+  list.OnKeyPress = List1KeyPress;
+  list.OnDblClick = [] { DispatchSelection(); };
+  form.OnLoad = SelistLoad;
+}
+
+winsys::Form& Selist() { return winsys::Forms().Get("Selist"); }
+winsys::ListBox& LIST1() { return Selist().Get<winsys::ListBox>("LIST1"); }
+
+std::string SelectedListText() { return LIST1().Text(); }
+
+void DispatchSelection() {
+  Selist().Hide();
+  const std::string text = SelectedListText();
+  const Entry* entry = FindEntry(text);
+  if (entry == nullptr) return;
+  DatFile = entry->datFile;
+  if (entry->kind == EntryKind::Information) {
+    if (ShowInfoText() == 1) {
+      // Nothing to show: the entry form is left unloaded and the list comes back.
+      if (Reader().Loaded()) Reader().Unload();
+      Selist().Show();
+    }
+    return;
+  }
+  RunCalculator(text);
+}
+
+}  // namespace zarn

@@ -1,0 +1,213 @@
+#include "winsys/ListBox.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "winsys/Application.h"
+#include "winsys/Form.h"
+
+namespace winsys {
+
+ListBox::ListBox(Form& parent, std::string name, int index) : Control(parent, std::move(name), index) {
+  SetForeColor(0);
+  SetBackColor(7);
+}
+
+void ListBox::AddItem(const std::string& item) {
+  Touch();
+  s_.items.push_back(item);
+  Changed();
+}
+
+void ListBox::AddItem(const std::string& item, int position) {
+  Touch();
+  position = std::clamp(position, 0, static_cast<int>(s_.items.size()));
+  s_.items.insert(s_.items.begin() + position, item);
+  if (s_.listIndex >= position) ++s_.listIndex;
+  Changed();
+}
+
+void ListBox::RemoveItem(int position) {
+  Touch();
+  if (position < 0 || position >= static_cast<int>(s_.items.size())) return;
+  s_.items.erase(s_.items.begin() + position);
+  if (s_.listIndex == position) {
+    s_.listIndex = -1;
+  } else if (s_.listIndex > position) {
+    --s_.listIndex;
+  }
+  Changed();
+}
+
+void ListBox::Clear() {
+  Touch();
+  s_.items.clear();
+  s_.listIndex = -1;
+  s_.topIndex = 0;
+  Changed();
+}
+
+int ListBox::ListCount() const {
+  Touch();
+  return static_cast<int>(s_.items.size());
+}
+
+std::string ListBox::List(int i) const {
+  Touch();
+  if (i < 0 || i >= static_cast<int>(s_.items.size())) return "";
+  return s_.items[static_cast<std::size_t>(i)];
+}
+
+void ListBox::SetList(int i, const std::string& text) {
+  Touch();
+  if (i < 0 || i >= static_cast<int>(s_.items.size())) return;
+  s_.items[static_cast<std::size_t>(i)] = text;
+  Changed();
+}
+
+int ListBox::ListIndex() const {
+  Touch();
+  return s_.listIndex;
+}
+
+void ListBox::SetListIndex(int index) {
+  Touch();
+  Select(index);
+}
+
+void ListBox::Select(int index) {
+  const int n = static_cast<int>(s_.items.size());
+  if (index < -1 || index >= n) index = n == 0 ? -1 : std::clamp(index, -1, n - 1);
+  const bool changed = index != s_.listIndex;
+  s_.listIndex = index;
+  if (index >= 0) {
+    const int h = std::max(Height(), 1);
+    if (index < s_.topIndex) s_.topIndex = index;
+    if (index >= s_.topIndex + h) s_.topIndex = index - h + 1;
+  }
+  Changed();
+  if (changed && OnClick) OnClick();
+}
+
+std::string ListBox::Text() const { return List(ListIndex()); }
+
+int ListBox::TopIndex() const {
+  Touch();
+  return s_.topIndex;
+}
+
+void ListBox::SetTopIndex(int index) {
+  Touch();
+  const int maxTop = std::max(0, static_cast<int>(s_.items.size()) - std::max(Height(), 1));
+  s_.topIndex = std::clamp(index, 0, maxTop);
+  Changed();
+}
+
+bool ListBox::NeedsScrollBar() const { return static_cast<int>(s_.items.size()) > Height(); }
+
+bool ListBox::ApplyKey(const KeyEvent& key) {
+  const int n = static_cast<int>(s_.items.size());
+  if (n == 0) return false;
+  const int h = std::max(Height(), 1);
+  const int cur = s_.listIndex;
+  switch (key.code) {
+    case keys::Up:
+      Select(std::max(cur - 1, 0));
+      return true;
+    case keys::Down:
+      Select(std::min(cur + 1, n - 1));
+      return true;
+    case keys::PageUp:
+      Select(std::max(cur - (h - 1 > 0 ? h - 1 : 1), 0));
+      return true;
+    case keys::PageDown:
+      Select(std::min(cur < 0 ? h - 1 : cur + (h - 1 > 0 ? h - 1 : 1), n - 1));
+      return true;
+    case keys::Home:
+      Select(0);
+      return true;
+    case keys::End:
+      Select(n - 1);
+      return true;
+    default:
+      break;
+  }
+  if (key.alt || key.ctrl || key.code <= 32 || key.code > 255) return false;
+  const int letter = std::tolower(key.code);
+  for (int step = 1; step <= n; ++step) {
+    const int i = ((cur < 0 ? -1 : cur) + step) % n;
+    const std::string& item = s_.items[static_cast<std::size_t>(i)];
+    if (!item.empty() && std::tolower(static_cast<unsigned char>(item[0])) == letter) {
+      Select(i);
+      return true;
+    }
+  }
+  return true;
+}
+
+bool ListBox::ApplyMouse(const MouseEvent& mouse, int row, int col) {
+  const int n = static_cast<int>(s_.items.size());
+  const int h = std::max(Height(), 1);
+  const int maxTop = std::max(0, n - h);
+  if (mouse.action == MouseAction::WheelUp || mouse.action == MouseAction::WheelDown) {
+    s_.topIndex = std::clamp(s_.topIndex + (mouse.action == MouseAction::WheelUp ? -3 : 3), 0, maxTop);
+    Changed();
+    return true;
+  }
+  if (mouse.action != MouseAction::Press) return false;
+  if (NeedsScrollBar() && col == Width() - 1) {
+    if (row == 0) {
+      s_.topIndex = std::max(0, s_.topIndex - 1);
+    } else if (row == h - 1) {
+      s_.topIndex = std::min(maxTop, s_.topIndex + 1);
+    } else if (row < h / 2) {
+      s_.topIndex = std::max(0, s_.topIndex - h);
+    } else {
+      s_.topIndex = std::min(maxTop, s_.topIndex + h);
+    }
+    Changed();
+    return true;
+  }
+  const int i = s_.topIndex + row;
+  if (i < 0 || i >= n) return true;
+  Select(i);
+  if (mouse.clicks >= 2 && OnDblClick) OnDblClick();
+  return true;
+}
+
+bool ListBox::CursorAt(int& row, int& col) const {
+  row = s_.listIndex - s_.topIndex;
+  col = 0;
+  return false;  // the highlight shows the position; no text cursor
+}
+
+void ListBox::Draw(Painter& p) {
+  const int w = Width(), h = Height();
+  const uint8_t attr = Enabled() ? Attr() : DisabledAttr();
+  const uint8_t selAttr =
+      MakeAttr(p.Settings().Get(setting::MenuSelectedFore), p.Settings().Get(setting::MenuSelectedBack));
+  const int n = static_cast<int>(s_.items.size());
+  const bool bar = NeedsScrollBar();
+  const int tw = bar ? w - 1 : w;
+  s_.topIndex = std::clamp(s_.topIndex, 0, std::max(0, n - h));
+  p.Fill(Rect{0, 0, h, w}, ' ', attr);
+  for (int r = 0; r < h; ++r) {
+    const int i = s_.topIndex + r;
+    if (i >= n) break;
+    const uint8_t a = i == s_.listIndex ? selAttr : attr;
+    p.Fill(Rect{r, 0, 1, tw}, ' ', a);
+    p.Text(r, 1, s_.items[static_cast<std::size_t>(i)], a, tw - 1);
+  }
+  if (bar) p.VScrollBar(w - 1, 0, h, s_.listIndex < 0 ? 0 : s_.listIndex, n - 1);
+}
+
+void ListBox::SaveDesign() {
+  Control::SaveDesign();
+  design_ = s_;
+}
+void ListBox::RestoreDesign() {
+  Control::RestoreDesign();
+  s_ = design_;
+}
+
+}  // namespace winsys
