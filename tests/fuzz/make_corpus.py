@@ -70,6 +70,28 @@ COMPUTE_STEPS = {
 }
 
 
+def key_chunks(utf8, esc_ms, *chunks):
+    """chunks: (milliseconds since the last chunk, bytes); empty bytes make a pause."""
+    out = bytes([(esc_ms - 1) << 1 | (1 if utf8 else 0)])
+    for ms, data in chunks:
+        assert len(data) < 256 and ms < 256
+        out += bytes([len(data), ms]) + data
+    return out
+
+
+KEY_PARSER = {
+    "arrows_and_keys": key_chunks(True, 25, (0, b"\x1b[A\x1b[B\x1b[1;5C\x1bOD\x1b[H\x1b[4~"),
+                                  (5, b"\x1b[3~\x1b[5~\x1b[6~")),
+    "function_keys": key_chunks(True, 25, (0, b"\x1bOP\x1bOQ\x1b[15~\x1b[24~\x1b[[A\x1b[[E")),
+    "lone_esc": key_chunks(True, 25, (0, b"\x1b"), (30, b""), (0, b"a\x1b"), (40, b"")),
+    "alt_and_ctrl": key_chunks(False, 50, (0, b"\x1bx\x01\x08\x09\x0d\x1b[27;5;109~\x1b[109;5u")),
+    "mouse": key_chunks(True, 25, (0, b"\x1b[<0;10;5M\x1b[<0;10;5m"), (100, b"\x1b[<0;10;5M\x1b[<0;10;5m"),
+                        (0, b"\x1b[M !!\x1b[M#!!\x1b[<64;3;3M")),
+    "text": key_chunks(True, 25, (0, "Smith é ░▒▓".encode("utf-8")), (1, b"\xe2\x96"), (1, b"\x91\xc3")),
+    "latin1": key_chunks(False, 25, (0, b"caf\xe9 \xb0\xff")),
+}
+
+
 def read_data(name):
     with open(os.path.join(DATA, name), "rb") as f:
         return f.read()
@@ -102,6 +124,7 @@ def main():
             "shipped": with_lines(three, "01/02/60", "12/31/99", "00/15/70", "06/00/80"),
             "short": with_lines(three[:700], "01/02/60"),
         },
+        "key_parser": KEY_PARSER,
         "settings_file": {
             "built_in": settings,
             "lf_wallpaper": settings.replace(b"\r\n", b"\n")[:-4] + b"3\n",
