@@ -54,7 +54,14 @@ std::string HelpText() {
          "                    (default: $ZARN_PRINTER, else '|lp -o raw' when lp is\n"
          "                    installed, else /dev/lp0)\n"
          "  --help            show this text\n"
-         "  --version         show the version\n";
+         "  --version         show the version\n"
+         "\n"
+         "Commands (the same computations without the screen; see zarn(1)):\n"
+         "  zarn list                      the 68 entries with their codes and kinds\n"
+         "  zarn info ENTRY                an entry's information text\n"
+         "  zarn calc ENTRY --FIELD VALUE  fill the fields, press Enter, print the result\n"
+         "  zarn calc ENTRY --help         the fields of an entry\n"
+         "  zarn batch ENTRY [FILE]        one result per row of a CSV file\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

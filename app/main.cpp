@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "cli/CliMain.h"
 #include "output/Printer.h"
 #include "winsys/Application.h"
 #include "winsys/Printer.h"
@@ -32,8 +33,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!options.rest.empty()) {
-    std::cerr << "zarn: unknown command '" << options.rest.front() << "'\n" << zarn::UsageLine() << "\n";
-    return 2;
+    // A command after the options: the command-line front end, no screen.
+    std::ios::sync_with_stdio(false);
+    const zarn::CliStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+    return zarn::RunCommandLine(options.rest, zarn::FindDataDirectory(options.dataDir, argv[0]), streams);
   }
 
   const std::string dataDir = zarn::FindDataDirectory(options.dataDir, argv[0]);

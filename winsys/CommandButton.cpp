@@ -106,8 +106,10 @@ void CommandButton::Draw(Painter& p) {
   const int col = std::max(0, (fw - len) / 2);
   p.Caption(row, col, caption, attr, accessAttr, fw - col);
   if (HasFocus() && Parent().App().ActiveForm() == &Parent()) {
-    if (col > 0) p.Put(row, col - 1, glyph::PointerRight, attr);
-    if (col + len < fw) p.Put(row, col + len, glyph::PointerLeft, attr);
+    // Pointers one blank away from the caption where the face has room.
+    const int gap = col >= 2 && col + len + 1 < fw ? 1 : 0;
+    if (col - 1 - gap >= 0) p.Put(row, col - 1 - gap, glyph::PointerRight, attr);
+    if (col + len + gap < fw) p.Put(row, col + len + gap, glyph::PointerLeft, attr);
   }
 }
 

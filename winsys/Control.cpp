@@ -70,8 +70,9 @@ bool Control::Visible() const {
 void Control::SetVisible(bool visible) {
   Touch();
   if (common_.visible == visible) return;
+  const bool hadFocus = HasFocus();
   common_.visible = visible;
-  if (!visible && HasFocus()) parent_->FocusNext(1);
+  if (!visible && hadFocus) parent_->FocusNext(1);
   Changed();
 }
 bool Control::Enabled() const {
@@ -81,8 +82,9 @@ bool Control::Enabled() const {
 void Control::SetEnabled(bool enabled) {
   Touch();
   if (common_.enabled == enabled) return;
+  const bool hadFocus = HasFocus();
   common_.enabled = enabled;
-  if (!enabled && HasFocus()) parent_->FocusNext(1);
+  if (!enabled && hadFocus) parent_->FocusNext(1);
   EnabledChanged();
   Changed();
 }

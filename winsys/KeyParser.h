@@ -9,6 +9,7 @@
 // code alone would be taken for another key (Ctrl+H 8, Ctrl+I 9 and Ctrl+M 13
 // against Backspace, Tab and Enter, when the terminal tells them apart) and
 // with keys that have no character (Ctrl+Right). alt marks Alt+key.
+// Mouse wheel events carry button 4 (up) or 5 (down).
 #pragma once
 
 #include <cstdint>

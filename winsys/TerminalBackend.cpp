@@ -280,13 +280,9 @@ bool TerminalBackend::ReadEvent(Event& event, int timeoutMs) {
     }
     if (parser_.Next(event)) return true;
 
+    // Looks at the terminal at least once, even with no time to wait.
     const int64_t now = NowMs();
-    if (deadline >= 0 && now >= deadline) {
-      parser_.Tick(now);
-      if (parser_.Next(event)) return true;
-      return false;
-    }
-    int wait = deadline < 0 ? -1 : static_cast<int>(deadline - now);
+    int wait = deadline < 0 ? -1 : static_cast<int>(std::max<int64_t>(0, deadline - now));
     const int escWait = parser_.TimeoutMs(now);
     if (escWait >= 0 && (wait < 0 || escWait < wait)) wait = escWait;
 
@@ -305,6 +301,8 @@ bool TerminalBackend::ReadEvent(Event& event, int timeoutMs) {
       }
     }
     parser_.Tick(NowMs());
+    if (!pending_.empty() || parser_.HasEvent()) continue;
+    if (deadline >= 0 && NowMs() >= deadline) return false;
   }
 }
 

@@ -57,6 +57,7 @@ State g;
 volatile sig_atomic_t gResize = 0;
 volatile sig_atomic_t gResumed = 0;
 volatile sig_atomic_t gQuitSignal = 0;  // the first quit signal, 0 when none came
+volatile sig_atomic_t gSkipContinue = 0;
 bool gQuitReported = false;
 bool gAtExitRegistered = false;
 
@@ -151,7 +152,17 @@ void OnStop(int) {
   const int saved = errno;
   RestoreTerminal();
   RaiseDefault(SIGTSTP);  // stops here until SIGCONT
-  // Continued: take the stop signal back for the next time.
+  // Going on, either continued or because the stop was discarded (a process
+  // group without a shell to continue it is not stopped): take the terminal
+  // back now, and leave nothing for the SIGCONT handler to repeat.
+  ReenterTerminal();
+  sigset_t pending;
+  sigemptyset(&pending);
+  ::sigpending(&pending);
+  gSkipContinue = sigismember(&pending, SIGCONT) == 1 ? 1 : 0;
+  gResumed = 1;
+  Wake();
+  // Take the stop signal back for the next time.
   struct sigaction sa {};
   sa.sa_handler = OnStop;
   sigfillset(&sa.sa_mask);
@@ -162,9 +173,14 @@ void OnStop(int) {
 
 void OnContinue(int) {
   const int saved = errno;
-  ReenterTerminal();
-  gResumed = 1;
-  Wake();
+  if (gSkipContinue) {
+    gSkipContinue = 0;
+  } else {
+    // Continued after a stop that was not ours (SIGSTOP).
+    ReenterTerminal();
+    gResumed = 1;
+    Wake();
+  }
   errno = saved;
 }
 
@@ -239,6 +255,7 @@ TerminalGuard::TerminalGuard(int ttyFd, const TerminalGuardOptions& options) {
     gResize = 0;
     gResumed = 0;
     gQuitSignal = 0;
+    gSkipContinue = 0;
     gQuitReported = false;
     for (int sig : kQuitSignals) Install(sig, OnQuit);
     for (int sig : kFatalSignals) Install(sig, OnFatal);

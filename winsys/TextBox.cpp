@@ -219,6 +219,8 @@ void TextBox::EnsureCursorVisible() {
       // character stands on the box's last cell.
       s_.scrollLeft = 0;
     } else {
+      // Never leave blank cells at the right while text is hidden at the left.
+      s_.scrollLeft = std::min(s_.scrollLeft, std::max(0, static_cast<int>(s_.text.size()) + 1 - w));
       if (s_.cursor < s_.scrollLeft) s_.scrollLeft = s_.cursor;
       if (s_.cursor >= s_.scrollLeft + w) s_.scrollLeft = s_.cursor - w + 1;
     }

@@ -1,0 +1,27 @@
+// The words after a command: positional words, the common options and, for
+// calc, the field options (--FIELD VALUE or --FIELD=VALUE).
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zarn {
+
+struct CliArgs {
+  std::vector<std::string> positional;
+  std::vector<std::pair<std::string, std::string>> fields;  // name without "--", value as given
+  std::string format;                                       // --format
+  std::string enter;                                        // --enter
+  std::string dataDir;                                      // --data
+  bool raw = false;                                         // --raw
+  bool help = false;                                        // --help, -h
+  std::string error;  // a one-line message, empty when the words are good
+};
+
+// Reads the words. With fieldOptions, an option that is none of the common
+// ones names a field and takes a value; otherwise it is an error. "--" ends
+// the options.
+CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions);
+
+}  // namespace zarn

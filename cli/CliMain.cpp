@@ -1,0 +1,96 @@
+#include "cli/CliMain.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <ostream>
+
+#include "app/ErrorText.h"
+#include "cli/Commands.h"
+
+namespace zarn {
+namespace {
+
+// Makes a directory the working directory for as long as it lives, and goes
+// back to the one before afterwards.
+class WorkingDirectory {
+ public:
+  WorkingDirectory() : saved_(open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+  ~WorkingDirectory() {
+    if (saved_ < 0) return;
+    if (changed_ && fchdir(saved_) != 0) {
+      // Nothing sensible is left to do: the command has finished.
+    }
+    close(saved_);
+  }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+  // Gives 0 or the errno value.
+  int Enter(const std::string& dir) {
+    if (dir.empty() || dir == ".") return 0;
+    if (saved_ < 0) return errno;
+    if (chdir(dir.c_str()) != 0) return errno;
+    changed_ = true;
+    return 0;
+  }
+
+ private:
+  int saved_;
+  bool changed_ = false;
+};
+
+std::string CurrentDirectory() {
+  char buf[PATH_MAX];
+  return getcwd(buf, sizeof buf) != nullptr ? std::string(buf) : std::string();
+}
+
+}  // namespace
+
+std::string CommandUsage() {
+  return "usage: zarn list\n"
+         "       zarn info ENTRY [--raw]\n"
+         "       zarn calc ENTRY [--FIELD VALUE]... [--enter FIELD] [--format text|json|report] [--raw]\n"
+         "       zarn calc ENTRY --help\n"
+         "       zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--raw] [FILE]\n"
+         "Every command also takes --data DIR.\n";
+}
+
+int RunCommandLine(const std::vector<std::string>& words, const std::string& dataDir,
+                   const CliStreams& streams) {
+  CliContext context{streams.in, streams.out, streams.err, streams.errIsTerminal, CurrentDirectory()};
+  if (words.empty()) return Fail(context, kExitUsage, "no command (list, info, calc or batch)");
+  const std::string& command = words[0];
+  if (command == "help") {
+    context.out << CommandUsage();
+    return kExitResult;
+  }
+  int (*run)(const CliArgs&, const CliContext&) = nullptr;
+  if (command == "list") {
+    run = ListCommand;
+  } else if (command == "info") {
+    run = InfoCommand;
+  } else if (command == "calc") {
+    run = CalcCommand;
+  } else if (command == "batch") {
+    run = BatchCommand;
+  } else {
+    return Fail(context, kExitUsage, "unknown command '" + command + "' (list, info, calc or batch)");
+  }
+  const CliArgs args =
+      ParseCliArgs(std::vector<std::string>(words.begin() + 1, words.end()), command == "calc");
+  if (!args.error.empty()) return Fail(context, kExitUsage, args.error);
+
+  // The list needs no file, so it runs wherever the data directory is.
+  const std::string& dir = command == "list" ? std::string() : args.dataDir.empty() ? dataDir : args.dataDir;
+  WorkingDirectory workingDirectory;
+  if (const int err = workingDirectory.Enter(dir); err != 0) {
+    return Fail(context, kExitFile,
+                "data directory " + dir + ": " + ErrorText(err == ENOENT ? ENOTDIR : err));
+  }
+  return run(args, context);
+}
+
+}  // namespace zarn

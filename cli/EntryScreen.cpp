@@ -1,0 +1,131 @@
+#include "cli/EntryScreen.h"
+
+#include "app/Globals.h"
+#include "cli/FieldNames.h"
+#include "screens/EntryOps.h"
+#include "screens/FieldKeyRule.h"
+
+namespace zarn {
+namespace {
+
+constexpr std::string_view kMarkers[] = {"INCOMPLETE", "INVALID",     "BAD #",      "UN-FOUND",
+                                         "UNK",        "UNAV",        "UNAVAIL",    "UNKNOWN",
+                                         "BAD LIC #",  "INVALID SSN", "INVALID YOB"};
+
+constexpr std::string_view kOutcomeCaption = "Checksum Validation:";
+constexpr std::string_view kPassed = "PASSED";
+
+}  // namespace
+
+int RunOutcome::Status() const {
+  if (fileError) return kExitFile;
+  if (marker || bell || failedCheck) return kExitNoResult;
+  return kExitResult;
+}
+
+bool IsMarkerText(std::string_view text) {
+  for (std::string_view marker : kMarkers) {
+    if (text == marker) return true;
+  }
+  return false;
+}
+
+EntryScreen::EntryScreen(const Entry& entry) : entry_(&entry), afterSetup_(entry.text), form_(entry.text) {
+  DatFile = entry.datFile;
+  calculator_ = MakeCalculator(entry.text);
+  if (!calculator_) return;
+  EntryState = kEntryWaiting;
+  opened_ = calculator_->Setup(afterSetup_);
+  if (!opened_) return;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (!afterSetup_.LabelVisible(i) || !afterSetup_.FieldVisible(i)) continue;
+    const std::string caption = afterSetup_.Label(i);
+    fields_.push_back(
+        {i, caption, FieldName(caption), afterSetup_.Width(i), TypingCapacity(afterSetup_.Width(i))});
+  }
+  defaultEnter_ = afterSetup_.FocusedField();
+  form_ = afterSetup_;
+}
+
+std::string EntryScreen::FileErrorMessage() const {
+  const MemoryForm& form = opened_ ? form_ : afterSetup_;
+  if (form.FileErrors().empty()) return "the " + std::string(entry_->text) + " screen could not open";
+  const MemoryForm::FileError& e = form.FileErrors().front();
+  return "File " + e.fileName + ": " + e.errorText;
+}
+
+const ScreenField* EntryScreen::FindField(std::string_view name) const {
+  const std::string wanted = NormalizeFieldName(name);
+  for (const ScreenField& field : fields_) {
+    if (field.name == wanted) return &field;
+  }
+  return nullptr;
+}
+
+int TypingCapacity(int width) {
+  // Printable keys go through the entry form's key rule one after another,
+  // into an empty field with nothing selected, until the rule drops one.
+  static const std::string kNothingSelected;
+  std::string typed;
+  for (;;) {
+    switch (FieldKeyRule(typed, width, kNothingSelected, 'x')) {
+      case FieldKeyVerdict::Discard:
+        return static_cast<int>(typed.size());
+      case FieldKeyVerdict::ClearThenPass:
+        typed.assign(1, 'x');
+        break;
+      case FieldKeyVerdict::Pass:
+        typed += 'x';
+        break;
+    }
+  }
+}
+
+std::string EntryScreen::TypingError(const ScreenField& field, std::string_view text) {
+  // The key rule drops a printable key once the text is as long as the
+  // capacity; other keys (codes above 127) are always let through.
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    if (code < 32 || code == 127) {
+      return "the control character " + std::to_string(code) + " cannot be typed into a field";
+    }
+    if (code < 127 && i >= static_cast<std::size_t>(field.capacity)) {
+      return "the field takes at most " + std::to_string(field.capacity) +
+             (field.capacity == 1 ? " character" : " characters");
+    }
+  }
+  return {};
+}
+
+RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterField) {
+  form_ = afterSetup_;
+  std::array<const std::string*, kFieldCount> given{};
+  for (const FieldInput& input : inputs) {
+    form_.SetText(input.index, input.text);
+    given[static_cast<std::size_t>(input.index)] = &input.text;
+  }
+  form_.SetFocus(enterField);
+  // Enter in the field completes the input; the calculator takes it and
+  // computes, then the text of the focused field is selected.
+  EntryState = kEntryComplete;
+  EntryState = kEntryWaiting;
+  RunOutcome outcome;
+  outcome.fileError = !calculator_->Compute(form_);
+  if (!outcome.fileError) SelectActiveText(form_);
+  outcome.bell = form_.Bells() > afterSetup_.Bells();
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (!form_.LabelVisible(i)) continue;
+    const MemoryForm::Field& field = form_.FieldAt(i);
+    if (IsMarkerText(field.text)) {
+      // A marker the user typed is no marker of the compute step.
+      const std::string* in = given[static_cast<std::size_t>(i)];
+      if (in == nullptr || (field.text != *in && field.text != UpperCase(*in))) outcome.marker = true;
+    }
+    if (entry_->kind == EntryKind::Validator && form_.LabelAt(i).caption == kOutcomeCaption) {
+      outcome.failedCheck = field.text != kPassed;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace zarn

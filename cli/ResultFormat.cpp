@@ -1,0 +1,79 @@
+#include "cli/ResultFormat.h"
+
+#include "cli/Csv.h"
+#include "cli/FieldNames.h"
+#include "cli/Json.h"
+#include "cli/TextEdge.h"
+
+namespace zarn {
+
+void AppendResultText(std::string& out, const EntryScreen& screen, bool raw) {
+  const MemoryForm& form = screen.Form();
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (!form.LabelVisible(i)) continue;
+    AppendOutsideText(out, form.LabelAt(i).caption, raw);
+    out += ' ';
+    AppendOutsideText(out, form.FieldAt(i).text, raw);
+    out += '\n';
+  }
+}
+
+void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
+                      long line) {
+  const MemoryForm& form = screen.Form();
+  std::string text;
+  out += '{';
+  if (line > 0) {
+    out += "\"line\":";
+    out += std::to_string(line);
+    out += ',';
+  }
+  out += "\"entry\":";
+  AppendJsonString(out, screen.GetEntry().text);
+  out += ",\"fields\":{";
+  bool first = true;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (!form.LabelVisible(i)) continue;
+    if (!first) out += ',';
+    first = false;
+    text.clear();
+    AppendOutsideText(text, CaptionKey(form.LabelAt(i).caption), raw);
+    AppendJsonString(out, text);
+    out += ':';
+    text.clear();
+    AppendOutsideText(text, form.FieldAt(i).text, raw);
+    AppendJsonString(out, text);
+  }
+  out += "},\"marker\":";
+  out += outcome.marker ? "true" : "false";
+  out += ",\"bell\":";
+  out += outcome.bell ? "true" : "false";
+  out += '}';
+}
+
+void AppendCsvHeader(std::string& out, const EntryScreen& screen) {
+  bool first = true;
+  for (const ScreenField& field : screen.Fields()) {
+    if (!first) out += ',';
+    first = false;
+    AppendCsvField(out, field.name);
+  }
+  out += '\n';
+}
+
+void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw) {
+  const MemoryForm& form = screen.Form();
+  std::string text;
+  bool first = true;
+  for (const ScreenField& field : screen.Fields()) {
+    if (!first) out += ',';
+    first = false;
+    if (!form.LabelVisible(field.index)) continue;
+    text.clear();
+    AppendOutsideText(text, form.FieldAt(field.index).text, raw);
+    AppendCsvField(out, text);
+  }
+  out += '\n';
+}
+
+}  // namespace zarn

@@ -1,0 +1,25 @@
+// How the command line writes the fields of an entry screen after a compute
+// step: as "Caption text" lines, as one JSON object, or as one CSV row.
+#pragma once
+
+#include <string>
+
+#include "cli/EntryScreen.h"
+
+namespace zarn {
+
+// Every visible row as its caption, a blank and its field's text, one a line.
+void AppendResultText(std::string& out, const EntryScreen& screen, bool raw);
+
+// {"entry": ..., "fields": {caption without colon: text, ...}, "marker": ...,
+// "bell": ...}; with line > 0 the object starts with "line": line. No line end.
+void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
+                      long line = 0);
+
+// The header row of AppendResultCsv: the field names, LF at the end.
+void AppendCsvHeader(std::string& out, const EntryScreen& screen);
+// The texts of the fields of set-up, in their order (empty for a row that
+// is hidden now), LF at the end.
+void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw);
+
+}  // namespace zarn

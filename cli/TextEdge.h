@@ -1,0 +1,25 @@
+// The border between the UTF-8 text of the command line, CSV files and the
+// terminal and the code page 437 text inside the program. With --raw both
+// sides are code page 437 bytes and nothing is converted.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zarn {
+
+// Converts outside text to code page 437 into `out` (which is replaced).
+// Gives the empty string, or a message naming the first character that code
+// page 437 lacks ("character U+4E2D '中' is not in code page 437") or the
+// first byte that is not UTF-8. Raw text is taken as it is.
+std::string DecodeOutsideText(std::string_view text, bool raw, std::string& out);
+
+// Appends code page 437 text to `out` as outside text. Tab, line feed and
+// carriage return stay control characters (they end and lay out lines);
+// every other byte becomes the Unicode character of its glyph, so the square
+// 254 is written as U+25A0. Raw text is appended as it is.
+void AppendOutsideText(std::string& out, std::string_view cp437, bool raw);
+
+std::string OutsideText(std::string_view cp437, bool raw);
+
+}  // namespace zarn

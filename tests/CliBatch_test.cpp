@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/CliRun.h"
+
+namespace zarn {
+namespace {
+
+using testing::RunCli;
+
+struct BatchCase {
+  const char* name;
+  std::vector<std::string> words;
+  std::string input;
+  std::string out;
+  std::string err;
+  int status;
+};
+
+TEST(CliBatch, RowsInRowsOut) {
+  const BatchCase cases[] = {
+      {"one result per row, a failed check gives status 1",
+       {"batch", "VS"},
+       "credit-card-number\n4111111111111111\n4111111111111112\n",
+       "credit-card-number,checksum-validation\n4111-1111-1111-1111,PASSED\n4111-1111-1111-1112,FAILED\n",
+       "",
+       1},
+      {"every row passes: status 0; CR LF line ends",
+       {"batch", "visa"},
+       "credit-card-number\r\n4111111111111111\r\n4012888888881881\r\n",
+       "credit-card-number,checksum-validation\n4111-1111-1111-1111,PASSED\n4012-8888-8888-1881,PASSED\n",
+       "",
+       0},
+      {"a quoted comma goes in and comes out quoted",
+       {"batch", "SI"},
+       "social-insurance-number\n\"046,454,286\"\n046454286\n",
+       "social-insurance-number,checksum-validation\n\"046,454,286\",BAD #\n046-454-286,PASSED\n",
+       "",
+       1},
+      {"an embedded line break cannot be typed; the lines after it keep their numbers",
+       {"batch", "SI"},
+       "social-insurance-number\n\"046\n454286\"\n046454286\n",
+       "social-insurance-number,checksum-validation\n046-454-286,PASSED\n",
+       "zarn: line 2: social-insurance-number: the control character 10 cannot be typed into a field\n",
+       1},
+      {"a short row and a long row are reported, the run goes on",
+       {"batch", "NV"},
+       "social-security-number,year-of-birth\n234567890\n234-56-7890,1955\n1,2,3\n",
+       "social-security-number,year-of-birth,license-number\n234-56-7890,1955,306913578155\n",
+       "zarn: line 2: 1 field, the header has 2\nzarn: line 4: 3 fields, the header has 2\n",
+       1},
+      {"an empty input gives nothing at all", {"batch", "VS"}, "", "", "", 0},
+      {"a header alone gives the header",
+       {"batch", "VS"},
+       "credit-card-number\n",
+       "credit-card-number,checksum-validation\n",
+       "",
+       0},
+      {"a header naming an unknown field is a usage error",
+       {"batch", "VS"},
+       "credit-card-number,colour\n4111111111111111,red\n",
+       "",
+       "zarn: the header names 'colour', which is no field of Visa (see zarn batch VS --help)\n",
+       2},
+      {"a header naming a field twice is a usage error",
+       {"batch", "VS"},
+       "credit-card-number,Credit Card Number:\n1,2\n",
+       "",
+       "zarn: the header names credit-card-number twice\n",
+       2},
+      {"columns in any order, named by caption or by name",
+       {"batch", "NV"},
+       "Year of Birth,SOCIAL-SECURITY-NUMBER\n65,234-56-7890\n",
+       "social-security-number,year-of-birth,license-number\n234-56-7890,1965,306913578165\n",
+       "",
+       0},
+      {"--enter decodes; every row starts from empty fields",
+       {"batch", "NV", "--enter", "license-number"},
+       "license-number\n270000000240\n\n\"\"\n",
+       "social-security-number,year-of-birth,license-number\n050-00-0001,1940,270000000240\n,,\n",
+       "",
+       1},
+      {"jsonl gives one object per row with its line",
+       {"batch", "CO", "--format", "jsonl"},
+       "license-number\nA123456\nM1\n",
+       "{\"line\":2,\"entry\":\"Colorado\",\"fields\":{\"License Number\":\"A123456\",\"Year of "
+       "Issue\":\"1981\"},"
+       "\"marker\":false,\"bell\":false}\n"
+       "{\"line\":3,\"entry\":\"Colorado\",\"fields\":{\"License Number\":\"M1\",\"Year of Issue\":\"UNAV\"},"
+       "\"marker\":true,\"bell\":true}\n",
+       "",
+       1},
+      {"a value longer than the field takes is reported",
+       {"batch", "CO"},
+       "license-number\nA1234567\nA123456\n",
+       "license-number,year-of-issue\nA123456,1981\n",
+       "zarn: line 2: license-number: the field takes at most 7 characters\n",
+       1},
+      {"UTF-8 in and out: the square",
+       {"batch", "WA", "--enter", "license-number"},
+       "license-number\nJONESRT33\xE2\x96\xA0KS\n",
+       "last-name,first-initial,middle-initial,date-of-birth,license-number\n,,,05/10/"
+       "67,JONESRT33\xE2\x96\xA0KS\n",
+       "",
+       0},
+      {"--raw: code page 437 bytes in and out",
+       {"batch", "WA", "--enter", "license-number", "--raw"},
+       "license-number\nJONESRT33\xFEKS\n",
+       "last-name,first-initial,middle-initial,date-of-birth,license-number\n,,,05/10/67,JONESRT33\xFEKS\n",
+       "",
+       0},
+      {"a character code page 437 lacks is named",
+       {"batch", "WA"},
+       "last-name\n\xE4\xB8\xAD\n",
+       "last-name,first-initial,middle-initial,date-of-birth,license-number\n",
+       "zarn: line 2: last-name: character U+4E2D '\xE4\xB8\xAD' is not in code page 437\n",
+       1},
+      {"an unclosed quote is reported with its line",
+       {"batch", "VS"},
+       "credit-card-number\n4111111111111111\n\"4111\n",
+       "credit-card-number,checksum-validation\n4111-1111-1111-1111,PASSED\n",
+       "zarn: line 3: a quoted field is not closed\n",
+       1},
+      {"a bad --format",
+       {"batch", "VS", "--format", "xml"},
+       "",
+       "",
+       "zarn: bad value for --format: 'xml' (csv or jsonl)\n",
+       2},
+  };
+  for (const BatchCase& c : cases) {
+    const testing::CliRun run = RunCli(c.words, c.input);
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(run.status, c.status) << c.name;
+  }
+}
+
+class CliBatchFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/zarn-cli-batch-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+    std::ofstream(dir_ + "/cards.csv") << "credit-card-number\n4111111111111111\n378282246310005\n";
+    ASSERT_NE(getcwd(saved_, sizeof saved_), nullptr);
+  }
+  void TearDown() override {
+    ASSERT_EQ(chdir(saved_), 0);
+    std::remove((dir_ + "/cards.csv").c_str());
+    rmdir(dir_.c_str());
+  }
+  std::string dir_;
+  char saved_[PATH_MAX];
+};
+
+TEST_F(CliBatchFile, ARelativeFileIsTakenFromTheStartingDirectory) {
+  ASSERT_EQ(chdir(dir_.c_str()), 0);
+  const testing::CliRun run = RunCli({"batch", "VS", "cards.csv"});
+  EXPECT_EQ(run.out,
+            "credit-card-number,checksum-validation\n4111-1111-1111-1111,PASSED\n378282246310005,BAD #\n");
+  EXPECT_EQ(run.status, 1);
+  // The working directory is back where it was.
+  char now[PATH_MAX];
+  ASSERT_NE(getcwd(now, sizeof now), nullptr);
+  EXPECT_EQ(std::string(now), dir_);
+}
+
+TEST_F(CliBatchFile, MissingFileIsAFileError) {
+  const testing::CliRun run = RunCli({"batch", "VS", dir_ + "/none.csv"});
+  EXPECT_EQ(run.err, "zarn: File " + dir_ + "/none.csv: File not found\n");
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CliBatchFile, ProgressOnlyOnATerminalAndForAFile) {
+  const std::string file = dir_ + "/cards.csv";
+  const testing::CliRun terminal = RunCli({"batch", "VS", file}, "", testing::DataDir(), true);
+  EXPECT_NE(terminal.err.find("\rzarn: 100% (2 rows)"), std::string::npos) << terminal.err;
+  EXPECT_TRUE(terminal.err.ends_with("\r\x1b[K")) << terminal.err;
+  EXPECT_EQ(RunCli({"batch", "VS", file}, "", testing::DataDir(), false).err, "");
+  EXPECT_EQ(RunCli({"batch", "VS"}, "credit-card-number\n4111111111111111\n", testing::DataDir(), true).err,
+            "");
+}
+
+}  // namespace
+}  // namespace zarn

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/Csv.h"
+
+namespace zarn {
+namespace {
+
+// What the reader gives for a whole input: one item per call of Next until
+// the end, a record as "line N: [a|b]" and an error as "line N: error: text".
+std::vector<std::string> ReadAll(const std::string& input) {
+  std::istringstream in(input);
+  CsvReader reader(in);
+  std::vector<std::string> items;
+  for (CsvReader::Status s = reader.Next(); s != CsvReader::Status::End; s = reader.Next()) {
+    std::string item = "line " + std::to_string(reader.Line()) + ": ";
+    if (s == CsvReader::Status::Error) {
+      item += "error: " + reader.ErrorText();
+    } else {
+      item += "[";
+      for (std::size_t i = 0; i < reader.FieldCount(); ++i) item += (i ? "|" : "") + reader.Field(i);
+      item += "]";
+    }
+    items.push_back(item);
+    if (items.size() > 100000) break;  // a reader that never ends fails here instead of hanging
+  }
+  return items;
+}
+
+TEST(CsvReader, RecordsFieldsAndLines) {
+  struct Case {
+    const char* name;
+    std::string input;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {"empty input", "", {}},
+      {"LF line ends", "a,b\nc,d\n", {"line 1: [a|b]", "line 2: [c|d]"}},
+      {"CR LF line ends", "a,b\r\nc,d\r\n", {"line 1: [a|b]", "line 2: [c|d]"}},
+      {"no line end at the end", "a,b\nc,d", {"line 1: [a|b]", "line 2: [c|d]"}},
+      {"empty fields", ",\n,x,\n", {"line 1: [|]", "line 2: [|x|]"}},
+      {"quoted comma", "\"a,b\",c\n", {"line 1: [a,b|c]"}},
+      {"doubled quote", "\"say \"\"hi\"\"\",x\n", {"line 1: [say \"hi\"|x]"}},
+      {"empty quoted field", "\"\",x\n", {"line 1: [|x]"}},
+      {"embedded LF keeps the line count", "\"a\nb\",c\nd,e\n", {"line 1: [a\nb|c]", "line 3: [d|e]"}},
+      {"embedded CR LF", "\"a\r\nb\",c\r\nd,e\r\n", {"line 1: [a\r\nb|c]", "line 3: [d|e]"}},
+      {"quote inside an unquoted field is kept", "ab\"c,d\n", {"line 1: [ab\"c|d]"}},
+      {"blank lines are skipped but counted", "a\n\n\r\nb\n", {"line 1: [a]", "line 4: [b]"}},
+      {"byte order mark dropped", "\xEF\xBB\xBFname\nx\n", {"line 1: [name]", "line 2: [x]"}},
+      {"unclosed quote", "a\n\"bc\nd\n", {"line 1: [a]", "line 2: error: a quoted field is not closed"}},
+      {"text after a closing quote, then the next record",
+       "\"a\"b,c\nd\n",
+       {"line 1: error: text after the closing quote of a field", "line 2: [d]"}},
+      {"bytes above 127 pass", "\xFE,\xC3\xA9\n", {"line 1: [\xFE|\xC3\xA9]"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadAll(c.input), c.items) << c.name;
+}
+
+TEST(CsvReader, OverlongRecordIsReportedAndSkipped) {
+  const std::string input = "a\n" + std::string(kCsvMaxRecordBytes + 10, 'x') + "\nb\n\"" +
+                            std::string(kCsvMaxRecordBytes + 10, 'y') + "\ny\"\nc\n";
+  const std::string error = "error: a record longer than " + std::to_string(kCsvMaxRecordBytes) + " bytes";
+  EXPECT_EQ(ReadAll(input), (std::vector<std::string>{"line 1: [a]", "line 2: " + error, "line 3: [b]",
+                                                      "line 4: " + error, "line 6: [c]"}));
+}
+
+TEST(CsvReader, RecordsAcrossBufferBoundariesAndBytesRead) {
+  // Records long enough that several of them straddle the reader's buffer.
+  std::string input;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string field(37 + i % 50, static_cast<char>('a' + i % 26));
+    input += "\"" + field + "\"," + std::to_string(i) + "\r\n";
+    expected.push_back("line " + std::to_string(i + 1) + ": [" + field + "|" + std::to_string(i) + "]");
+  }
+  EXPECT_EQ(ReadAll(input), expected);
+  std::istringstream in(input);
+  CsvReader reader(in);
+  while (reader.Next() != CsvReader::Status::End) {
+  }
+  EXPECT_EQ(reader.BytesRead(), input.size());
+}
+
+TEST(AppendCsvField, QuotesOnlyWhatNeedsIt) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain", "plain"},   {"", ""},
+      {"a,b", "\"a,b\""},   {"say \"x\"", "\"say \"\"x\"\"\""},
+      {"a\nb", "\"a\nb\""}, {"a\rb", "\"a\rb\""},
+      {" lead", " lead"},   {"\xE2\x96\xA0", "\xE2\x96\xA0"},
+  };
+  for (const auto& [field, written] : cases) {
+    std::string out = "x,";
+    AppendCsvField(out, field);
+    EXPECT_EQ(out, "x," + written) << field;
+    // What is written reads back as the same field.
+    std::istringstream in(out + "\n");
+    CsvReader reader(in);
+    ASSERT_EQ(reader.Next(), CsvReader::Status::Record);
+    ASSERT_EQ(reader.FieldCount(), 2u);
+    EXPECT_EQ(reader.Field(1), field);
+  }
+}
+
+}  // namespace
+}  // namespace zarn

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "cli/TextEdge.h"
+
+namespace zarn {
+namespace {
+
+const std::string kSquareUtf8 = "\xE2\x96\xA0";  // U+25A0
+const std::string kSquareCp437 = "\xFE";
+
+TEST(TextEdge, DecodesUtf8ToCodePage437OrNamesTheCharacter) {
+  struct Case {
+    std::string text;
+    bool raw;
+    std::string cp437;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"SMITH", false, "SMITH", ""},
+      {kSquareUtf8, false, kSquareCp437, ""},
+      {"M\xC3\xBCller", false, "M\x81ller", ""},  // ü is 0x81
+      {"\xE2\x98\xBA", false, "\x01", ""},        // ☺ is the glyph of 1
+      {"a\xE4\xB8\xAD", false, "", "character U+4E2D '\xE4\xB8\xAD' is not in code page 437"},
+      {"\xF0\x9F\x98\x80", false, "", "character U+1F600 '\xF0\x9F\x98\x80' is not in code page 437"},
+      {"\xC3", false, "", "byte 0xC3 is not UTF-8 (use --raw for code page 437 bytes)"},
+      {"\xC0\x80", false, "", "byte 0xC0 is not UTF-8 (use --raw for code page 437 bytes)"},      // overlong
+      {"\xED\xA0\x80", false, "", "byte 0xED is not UTF-8 (use --raw for code page 437 bytes)"},  // surrogate
+      {kSquareCp437, true, kSquareCp437, ""},
+      {"\x81\xFE", true, "\x81\xFE", ""},
+  };
+  for (const Case& c : cases) {
+    std::string out = "stale";
+    EXPECT_EQ(DecodeOutsideText(c.text, c.raw, out), c.error) << c.text;
+    if (c.error.empty()) {
+      EXPECT_EQ(out, c.cp437) << c.text;
+    }
+  }
+}
+
+TEST(TextEdge, EncodesCodePage437AsUtf8KeepingLineControls) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"07SHJ6015" + kSquareCp437, "07SHJ6015" + kSquareUtf8},
+      {"\n\rEND\r", "\n\rEND\r"},
+      {"a\tb", "a\tb"},
+      {"\x01", "\xE2\x98\xBA"},
+      {"\x81", "\xC3\xBC"},
+  };
+  for (const auto& [cp437, utf8] : cases) {
+    EXPECT_EQ(OutsideText(cp437, false), utf8);
+    EXPECT_EQ(OutsideText(cp437, true), cp437);
+  }
+}
+
+TEST(TextEdge, EveryByteButTheLineControlsRoundTrips) {
+  for (int b = 1; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    std::string back;
+    EXPECT_EQ(DecodeOutsideText(OutsideText(byte, false), false, back), "") << b;
+    EXPECT_EQ(back, byte) << b;
+  }
+}
+
+}  // namespace
+}  // namespace zarn
