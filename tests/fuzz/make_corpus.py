@@ -124,6 +124,12 @@ def main():
             "shipped": with_lines(three, "01/02/60", "12/31/99", "00/15/70", "06/00/80"),
             "short": with_lines(three[:700], "01/02/60"),
         },
+        "csv_reader": {
+            "plain": b"\0Florida,SMITH,JOHN,Q,01/02/60,M\r\nVisa,4111111111111111\r\n",
+            "quoted": b"\0\"a,b\",\"say \"\"hi\"\"\",\"two\r\nlines\"\n\n,,\n",
+            "bom_and_faults": b"\0\xef\xbb\xbfx,y\n\"open,z\nok\n\"a\"b,c\n",
+            "across_buffer": b"\x80Maryland,SMITH,\"ROBERT\",,07/04/76\r\nAMEX,\"3782 822463 10005\"\r\n",
+        },
         "key_parser": KEY_PARSER,
         "settings_file": {
             "built_in": settings,
