@@ -65,16 +65,17 @@ int VisibleField(const zarn::MemoryForm& form, int n) {
 
 // The entry form with the screen of one entry on it.
 struct Screen {
+  const zarn::Entry* entry = nullptr;
   std::unique_ptr<zarn::MemoryForm> form;
   std::unique_ptr<zarn::Calculator> calculator;
 
   // Loads the form for the entry chosen by the byte and runs the set-up.
   void Open(uint8_t choice, std::string_view widths) {
     static const std::vector<const zarn::Entry*> entries = ComputeEntries();
-    const zarn::Entry& entry = *entries[choice % entries.size()];
-    zarn::DatFile = entry.datFile;
-    form = std::make_unique<zarn::MemoryForm>(entry.text);
-    calculator = zarn::MakeCalculator(entry.text);
+    entry = entries[choice % entries.size()];
+    zarn::DatFile = entry->datFile;
+    form = std::make_unique<zarn::MemoryForm>(entry->text);
+    calculator = zarn::MakeCalculator(entry->text);
     if (!calculator) __builtin_trap();  // every such entry has a calculator
     if (!calculator->Setup(*form) || !form->FileErrors().empty()) __builtin_trap();
     for (int i = 0; i < zarn::kFieldCount; ++i) {
@@ -91,6 +92,27 @@ struct Screen {
     zarn::PopHelp();
   }
 };
+
+// A completed input depends on the fields and the focus alone: a calculator
+// of the same entry that has just been set up, given the same form, must
+// give the same fields, focus and bells. What the screens before left in
+// the program's globals must not show in a result.
+void CheckFreshScreenAgrees(const zarn::Entry* entry, const zarn::MemoryForm& before,
+                            const zarn::MemoryForm& result) {
+  const auto help = zarn::HelpStack;
+  {
+    zarn::MemoryForm scratch(entry->text);
+    const std::unique_ptr<zarn::Calculator> fresh = zarn::MakeCalculator(entry->text);
+    if (!fresh->Setup(scratch)) __builtin_trap();
+    zarn::MemoryForm twin = before;
+    if (!fresh->Compute(twin)) __builtin_trap();
+    for (int i = 0; i < zarn::kFieldCount; ++i) {
+      if (twin.Text(i) != result.Text(i) || twin.FieldVisible(i) != result.FieldVisible(i)) __builtin_trap();
+    }
+    if (twin.FocusedField() != result.FocusedField() || twin.Bells() != result.Bells()) __builtin_trap();
+  }
+  zarn::HelpStack = help;
+}
 
 }  // namespace
 
@@ -124,10 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       if (text != kKeepField) form.SetText(i, std::string(text));
     }
     form.SetFocus(focus == kNoFocus ? zarn::kNoField : VisibleField(form, focus));
+    const zarn::MemoryForm before = form;
     zarn::EntryState = zarn::kEntryWaiting;
     if (!screen.calculator->Compute(form) || !form.FileErrors().empty()) __builtin_trap();
     const int after = form.FocusedField();
     if (after != zarn::kNoField && !form.FieldVisible(after)) __builtin_trap();
+    CheckFreshScreenAgrees(screen.entry, before, form);
     zarn::SelectActiveText(form);
   }
   return 0;
