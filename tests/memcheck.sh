@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs the logic tests under valgrind's memcheck: any invalid read or write,
 # use of uninitialised memory or leak fails the run. The long loops over random
-# input are left out (the sanitizer build and the fuzzers cover them); set
-# MEMCHECK_FILTER to choose other tests (a --gtest_filter pattern).
+# input are left out (the sanitizer build and the fuzzers cover them), and so
+# are the terminal guard's tests, which fault, raise fatal signals and stop
+# on purpose in child processes, where valgrind's own signal handling changes
+# the outcome. MEMCHECK_FILTER chooses other tests (a --gtest_filter pattern).
 #
 #   tests/memcheck.sh [build-dir]      (default: build)
 #
@@ -13,7 +15,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-build}"
 [[ "$build" = /* ]] || build="$root/$build"
-filter="${MEMCHECK_FILTER:--*Random*:*Hostile*:*ForEveryYear*}"
+filter="${MEMCHECK_FILTER:--*Random*:*Hostile*:*ForEveryYear*:TerminalGuardTest.*}"
 
 if ! command -v valgrind >/dev/null 2>&1; then
   echo "memcheck: valgrind not found; skipped"
