@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the logic tests under valgrind's memcheck: any invalid read or write,
+# use of uninitialised memory or leak fails the run. The long loops over random
+# input are left out (the sanitizer build and the fuzzers cover them), and so
+# are the terminal guard's tests, which fault, raise fatal signals and stop
+# on purpose in child processes, where valgrind's own signal handling changes
+# the outcome. MEMCHECK_FILTER chooses other tests (a --gtest_filter pattern).
+#
+#   tests/memcheck.sh [build-dir]      (default: build)
+#
+# Prints a message and succeeds without doing anything when valgrind is not
+# installed.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-build}"
+[[ "$build" = /* ]] || build="$root/$build"
+filter="${MEMCHECK_FILTER:--*Random*:*Hostile*:*ForEveryYear*:TerminalGuardTest.*}"
+
+if ! command -v valgrind >/dev/null 2>&1; then
+  echo "memcheck: valgrind not found; skipped"
+  exit 0
+fi
+if [[ ! -x "$build/tests/zarn_tests" ]]; then
+  make -C "$root" BUILD="$build" test
+fi
+
+cd "$root"
+valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect \
+  --show-leak-kinds=definite,indirect -q \
+  "$build/tests/zarn_tests" --gtest_filter="$filter" --gtest_brief=1
+echo "memcheck: no memory errors"
