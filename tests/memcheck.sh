@@ -1,33 +1,33 @@
 #!/usr/bin/env bash
-# Runs the headless program journeys and some logic suites under valgrind's
-# memcheck: any invalid read or write, use of uninitialised memory or
-# definitely lost block fails.
-#   bash tests/memcheck.sh ZARN_TESTS_BINARY
-# Exits 0 (clean), 1 (errors or leaks) or 77 (skipped: no valgrind).
-set -u
-tests=${1:?zarn_tests binary}
+# Runs the logic tests under valgrind's memcheck: any invalid read or write,
+# use of uninitialised memory or leak fails the run. The long loops over random
+# input are left out (the sanitizer build and the fuzzers cover them), and so
+# are the terminal guard's tests, which fault, raise fatal signals and stop
+# on purpose in child processes, where valgrind's own signal handling changes
+# the outcome. MEMCHECK_FILTER chooses other tests (a --gtest_filter pattern).
+#
+#   tests/memcheck.sh [build-dir]      (default: build)
+#
+# ctest runs it on the headless program journeys and a few logic suites (see
+# tests/CMakeLists.txt). Exits 1 on any error or leak, and 77 with a message
+# (skipped) when valgrind is not installed.
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-build}"
+[[ "$build" = /* ]] || build="$root/$build"
+filter="${MEMCHECK_FILTER:--*Random*:*Hostile*:*ForEveryYear*:TerminalGuardTest.*}"
+
 if ! command -v valgrind >/dev/null 2>&1; then
   echo "SKIP: valgrind is not installed; the memory check needs it"
   exit 77
 fi
-cd "$(dirname "$0")/.." || exit 1
-suites=(
-  'ProgramTest.*' 'EveryScreen/CalculatorScreen.*' 'CalculatorFiles/MissingDataFile.*'
-  'FileOutputTest.*' 'ControlPanelTest.*'
-  'BuildReport.*' 'SoundexDateCalculatorTest.*' 'ThreeStateCalculatorTest.*' 'FirstNameNumberTest.*'
-  'CaliforniaTest.*' 'CardValidatorRuns.*' 'SinValidator.*' 'SettingsFileTest.*' 'CsvReader.*'
-)
-filter=$(IFS=:; echo "${suites[*]}")
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
-valgrind --tool=memcheck --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite \
-  --show-leak-kinds=definite --track-origins=yes --num-callers=30 --log-file="$log" \
-  "$tests" --gtest_filter="$filter" --gtest_brief=1
-status=$?
-grep -E "ERROR SUMMARY|definitely lost" "$log"
-if [ "$status" -ne 0 ]; then
-  echo "FAIL: memcheck reported errors (status $status)"
-  cat "$log"
-  exit 1
+if [[ ! -x "$build/tests/zarn_tests" ]]; then
+  make -C "$root" BUILD="$build" test
 fi
-echo "PASS"
+
+cd "$root"
+valgrind --error-exitcode=1 --leak-check=full --errors-for-leak-kinds=definite,indirect \
+  --show-leak-kinds=definite,indirect -q \
+  "$build/tests/zarn_tests" --gtest_filter="$filter" --gtest_brief=1
+echo "memcheck: no memory errors"
