@@ -86,9 +86,9 @@ pane_flag() { tmux -S "$SOCK" display-message -p -t "$SESSION" "#{$1}"; }
 
 bell_count() { wc -l <"$WORK/bells" | tr -d ' '; }
 
-# Waits up to SECONDS (default 5) for a text to appear on the screen.
+# Waits up to SECONDS (default 15, for slow or busy machines) for a text to appear on the screen.
 wait_for() {
-  local text=$1 tenths=$((${2:-5} * 10)) i
+  local text=$1 tenths=$((${2:-15} * 10)) i
   for ((i = 0; i < tenths; i++)); do
     if screen_text | grep -qF -- "$text"; then return 0; fi
     sleep 0.1
@@ -97,7 +97,7 @@ wait_for() {
 }
 
 wait_gone() {
-  local text=$1 tenths=$((${2:-5} * 10)) i
+  local text=$1 tenths=$((${2:-15} * 10)) i
   for ((i = 0; i < tenths; i++)); do
     if ! screen_text | grep -qF -- "$text"; then return 0; fi
     sleep 0.1
@@ -113,7 +113,7 @@ expect_absent() {
 # Waits until the file has at least N bytes.
 wait_file_size() {
   local file=$1 size=$2 i
-  for ((i = 0; i < 50; i++)); do
+  for ((i = 0; i < 150; i++)); do
     [ -f "$file" ] && [ "$(stat -c %s "$file")" -ge "$size" ] && return 0
     sleep 0.1
   done
