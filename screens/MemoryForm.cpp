@@ -25,14 +25,14 @@ MemoryForm::MemoryForm(std::string selectedEntry) : selectedEntry_(std::move(sel
   labels_[kInstructionsLabel].height = 4;
 }
 
-std::string MemoryForm::Label(int i) const { return labels_[LabelIndex(i)].caption; }
+const std::string& MemoryForm::Label(int i) const { return labels_[LabelIndex(i)].caption; }
 void MemoryForm::SetLabel(int i, const std::string& caption) { labels_[LabelIndex(i)].caption = caption; }
 bool MemoryForm::LabelVisible(int i) const { return labels_[LabelIndex(i)].visible; }
 void MemoryForm::SetLabelVisible(int i, bool visible) { labels_[LabelIndex(i)].visible = visible; }
 void MemoryForm::SetLabelTop(int i, int top) { labels_[LabelIndex(i)].top = top; }
 void MemoryForm::SetLabelHeight(int i, int height) { labels_[LabelIndex(i)].height = height; }
 
-std::string MemoryForm::Text(int i) const { return fields_[FieldIndex(i)].text; }
+const std::string& MemoryForm::Text(int i) const { return fields_[FieldIndex(i)].text; }
 void MemoryForm::SetText(int i, const std::string& text) {
   Field& f = fields_[FieldIndex(i)];
   f.text = text;
