@@ -11,11 +11,11 @@ long long LuhnTotal(std::string_view digits) {
   // With an odd count the doubled positions are 2, 4, ... n-1 (counting from
   // 1); with an even count 1, 3, ... n-1. Either way: every second character
   // from the right, starting with the second-to-last.
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const int16_t value = CheckCharValue(digits[i]);
-    const bool doubled = (n - i) % 2 == 0;
+  bool doubled = digits.size() % 2 == 0;  // whether the first character is doubled
+  for (char c : digits) {
+    const int16_t value = CheckCharValue(c);
     total += doubled ? DoubledDigitSum(static_cast<int16_t>(2 * value)) : value;
+    doubled = !doubled;
   }
   return total;
 }
