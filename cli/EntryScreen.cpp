@@ -98,7 +98,7 @@ std::string EntryScreen::TypingError(const ScreenField& field, std::string_view 
 }
 
 RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterField) {
-  form_ = afterSetup_;
+  form_.ResetTo(afterSetup_);
   std::array<const std::string*, kFieldCount> given{};
   for (const FieldInput& input : inputs) {
     form_.SetText(input.index, input.text);
