@@ -1,6 +1,5 @@
 #include "validators/CardValidator.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -21,11 +20,11 @@ constexpr std::size_t kMaxDigits = 16;
 class ShortText {
  public:
   void Append(std::string_view part) {
-    const std::size_t n = std::min(part.size(), chars_.size() - size_);
-    std::copy_n(part.data(), n, chars_.data() + size_);
-    size_ += n;
+    for (char c : part) Append(c);
   }
-  void Append(char c) { Append(std::string_view(&c, 1)); }
+  void Append(char c) {
+    if (size_ < chars_.size()) chars_[size_++] = c;
+  }
   std::size_t size() const { return size_; }
   std::string_view View() const { return {chars_.data(), size_}; }
 
@@ -74,8 +73,6 @@ void ReadGroups(std::string_view text, const std::array<int, 4>& groups, int gro
 
 bool IsCardChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == ' '; }
 
-bool HasDelimiter(std::string_view text) { return text.find_first_of("- ") != std::string_view::npos; }
-
 // How the digits are read from the number once its layout is accepted.
 enum class Reading {
   Brand,      // the brand's own groups
@@ -88,13 +85,14 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
   // The length of the number as typed, before any rewriting.
   const std::size_t length = number.size();
 
+  bool delimited = false;  // a dash or a space stands in the number
   for (char c : number) {
     if (!IsCardChar(c)) return CheckOutcome::Bad;
+    delimited = delimited || c == '-' || c == ' ';
   }
   if (brand == nullptr) return CheckOutcome::Bad;
 
   Reading reading = Reading::Brand;
-  const bool delimited = HasDelimiter(number);
   if (length == static_cast<std::size_t>(brand->GroupedLength())) {
     // Accepted as typed.
   } else if (length == static_cast<std::size_t>(brand->PlainLength()) && !(brand->visa && delimited)) {
