@@ -1,14 +1,19 @@
 #include "cli/Csv.h"
 
+#include <algorithm>
+
 namespace zarn {
 namespace {
 
-constexpr std::size_t kBufferBytes = 1 << 16;
+constexpr std::size_t kMinBufferBytes = 4;
 constexpr int kEnd = -1;
+
+std::string TooLongText() { return "a record longer than " + std::to_string(kCsvMaxRecordBytes) + " bytes"; }
 
 }  // namespace
 
-CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(kBufferBytes) {}
+CsvReader::CsvReader(std::istream& in, std::size_t bufferBytes)
+    : in_(in), buffer_(std::max(bufferBytes, kMinBufferBytes)) {}
 
 bool CsvReader::Fill() {
   consumed_ += end_;
@@ -35,6 +40,31 @@ std::string& CsvReader::NewField() {
   std::string& field = fields_[count_++];
   field.clear();
   return field;
+}
+
+// Takes the bytes from the present position up to the next comma or line
+// break, or to the end of the input, into the unquoted field: as many at a
+// time as the buffer holds. False when the record grows too long; the byte
+// that makes it too long has then been read, and the rest of the record
+// skipped.
+bool CsvReader::TakePlainRun(std::string& field) {
+  for (;;) {
+    const char* const start = buffer_.data() + pos_;
+    const char* const end = buffer_.data() + end_;
+    const char* p = start;
+    while (p != end && *p != ',' && *p != '\n' && *p != '\r') ++p;
+    const auto n = static_cast<std::size_t>(p - start);
+    if (recordBytes_ + n > kCsvMaxRecordBytes) {
+      pos_ += kCsvMaxRecordBytes - recordBytes_ + 1;
+      error_ = TooLongText();
+      SkipRestOfRecord(false);
+      return false;
+    }
+    recordBytes_ += n;
+    field.append(start, n);
+    pos_ += n;
+    if (p != end || !Fill()) return true;
+  }
 }
 
 // Reads on to the end of the faulty record, keeping nothing, so that the next
@@ -93,7 +123,7 @@ CsvReader::Status CsvReader::Next() {
             ++line_;
           }
           if (++recordBytes_ > kCsvMaxRecordBytes) {
-            error_ = "a record longer than " + std::to_string(kCsvMaxRecordBytes) + " bytes";
+            error_ = TooLongText();
             SkipRestOfRecord(true);
             return Status::Error;
           }
@@ -117,12 +147,10 @@ CsvReader::Status CsvReader::Next() {
         if (c != kEnd) ++line_;
         return Status::Record;
       }
-      if (++recordBytes_ > kCsvMaxRecordBytes) {
-        error_ = "a record longer than " + std::to_string(kCsvMaxRecordBytes) + " bytes";
-        SkipRestOfRecord(false);
-        return Status::Error;
-      }
-      *field += static_cast<char>(c);
+      // c begins the bytes of an unquoted field; it is the byte just before
+      // the present position, so the run is taken from there.
+      --pos_;
+      if (!TakePlainRun(*field)) return Status::Error;
       c = Get();
     }
   }
