@@ -156,15 +156,17 @@ CsvReader::Status CsvReader::Next() {
   }
 }
 
-void AppendCsvField(std::string& out, std::string_view field) {
-  bool quote = false;
+bool CsvNeedsQuotes(std::string_view field) {
   for (char c : field) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
-      quote = true;
-      break;
-    }
+    // The four bytes that call for quotes are all below the digits and letters.
+    if (static_cast<unsigned char>(c) > ',') continue;
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
   }
-  if (!quote) {
+  return false;
+}
+
+void AppendCsvField(std::string& out, std::string_view field) {
+  if (!CsvNeedsQuotes(field)) {
     out.append(field.data(), field.size());
     return;
   }

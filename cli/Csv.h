@@ -65,8 +65,11 @@ class CsvReader {
   std::string error_;
 };
 
-// Appends one field to `out`, in double quotes when it holds a comma, a
-// double quote or a line break.
+// Whether the field holds a comma, a double quote or a line break, and so is
+// written in double quotes.
+bool CsvNeedsQuotes(std::string_view field);
+
+// Appends one field to `out`, in double quotes when CsvNeedsQuotes.
 void AppendCsvField(std::string& out, std::string_view field);
 
 }  // namespace zarn

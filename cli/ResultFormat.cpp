@@ -63,15 +63,19 @@ void AppendCsvHeader(std::string& out, const EntryScreen& screen) {
 
 void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw) {
   const MemoryForm& form = screen.Form();
-  std::string text;
   bool first = true;
   for (const ScreenField& field : screen.Fields()) {
     if (!first) out += ',';
     first = false;
     if (!form.LabelVisible(field.index)) continue;
-    text.clear();
-    AppendOutsideText(text, form.FieldAt(field.index).text, raw);
-    AppendCsvField(out, text);
+    const std::string& text = form.FieldAt(field.index).text;
+    // The bytes that call for quotes are the same in code page 437 and in
+    // UTF-8, so a field without them goes straight into the row.
+    if (CsvNeedsQuotes(text)) {
+      AppendCsvField(out, OutsideText(text, raw));
+    } else {
+      AppendOutsideText(out, text, raw);
+    }
   }
   out += '\n';
 }

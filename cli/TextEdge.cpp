@@ -8,6 +8,18 @@
 namespace zarn {
 namespace {
 
+// Bytes 32 to 126 and the three layout controls convert to themselves.
+constexpr bool PlainAscii(unsigned char c) {
+  return (c >= 32 && c < 127) || c == '\t' || c == '\n' || c == '\r';
+}
+
+constexpr std::array<bool, 256> kPlainAscii = [] {
+  std::array<bool, 256> plain{};
+  for (int b = 0; b < 256; ++b)
+    plain[static_cast<std::size_t>(b)] = PlainAscii(static_cast<unsigned char>(b));
+  return plain;
+}();
+
 // The UTF-8 form of every byte, built once.
 struct GlyphTable {
   std::array<std::string, 256> utf8;
@@ -27,9 +39,6 @@ const GlyphTable& Glyphs() {
   static const GlyphTable table;
   return table;
 }
-
-// Bytes 32 to 126 and the three layout controls convert to themselves.
-bool PlainAscii(unsigned char c) { return (c >= 32 && c < 127) || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string Hex(unsigned value, int digits) {
   char buf[16];
@@ -104,15 +113,19 @@ std::string DecodeOutsideText(std::string_view text, bool raw, std::string& out)
 }
 
 void AppendOutsideText(std::string& out, std::string_view cp437, bool raw) {
-  if (raw) {
+  std::size_t i = 0;
+  if (!raw) {
+    while (i < cp437.size() && kPlainAscii[static_cast<unsigned char>(cp437[i])]) ++i;
+  }
+  if (raw || i == cp437.size()) {  // nothing to convert: the common case
     out.append(cp437.data(), cp437.size());
     return;
   }
   const GlyphTable& glyphs = Glyphs();
   std::size_t run = 0;  // start of the pending run of plain ASCII
-  for (std::size_t i = 0; i < cp437.size(); ++i) {
+  for (; i < cp437.size(); ++i) {
     const auto c = static_cast<unsigned char>(cp437[i]);
-    if (PlainAscii(c)) continue;
+    if (kPlainAscii[c]) continue;
     out.append(cp437.data() + run, i - run);
     out += glyphs.utf8[c];
     run = i + 1;
