@@ -26,7 +26,7 @@ int CardBrand::DigitCount() const {
 
 std::span<const CardBrand> CardBrands() { return kBrands; }
 
-const CardBrand* FindCardBrand(const std::string& code) {
+const CardBrand* FindCardBrand(std::string_view code) {
   for (const CardBrand& brand : kBrands) {
     if (code == brand.code) return &brand;
   }
