@@ -1,5 +1,7 @@
 #include "cli/EntryScreen.h"
 
+#include <cstdint>
+
 #include "app/Globals.h"
 #include "cli/FieldNames.h"
 #include "screens/EntryOps.h"
@@ -11,6 +13,13 @@ namespace {
 constexpr std::string_view kMarkers[] = {"INCOMPLETE", "INVALID",     "BAD #",      "UN-FOUND",
                                          "UNK",        "UNAV",        "UNAVAIL",    "UNKNOWN",
                                          "BAD LIC #",  "INVALID SSN", "INVALID YOB"};
+
+// Bit n is set when some marker is n characters long.
+constexpr std::uint64_t kMarkerLengths = [] {
+  std::uint64_t lengths = 0;
+  for (std::string_view marker : kMarkers) lengths |= std::uint64_t{1} << marker.size();
+  return lengths;
+}();
 
 constexpr std::string_view kOutcomeCaption = "Checksum Validation:";
 constexpr std::string_view kPassed = "PASSED";
@@ -24,6 +33,7 @@ int RunOutcome::Status() const {
 }
 
 bool IsMarkerText(std::string_view text) {
+  if (text.size() >= 64 || ((kMarkerLengths >> text.size()) & 1) == 0) return false;
   for (std::string_view marker : kMarkers) {
     if (text == marker) return true;
   }
@@ -84,6 +94,9 @@ int TypingCapacity(int width) {
 std::string EntryScreen::TypingError(const ScreenField& field, std::string_view text) {
   // The key rule drops a printable key once the text is as long as the
   // capacity; other keys (codes above 127) are always let through.
+  bool printable = true;  // every byte is a code from 32 to 126
+  for (char c : text) printable &= static_cast<unsigned char>(c) - 32u < 95u;
+  if (printable && text.size() <= static_cast<std::size_t>(field.capacity)) return {};
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<unsigned char>(text[i]);
     if (code < 32 || code == 127) {
