@@ -1,5 +1,6 @@
 #include "screens/MemoryForm.h"
 
+#include <bit>
 #include <stdexcept>
 
 namespace zarn {
@@ -101,11 +102,13 @@ void MemoryForm::ResetTo(const MemoryForm& saved) {
   if (resetFrom_ != &saved || resetFromChanges_ != saved.changes_.value) {
     *this = saved;
   } else {
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-      if ((touchedLabels_ >> i) & 1u) labels_[i] = saved.labels_[i];
+    for (std::uint32_t bits = touchedLabels_; bits != 0; bits &= bits - 1) {
+      const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+      labels_[i] = saved.labels_[i];
     }
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-      if ((touchedFields_ >> i) & 1u) fields_[i] = saved.fields_[i];
+    for (std::uint32_t bits = touchedFields_; bits != 0; bits &= bits - 1) {
+      const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+      fields_[i] = saved.fields_[i];
     }
     if (touchedRest_) {
       title_ = saved.title_;
