@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cli/ByteScan.h"
+
 namespace zarn {
 namespace {
 
@@ -49,11 +51,8 @@ std::string& CsvReader::NewField() {
 // skipped.
 bool CsvReader::TakePlainRun(std::string& field) {
   for (;;) {
-    const char* const start = buffer_.data() + pos_;
-    const char* const end = buffer_.data() + end_;
-    const char* p = start;
-    while (p != end && *p != ',' && *p != '\n' && *p != '\r') ++p;
-    const auto n = static_cast<std::size_t>(p - start);
+    const std::string_view rest(buffer_.data() + pos_, end_ - pos_);
+    const std::size_t n = bytescan::FindAny<',', '\n', '\r'>(rest);
     if (recordBytes_ + n > kCsvMaxRecordBytes) {
       pos_ += kCsvMaxRecordBytes - recordBytes_ + 1;
       error_ = TooLongText();
@@ -61,9 +60,9 @@ bool CsvReader::TakePlainRun(std::string& field) {
       return false;
     }
     recordBytes_ += n;
-    field.append(start, n);
+    field.append(rest.data(), n);
     pos_ += n;
-    if (p != end || !Fill()) return true;
+    if (n < rest.size() || !Fill()) return true;
   }
 }
 
@@ -157,12 +156,7 @@ CsvReader::Status CsvReader::Next() {
 }
 
 bool CsvNeedsQuotes(std::string_view field) {
-  for (char c : field) {
-    // The four bytes that call for quotes are all below the digits and letters.
-    if (static_cast<unsigned char>(c) > ',') continue;
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') return true;
-  }
-  return false;
+  return bytescan::FindAny<',', '"', '\r', '\n'>(field) < field.size();
 }
 
 void AppendCsvField(std::string& out, std::string_view field) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/Globals.h"
+#include "cli/ByteScan.h"
 #include "cli/FieldNames.h"
 #include "screens/EntryOps.h"
 #include "screens/FieldKeyRule.h"
@@ -94,9 +95,7 @@ int TypingCapacity(int width) {
 std::string EntryScreen::TypingError(const ScreenField& field, std::string_view text) {
   // The key rule drops a printable key once the text is as long as the
   // capacity; other keys (codes above 127) are always let through.
-  bool printable = true;  // every byte is a code from 32 to 126
-  for (char c : text) printable &= static_cast<unsigned char>(c) - 32u < 95u;
-  if (printable && text.size() <= static_cast<std::size_t>(field.capacity)) return {};
+  if (text.size() <= static_cast<std::size_t>(field.capacity) && bytescan::AllPrintable(text)) return {};
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<unsigned char>(text[i]);
     if (code < 32 || code == 127) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "cli/ByteScan.h"
 #include "winsys/Cp437.h"
 
 namespace zarn {
@@ -12,13 +13,6 @@ namespace {
 constexpr bool PlainAscii(unsigned char c) {
   return (c >= 32 && c < 127) || c == '\t' || c == '\n' || c == '\r';
 }
-
-constexpr std::array<bool, 256> kPlainAscii = [] {
-  std::array<bool, 256> plain{};
-  for (int b = 0; b < 256; ++b)
-    plain[static_cast<std::size_t>(b)] = PlainAscii(static_cast<unsigned char>(b));
-  return plain;
-}();
 
 // The UTF-8 form of every byte, built once.
 struct GlyphTable {
@@ -83,14 +77,7 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& ch) {
 
 std::string DecodeOutsideText(std::string_view text, bool raw, std::string& out) {
   out.clear();
-  bool ascii = true;
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
-  }
-  if (raw || ascii) {
+  if (raw || bytescan::AllAscii(text)) {
     out.assign(text.data(), text.size());
     return {};
   }
@@ -113,19 +100,15 @@ std::string DecodeOutsideText(std::string_view text, bool raw, std::string& out)
 }
 
 void AppendOutsideText(std::string& out, std::string_view cp437, bool raw) {
-  std::size_t i = 0;
-  if (!raw) {
-    while (i < cp437.size() && kPlainAscii[static_cast<unsigned char>(cp437[i])]) ++i;
-  }
-  if (raw || i == cp437.size()) {  // nothing to convert: the common case
+  if (raw || bytescan::AllPrintable(cp437)) {  // nothing to convert: the common case
     out.append(cp437.data(), cp437.size());
     return;
   }
   const GlyphTable& glyphs = Glyphs();
   std::size_t run = 0;  // start of the pending run of plain ASCII
-  for (; i < cp437.size(); ++i) {
+  for (std::size_t i = 0; i < cp437.size(); ++i) {
     const auto c = static_cast<unsigned char>(cp437[i]);
-    if (kPlainAscii[c]) continue;
+    if (PlainAscii(c)) continue;
     out.append(cp437.data() + run, i - run);
     out += glyphs.utf8[c];
     run = i + 1;
