@@ -1,5 +1,6 @@
 #include "validators/CardValidator.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -20,7 +21,9 @@ constexpr std::size_t kMaxDigits = 16;
 class ShortText {
  public:
   void Append(std::string_view part) {
-    for (char c : part) Append(c);
+    const std::size_t n = std::min(part.size(), chars_.size() - size_);
+    for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = part[i];
+    size_ += n;
   }
   void Append(char c) {
     if (size_ < chars_.size()) chars_[size_++] = c;
@@ -164,8 +167,12 @@ bool CardValidator::Setup(EntryFields& form) {
 }
 
 bool CardValidator::Compute(EntryFields& form) {
+  if (DatFile != brandCode_) {  // looked up again only when the entry's file changes
+    brandCode_ = DatFile;
+    brand_ = FindCardBrand(DatFile);
+  }
   number_ = form.Text(kNumberField);
-  const CheckOutcome outcome = CheckCardNumber(FindCardBrand(DatFile), number_);
+  const CheckOutcome outcome = CheckCardNumber(brand_, number_);
   // A rewrite always changes the length, so a changed text is a rewritten one.
   if (number_ != form.Text(kNumberField)) form.SetText(kNumberField, number_);
   WriteOutcome(form, outcome, kNumberField, kResultField);
