@@ -36,7 +36,7 @@ int RunOutcome::Status() const {
 bool IsMarkerText(std::string_view text) {
   if (text.size() >= 64 || ((kMarkerLengths >> text.size()) & 1) == 0) return false;
   for (std::string_view marker : kMarkers) {
-    if (text == marker) return true;
+    if (marker.size() == text.size() && marker[0] == text[0] && text == marker) return true;
   }
   return false;
 }
@@ -126,14 +126,15 @@ RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterFiel
   if (!outcome.fileError) SelectActiveText(form_);
   outcome.bell = form_.Bells() > afterSetup_.Bells();
   for (int i = 0; i < kFieldCount; ++i) {
-    if (!form_.LabelVisible(i)) continue;
+    const struct MemoryForm::Label& label = form_.LabelAt(i);
+    if (!label.visible) continue;
     const MemoryForm::Field& field = form_.FieldAt(i);
     if (IsMarkerText(field.text)) {
       // A marker the user typed is no marker of the compute step.
       const std::string* in = given[static_cast<std::size_t>(i)];
       if (in == nullptr || (field.text != *in && field.text != UpperCase(*in))) outcome.marker = true;
     }
-    if (entry_->kind == EntryKind::Validator && form_.LabelAt(i).caption == kOutcomeCaption) {
+    if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) {
       outcome.failedCheck = field.text != kPassed;
     }
   }
