@@ -44,6 +44,21 @@ inline bool AllPrintable(std::string_view text) {
   return true;
 }
 
+// True when every byte is a printable ASCII character other than Excluded.
+template <unsigned char... Excluded>
+bool AllPrintableExcept(std::string_view text) {
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    const std::uint64_t w = Word(text.data() + i);
+    if ((Unprintable(w) | ... | Equal(w, Excluded)) != 0) return false;
+  }
+  for (; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (!IsPrintable(c) || ((c == Excluded) || ...)) return false;
+  }
+  return true;
+}
+
 // True when every byte is below 128.
 inline bool AllAscii(std::string_view text) {
   std::size_t i = 0;

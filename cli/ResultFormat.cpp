@@ -1,5 +1,6 @@
 #include "cli/ResultFormat.h"
 
+#include "cli/ByteScan.h"
 #include "cli/Csv.h"
 #include "cli/FieldNames.h"
 #include "cli/Json.h"
@@ -69,9 +70,11 @@ void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw) {
     first = false;
     if (!form.LabelVisible(field.index)) continue;
     const std::string& text = form.FieldAt(field.index).text;
-    // The bytes that call for quotes are the same in code page 437 and in
-    // UTF-8, so a field without them goes straight into the row.
-    if (CsvNeedsQuotes(text)) {
+    if (!raw && bytescan::AllPrintableExcept<',', '"'>(text)) {
+      out += text;  // the common case: nothing to convert, nothing to quote
+    } else if (CsvNeedsQuotes(text)) {
+      // The bytes that call for quotes are the same in code page 437 and
+      // in UTF-8, so the text is converted first and quoted afterwards.
       AppendCsvField(out, OutsideText(text, raw));
     } else {
       AppendOutsideText(out, text, raw);

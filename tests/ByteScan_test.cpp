@@ -21,6 +21,9 @@ bool SlowAllAscii(const std::string& s) {
   }
   return true;
 }
+bool SlowAllPrintableExceptCommaAndQuote(const std::string& s) {
+  return SlowAllPrintable(s) && s.find_first_of(",\"") == std::string::npos;
+}
 std::size_t SlowFindFieldEnd(const std::string& s) {
   const std::size_t at = s.find_first_of(",\n\r");
   return at == std::string::npos ? s.size() : at;
@@ -30,6 +33,7 @@ void ExpectLikeSlow(const std::string& s) {
   SCOPED_TRACE(testing::PrintToString(s));
   EXPECT_EQ(bytescan::AllPrintable(s), SlowAllPrintable(s));
   EXPECT_EQ(bytescan::AllAscii(s), SlowAllAscii(s));
+  EXPECT_EQ((bytescan::AllPrintableExcept<',', '"'>(s)), SlowAllPrintableExceptCommaAndQuote(s));
   EXPECT_EQ((bytescan::FindAny<',', '\n', '\r'>(s)), SlowFindFieldEnd(s));
 }
 
