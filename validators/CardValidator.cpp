@@ -74,7 +74,17 @@ void ReadGroups(std::string_view text, const std::array<int, 4>& groups, int gro
   }
 }
 
-bool IsCardChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == ' '; }
+enum class CharKind : std::uint8_t { Other, Digit, Delimiter };
+
+// The kind of every byte: the digits, the dash and the space are the
+// characters a card number may hold.
+constexpr auto kCharKinds = [] {
+  std::array<CharKind, 256> kinds{};
+  for (int c = '0'; c <= '9'; ++c) kinds[static_cast<std::size_t>(c)] = CharKind::Digit;
+  kinds['-'] = CharKind::Delimiter;
+  kinds[' '] = CharKind::Delimiter;
+  return kinds;
+}();
 
 // How the digits are read from the number once its layout is accepted.
 enum class Reading {
@@ -88,11 +98,15 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
   // The length of the number as typed, before any rewriting.
   const std::size_t length = number.size();
 
+  // Character test, every character looked at without a branch on it.
+  bool other = false;      // a character that is neither a digit nor a delimiter
   bool delimited = false;  // a dash or a space stands in the number
   for (char c : number) {
-    if (!IsCardChar(c)) return CheckOutcome::Bad;
-    delimited = delimited || c == '-' || c == ' ';
+    const CharKind kind = kCharKinds[static_cast<unsigned char>(c)];
+    other |= kind == CharKind::Other;
+    delimited |= kind == CharKind::Delimiter;
   }
+  if (other) return CheckOutcome::Bad;
   if (brand == nullptr) return CheckOutcome::Bad;
 
   Reading reading = Reading::Brand;
