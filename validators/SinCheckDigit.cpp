@@ -27,10 +27,13 @@ int16_t SinExpectedCheckDigit(std::string_view digits) {
   const char even[4] = {At(digits, 2), At(digits, 4), At(digits, 6), At(digits, 8)};
   const auto doubled =
       static_cast<int16_t>(2 * ReadEvenGroup(std::string_view(even, sizeof even)));  // at most 19998
-  // The digits of the double as it is written out in decimal.
+  // The digits of the double as it is written out in decimal: five places
+  // at most, and a place above the number's own adds 0.
   int16_t total = 0;
-  for (int16_t rest = doubled; rest > 0; rest = static_cast<int16_t>(rest / 10)) {
+  int16_t rest = doubled;
+  for (int place = 0; place < 5; ++place) {
     total = static_cast<int16_t>(total + rest % 10);
+    rest = static_cast<int16_t>(rest / 10);
   }
   for (std::size_t position : {1, 3, 5, 7}) {
     total = static_cast<int16_t>(total + CheckCharValue(At(digits, position)));
