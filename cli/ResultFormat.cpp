@@ -19,10 +19,25 @@ void AppendResultText(std::string& out, const EntryScreen& screen, bool raw) {
   }
 }
 
+namespace {
+
+// Appends outside text as a JSON string; `scratch` holds a converted text.
+void AppendJsonOutsideText(std::string& out, std::string_view cp437, bool raw, std::string& scratch) {
+  if (raw || bytescan::AllPrintable(cp437)) {  // nothing to convert
+    AppendJsonString(out, cp437);
+    return;
+  }
+  scratch.clear();
+  AppendOutsideText(scratch, cp437, raw);
+  AppendJsonString(out, scratch);
+}
+
+}  // namespace
+
 void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
                       long line) {
   const MemoryForm& form = screen.Form();
-  std::string text;
+  std::string scratch;
   out += '{';
   if (line > 0) {
     out += "\"line\":";
@@ -37,13 +52,9 @@ void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutc
     if (!form.LabelVisible(i)) continue;
     if (!first) out += ',';
     first = false;
-    text.clear();
-    AppendOutsideText(text, CaptionKey(form.LabelAt(i).caption), raw);
-    AppendJsonString(out, text);
+    AppendJsonOutsideText(out, CaptionKey(form.LabelAt(i).caption), raw, scratch);
     out += ':';
-    text.clear();
-    AppendOutsideText(text, form.FieldAt(i).text, raw);
-    AppendJsonString(out, text);
+    AppendJsonOutsideText(out, form.FieldAt(i).text, raw, scratch);
   }
   out += "},\"marker\":";
   out += outcome.marker ? "true" : "false";
