@@ -18,8 +18,16 @@ struct CardBrand {
   bool visa;                  // Visa also takes the 13-digit forms
 
   // Number of digit groups and of digits.
-  int GroupCount() const;
-  int DigitCount() const;
+  constexpr int GroupCount() const {
+    int count = 0;
+    for (int size : groups) count += size > 0 ? 1 : 0;
+    return count;
+  }
+  constexpr int DigitCount() const {
+    int digits = 0;
+    for (int size : groups) digits += size;
+    return digits;
+  }
   // Length of the grouped form (one delimiter between groups) and of the plain form.
   int GroupedLength() const { return DigitCount() + GroupCount() - 1; }
   int PlainLength() const { return DigitCount(); }
