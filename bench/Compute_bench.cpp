@@ -13,6 +13,7 @@
 #include "app/Globals.h"
 #include "calculators/SoundexCode.h"
 #include "cli/CliMain.h"
+#include "cli/Csv.h"
 #include "cli/EntryScreen.h"
 #include "screens/EntryTable.h"
 #include "validators/Luhn.h"
@@ -130,6 +131,22 @@ void BM_BatchRows(benchmark::State& state, const char* entry, const char* header
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
+
+// Records per second of the CSV reader alone, one field a record.
+void BM_CsvReaderRows(benchmark::State& state) {
+  std::string input = "credit-card-number\n";
+  constexpr int kRows = 10000;
+  for (int i = 0; i < kRows; ++i) input += "4111111111111111\n";
+  for (auto _ : state) {
+    std::istringstream in(input);
+    zarn::CsvReader reader(in);
+    long records = 0;
+    while (reader.Next() != zarn::CsvReader::Status::End) ++records;
+    benchmark::DoNotOptimize(records);
+  }
+  state.SetItemsProcessed(state.iterations() * (kRows + 1));
+}
+BENCHMARK(BM_CsvReaderRows);
 
 const bool kRegistered = [] {
   for (const ComputeCase& c : ComputeCases()) {

@@ -26,6 +26,27 @@ void BM_CheckCardNumberWithRewrite(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckCardNumberWithRewrite);
 
+void BM_CheckCardNumberGrouped(benchmark::State& state) {
+  const zarn::CardBrand* visa = zarn::FindCardBrand("VS.DAT");
+  std::string number;
+  for (auto _ : state) {
+    number = "4111-1111-1111-1111";
+    benchmark::DoNotOptimize(zarn::CheckCardNumber(visa, number));
+    benchmark::DoNotOptimize(number);
+  }
+}
+BENCHMARK(BM_CheckCardNumberGrouped);
+
+void BM_CheckSinNumberWithRewrite(benchmark::State& state) {
+  std::string number;
+  for (auto _ : state) {
+    number = "046454286";
+    benchmark::DoNotOptimize(zarn::CheckSinNumber(number));
+    benchmark::DoNotOptimize(number);
+  }
+}
+BENCHMARK(BM_CheckSinNumberWithRewrite);
+
 void BM_CheckSinNumber(benchmark::State& state) {
   for (auto _ : state) {
     std::string number = "046-454-286";

@@ -1,14 +1,21 @@
 #include "cli/Csv.h"
 
+#include <algorithm>
+
+#include "cli/ByteScan.h"
+
 namespace zarn {
 namespace {
 
-constexpr std::size_t kBufferBytes = 1 << 16;
+constexpr std::size_t kMinBufferBytes = 4;
 constexpr int kEnd = -1;
+
+std::string TooLongText() { return "a record longer than " + std::to_string(kCsvMaxRecordBytes) + " bytes"; }
 
 }  // namespace
 
-CsvReader::CsvReader(std::istream& in) : in_(in), buffer_(kBufferBytes) {}
+CsvReader::CsvReader(std::istream& in, std::size_t bufferBytes)
+    : in_(in), buffer_(std::max(bufferBytes, kMinBufferBytes)) {}
 
 bool CsvReader::Fill() {
   consumed_ += end_;
@@ -35,6 +42,28 @@ std::string& CsvReader::NewField() {
   std::string& field = fields_[count_++];
   field.clear();
   return field;
+}
+
+// Takes the bytes from the present position up to the next comma or line
+// break, or to the end of the input, into the unquoted field: as many at a
+// time as the buffer holds. False when the record grows too long; the byte
+// that makes it too long has then been read, and the rest of the record
+// skipped.
+bool CsvReader::TakePlainRun(std::string& field) {
+  for (;;) {
+    const std::string_view rest(buffer_.data() + pos_, end_ - pos_);
+    const std::size_t n = bytescan::FindAny<',', '\n', '\r'>(rest);
+    if (recordBytes_ + n > kCsvMaxRecordBytes) {
+      pos_ += kCsvMaxRecordBytes - recordBytes_ + 1;
+      error_ = TooLongText();
+      SkipRestOfRecord(false);
+      return false;
+    }
+    recordBytes_ += n;
+    field.append(rest.data(), n);
+    pos_ += n;
+    if (n < rest.size() || !Fill()) return true;
+  }
 }
 
 // Reads on to the end of the faulty record, keeping nothing, so that the next
@@ -93,7 +122,7 @@ CsvReader::Status CsvReader::Next() {
             ++line_;
           }
           if (++recordBytes_ > kCsvMaxRecordBytes) {
-            error_ = "a record longer than " + std::to_string(kCsvMaxRecordBytes) + " bytes";
+            error_ = TooLongText();
             SkipRestOfRecord(true);
             return Status::Error;
           }
@@ -117,26 +146,21 @@ CsvReader::Status CsvReader::Next() {
         if (c != kEnd) ++line_;
         return Status::Record;
       }
-      if (++recordBytes_ > kCsvMaxRecordBytes) {
-        error_ = "a record longer than " + std::to_string(kCsvMaxRecordBytes) + " bytes";
-        SkipRestOfRecord(false);
-        return Status::Error;
-      }
-      *field += static_cast<char>(c);
+      // c begins the bytes of an unquoted field; it is the byte just before
+      // the present position, so the run is taken from there.
+      --pos_;
+      if (!TakePlainRun(*field)) return Status::Error;
       c = Get();
     }
   }
 }
 
+bool CsvNeedsQuotes(std::string_view field) {
+  return bytescan::FindAny<',', '"', '\r', '\n'>(field) < field.size();
+}
+
 void AppendCsvField(std::string& out, std::string_view field) {
-  bool quote = false;
-  for (char c : field) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
-      quote = true;
-      break;
-    }
-  }
-  if (!quote) {
+  if (!CsvNeedsQuotes(field)) {
     out.append(field.data(), field.size());
     return;
   }

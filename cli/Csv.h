@@ -16,6 +16,9 @@ namespace zarn {
 // skipped.
 inline constexpr std::size_t kCsvMaxRecordBytes = 1 << 20;
 
+// How much of the input the reader takes in one read.
+inline constexpr std::size_t kCsvBufferBytes = 1 << 18;
+
 class CsvReader {
  public:
   enum class Status {
@@ -24,7 +27,9 @@ class CsvReader {
     End,     // no more input
   };
 
-  explicit CsvReader(std::istream& in);
+  // bufferBytes is the size of one read (at least 4, so that a byte order
+  // mark is always in the first one).
+  explicit CsvReader(std::istream& in, std::size_t bufferBytes = kCsvBufferBytes);
 
   // Reads the next record. Lines holding nothing at all are skipped. A byte
   // order mark at the very start is dropped.
@@ -43,6 +48,7 @@ class CsvReader {
   int Peek();
   bool Fill();
   std::string& NewField();
+  bool TakePlainRun(std::string& field);
   void SkipRestOfRecord(bool inQuotes);
 
   std::istream& in_;
@@ -59,8 +65,11 @@ class CsvReader {
   std::string error_;
 };
 
-// Appends one field to `out`, in double quotes when it holds a comma, a
-// double quote or a line break.
+// Whether the field holds a comma, a double quote or a line break, and so is
+// written in double quotes.
+bool CsvNeedsQuotes(std::string_view field);
+
+// Appends one field to `out`, in double quotes when CsvNeedsQuotes.
 void AppendCsvField(std::string& out, std::string_view field);
 
 }  // namespace zarn

@@ -1,6 +1,9 @@
 #include "cli/EntryScreen.h"
 
+#include <cstdint>
+
 #include "app/Globals.h"
+#include "cli/ByteScan.h"
 #include "cli/FieldNames.h"
 #include "screens/EntryOps.h"
 #include "screens/FieldKeyRule.h"
@@ -11,6 +14,13 @@ namespace {
 constexpr std::string_view kMarkers[] = {"INCOMPLETE", "INVALID",     "BAD #",      "UN-FOUND",
                                          "UNK",        "UNAV",        "UNAVAIL",    "UNKNOWN",
                                          "BAD LIC #",  "INVALID SSN", "INVALID YOB"};
+
+// Bit n is set when some marker is n characters long.
+constexpr std::uint64_t kMarkerLengths = [] {
+  std::uint64_t lengths = 0;
+  for (std::string_view marker : kMarkers) lengths |= std::uint64_t{1} << marker.size();
+  return lengths;
+}();
 
 constexpr std::string_view kOutcomeCaption = "Checksum Validation:";
 constexpr std::string_view kPassed = "PASSED";
@@ -24,8 +34,9 @@ int RunOutcome::Status() const {
 }
 
 bool IsMarkerText(std::string_view text) {
+  if (text.size() >= 64 || ((kMarkerLengths >> text.size()) & 1) == 0) return false;
   for (std::string_view marker : kMarkers) {
-    if (text == marker) return true;
+    if (marker.size() == text.size() && marker[0] == text[0] && text == marker) return true;
   }
   return false;
 }
@@ -84,6 +95,7 @@ int TypingCapacity(int width) {
 std::string EntryScreen::TypingError(const ScreenField& field, std::string_view text) {
   // The key rule drops a printable key once the text is as long as the
   // capacity; other keys (codes above 127) are always let through.
+  if (text.size() <= static_cast<std::size_t>(field.capacity) && bytescan::AllPrintable(text)) return {};
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto code = static_cast<unsigned char>(text[i]);
     if (code < 32 || code == 127) {
@@ -98,7 +110,7 @@ std::string EntryScreen::TypingError(const ScreenField& field, std::string_view 
 }
 
 RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterField) {
-  form_ = afterSetup_;
+  form_.ResetTo(afterSetup_);
   std::array<const std::string*, kFieldCount> given{};
   for (const FieldInput& input : inputs) {
     form_.SetText(input.index, input.text);
@@ -114,14 +126,15 @@ RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterFiel
   if (!outcome.fileError) SelectActiveText(form_);
   outcome.bell = form_.Bells() > afterSetup_.Bells();
   for (int i = 0; i < kFieldCount; ++i) {
-    if (!form_.LabelVisible(i)) continue;
+    const struct MemoryForm::Label& label = form_.LabelAt(i);
+    if (!label.visible) continue;
     const MemoryForm::Field& field = form_.FieldAt(i);
     if (IsMarkerText(field.text)) {
       // A marker the user typed is no marker of the compute step.
       const std::string* in = given[static_cast<std::size_t>(i)];
       if (in == nullptr || (field.text != *in && field.text != UpperCase(*in))) outcome.marker = true;
     }
-    if (entry_->kind == EntryKind::Validator && form_.LabelAt(i).caption == kOutcomeCaption) {
+    if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) {
       outcome.failedCheck = field.text != kPassed;
     }
   }

@@ -2,16 +2,16 @@
 
 namespace zarn {
 
-std::string CaptionKey(std::string_view caption) {
+std::string_view CaptionKey(std::string_view caption) {
   std::size_t end = caption.size();
   while (end > 0 && (caption[end - 1] == ' ' || caption[end - 1] == ':')) --end;
   std::size_t begin = 0;
   while (begin < end && caption[begin] == ' ') ++begin;
-  return std::string(caption.substr(begin, end - begin));
+  return caption.substr(begin, end - begin);
 }
 
 std::string FieldName(std::string_view caption) {
-  const std::string key = CaptionKey(caption);
+  const std::string_view key = CaptionKey(caption);
   std::string name;
   name.reserve(key.size());
   for (char c : key) {

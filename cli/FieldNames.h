@@ -12,8 +12,8 @@ namespace zarn {
 std::string FieldName(std::string_view caption);
 
 // A caption without its trailing colon and blanks ("Last Name:" gives
-// "Last Name"), as JSON output keys the fields.
-std::string CaptionKey(std::string_view caption);
+// "Last Name"), as JSON output keys the fields: a part of the caption.
+std::string_view CaptionKey(std::string_view caption);
 
 // A name as written in a CSV header or after "--": blanks around it are
 // dropped and it is read like a caption, so "last-name", "Last Name" and

@@ -1,10 +1,17 @@
 #include "cli/Json.h"
 
+#include "cli/ByteScan.h"
+
 namespace zarn {
 
 void AppendJsonString(std::string& out, std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   out += '"';
+  if (bytescan::AllPrintableExcept<'"', '\\'>(text)) {  // nothing to escape
+    out += text;
+    out += '"';
+    return;
+  }
   for (char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {

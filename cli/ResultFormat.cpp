@@ -1,5 +1,6 @@
 #include "cli/ResultFormat.h"
 
+#include "cli/ByteScan.h"
 #include "cli/Csv.h"
 #include "cli/FieldNames.h"
 #include "cli/Json.h"
@@ -18,10 +19,25 @@ void AppendResultText(std::string& out, const EntryScreen& screen, bool raw) {
   }
 }
 
+namespace {
+
+// Appends outside text as a JSON string; `scratch` holds a converted text.
+void AppendJsonOutsideText(std::string& out, std::string_view cp437, bool raw, std::string& scratch) {
+  if (raw || bytescan::AllPrintable(cp437)) {  // nothing to convert
+    AppendJsonString(out, cp437);
+    return;
+  }
+  scratch.clear();
+  AppendOutsideText(scratch, cp437, raw);
+  AppendJsonString(out, scratch);
+}
+
+}  // namespace
+
 void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
                       long line) {
   const MemoryForm& form = screen.Form();
-  std::string text;
+  std::string scratch;
   out += '{';
   if (line > 0) {
     out += "\"line\":";
@@ -36,13 +52,9 @@ void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutc
     if (!form.LabelVisible(i)) continue;
     if (!first) out += ',';
     first = false;
-    text.clear();
-    AppendOutsideText(text, CaptionKey(form.LabelAt(i).caption), raw);
-    AppendJsonString(out, text);
+    AppendJsonOutsideText(out, CaptionKey(form.LabelAt(i).caption), raw, scratch);
     out += ':';
-    text.clear();
-    AppendOutsideText(text, form.FieldAt(i).text, raw);
-    AppendJsonString(out, text);
+    AppendJsonOutsideText(out, form.FieldAt(i).text, raw, scratch);
   }
   out += "},\"marker\":";
   out += outcome.marker ? "true" : "false";
@@ -63,15 +75,21 @@ void AppendCsvHeader(std::string& out, const EntryScreen& screen) {
 
 void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw) {
   const MemoryForm& form = screen.Form();
-  std::string text;
   bool first = true;
   for (const ScreenField& field : screen.Fields()) {
     if (!first) out += ',';
     first = false;
     if (!form.LabelVisible(field.index)) continue;
-    text.clear();
-    AppendOutsideText(text, form.FieldAt(field.index).text, raw);
-    AppendCsvField(out, text);
+    const std::string& text = form.FieldAt(field.index).text;
+    if (!raw && bytescan::AllPrintableExcept<',', '"'>(text)) {
+      out += text;  // the common case: nothing to convert, nothing to quote
+    } else if (CsvNeedsQuotes(text)) {
+      // The bytes that call for quotes are the same in code page 437 and
+      // in UTF-8, so the text is converted first and quoted afterwards.
+      AppendCsvField(out, OutsideText(text, raw));
+    } else {
+      AppendOutsideText(out, text, raw);
+    }
   }
   out += '\n';
 }

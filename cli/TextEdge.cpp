@@ -3,10 +3,16 @@
 #include <array>
 #include <cstdio>
 
+#include "cli/ByteScan.h"
 #include "winsys/Cp437.h"
 
 namespace zarn {
 namespace {
+
+// Bytes 32 to 126 and the three layout controls convert to themselves.
+constexpr bool PlainAscii(unsigned char c) {
+  return (c >= 32 && c < 127) || c == '\t' || c == '\n' || c == '\r';
+}
 
 // The UTF-8 form of every byte, built once.
 struct GlyphTable {
@@ -27,9 +33,6 @@ const GlyphTable& Glyphs() {
   static const GlyphTable table;
   return table;
 }
-
-// Bytes 32 to 126 and the three layout controls convert to themselves.
-bool PlainAscii(unsigned char c) { return (c >= 32 && c < 127) || c == '\t' || c == '\n' || c == '\r'; }
 
 std::string Hex(unsigned value, int digits) {
   char buf[16];
@@ -74,14 +77,7 @@ std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& ch) {
 
 std::string DecodeOutsideText(std::string_view text, bool raw, std::string& out) {
   out.clear();
-  bool ascii = true;
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
-  }
-  if (raw || ascii) {
+  if (raw || bytescan::AllAscii(text)) {
     out.assign(text.data(), text.size());
     return {};
   }
@@ -104,7 +100,7 @@ std::string DecodeOutsideText(std::string_view text, bool raw, std::string& out)
 }
 
 void AppendOutsideText(std::string& out, std::string_view cp437, bool raw) {
-  if (raw) {
+  if (raw || bytescan::AllPrintable(cp437)) {  // nothing to convert: the common case
     out.append(cp437.data(), cp437.size());
     return;
   }

@@ -12,18 +12,21 @@ namespace zarn {
 inline constexpr int kFieldCount = 6;         // TEXT2(0) to TEXT2(5)
 inline constexpr int kInstructionsLabel = 6;  // LABEL2(6)
 inline constexpr int kDesignFieldWidth = 42;
-inline constexpr int kNoField = -1;           // the focus is not on a TEXT2 field
+inline constexpr int kNoField = -1;  // the focus is not on a TEXT2 field
 
 class EntryFields {
  public:
   virtual ~EntryFields() = default;
 
+  // Title(), Label(i) and Text(i) give the form's own text, valid until that
+  // item is next changed; copy it to keep it across a change.
+
   // LABEL1: the title line.
-  virtual std::string Title() const = 0;
+  virtual const std::string& Title() const = 0;
   virtual void SetTitle(const std::string& caption) = 0;
 
   // LABEL2(i), i from 0 to 6.
-  virtual std::string Label(int i) const = 0;
+  virtual const std::string& Label(int i) const = 0;
   virtual void SetLabel(int i, const std::string& caption) = 0;
   virtual bool LabelVisible(int i) const = 0;
   virtual void SetLabelVisible(int i, bool visible) = 0;
@@ -31,7 +34,7 @@ class EntryFields {
   virtual void SetLabelHeight(int i, int height) = 0;
 
   // TEXT2(i), i from 0 to 5. A field may hold more characters than its width.
-  virtual std::string Text(int i) const = 0;
+  virtual const std::string& Text(int i) const = 0;
   virtual void SetText(int i, const std::string& text) = 0;
   virtual int Width(int i) const = 0;
   virtual void SetWidth(int i, int width) = 0;

@@ -3,7 +3,9 @@
 // calculators on it.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,15 +35,15 @@ class MemoryForm : public EntryFields {
 
   explicit MemoryForm(std::string selectedEntry = {});
 
-  std::string Title() const override { return title_; }
-  void SetTitle(const std::string& caption) override { title_ = caption; }
-  std::string Label(int i) const override;
+  const std::string& Title() const override { return title_; }
+  void SetTitle(const std::string& caption) override;
+  const std::string& Label(int i) const override;
   void SetLabel(int i, const std::string& caption) override;
   bool LabelVisible(int i) const override;
   void SetLabelVisible(int i, bool visible) override;
   void SetLabelTop(int i, int top) override;
   void SetLabelHeight(int i, int height) override;
-  std::string Text(int i) const override;
+  const std::string& Text(int i) const override;
   void SetText(int i, const std::string& text) override;
   int Width(int i) const override;
   void SetWidth(int i, int width) override;
@@ -65,7 +67,27 @@ class MemoryForm : public EntryFields {
   const struct Label& LabelAt(int i) const { return labels_.at(static_cast<std::size_t>(i)); }
   void ResetBells() { bells_ = 0; }
 
+  // Makes this form equal to `saved` again. When this form was last made
+  // equal to the same saved form by ResetTo and that form has not changed
+  // since, only the items this form has changed since are copied back, so a
+  // run that changed two field texts costs two copies; otherwise the whole
+  // form is copied.
+  void ResetTo(const MemoryForm& saved);
+
  private:
+  void TouchLabel(int i) {
+    ++changes_.value;
+    touchedLabels_ |= 1u << i;
+  }
+  void TouchField(int i) {
+    ++changes_.value;
+    touchedFields_ |= 1u << i;
+  }
+  void TouchRest() {
+    ++changes_.value;
+    touchedRest_ = true;
+  }
+
   std::string selectedEntry_;
   std::string title_;
   std::array<struct Label, kFieldCount + 1> labels_{};
@@ -75,6 +97,26 @@ class MemoryForm : public EntryFields {
   int focus_ = kNoField;
   int bells_ = 0;
   std::vector<FileError> fileErrors_;
+
+  // What ResetTo needs to copy back: the labels and fields touched (one bit
+  // each), and whether the title or the file errors were.
+  std::uint32_t touchedLabels_ = 0;
+  std::uint32_t touchedFields_ = 0;
+  bool touchedRest_ = false;
+  // Counts the changes of a form. Being assigned to counts as a change too,
+  // so the count of a form never takes a value it had before.
+  struct ChangeCount {
+    std::uint64_t value = 0;
+    ChangeCount() = default;
+    ChangeCount(const ChangeCount&) = default;
+    ChangeCount& operator=(const ChangeCount& other) {
+      value = std::max(value, other.value) + 1;
+      return *this;
+    }
+  };
+  ChangeCount changes_;
+  const MemoryForm* resetFrom_ = nullptr;  // the form of the last ResetTo
+  std::uint64_t resetFromChanges_ = 0;     // its change count then
 };
 
 }  // namespace zarn

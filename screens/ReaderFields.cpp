@@ -8,15 +8,15 @@
 
 namespace zarn {
 
-std::string ReaderFields::Title() const { return LABEL1().Caption(); }
+const std::string& ReaderFields::Title() const { return LABEL1().Caption(); }
 void ReaderFields::SetTitle(const std::string& caption) { LABEL1().SetCaption(caption); }
-std::string ReaderFields::Label(int i) const { return LABEL2(i).Caption(); }
+const std::string& ReaderFields::Label(int i) const { return LABEL2(i).Caption(); }
 void ReaderFields::SetLabel(int i, const std::string& caption) { LABEL2(i).SetCaption(caption); }
 bool ReaderFields::LabelVisible(int i) const { return LABEL2(i).Visible(); }
 void ReaderFields::SetLabelVisible(int i, bool visible) { LABEL2(i).SetVisible(visible); }
 void ReaderFields::SetLabelTop(int i, int top) { LABEL2(i).SetTop(top); }
 void ReaderFields::SetLabelHeight(int i, int height) { LABEL2(i).SetHeight(height); }
-std::string ReaderFields::Text(int i) const { return TEXT2(i).Text(); }
+const std::string& ReaderFields::Text(int i) const { return TEXT2(i).Text(); }
 void ReaderFields::SetText(int i, const std::string& text) {
   if (TEXT2(i).Text() != text) TEXT2(i).SetText(text);
 }

@@ -7,15 +7,15 @@ namespace zarn {
 
 class ReaderFields : public EntryFields {
  public:
-  std::string Title() const override;
+  const std::string& Title() const override;
   void SetTitle(const std::string& caption) override;
-  std::string Label(int i) const override;
+  const std::string& Label(int i) const override;
   void SetLabel(int i, const std::string& caption) override;
   bool LabelVisible(int i) const override;
   void SetLabelVisible(int i, bool visible) override;
   void SetLabelTop(int i, int top) override;
   void SetLabelHeight(int i, int height) override;
-  std::string Text(int i) const override;
+  const std::string& Text(int i) const override;
   void SetText(int i, const std::string& text) override;
   int Width(int i) const override;
   void SetWidth(int i, int width) override;

@@ -9,9 +9,9 @@ namespace {
 
 // What the reader gives for a whole input: one item per call of Next until
 // the end, a record as "line N: [a|b]" and an error as "line N: error: text".
-std::vector<std::string> ReadAll(const std::string& input) {
+std::vector<std::string> ReadAll(const std::string& input, std::size_t bufferBytes = kCsvBufferBytes) {
   std::istringstream in(input);
-  CsvReader reader(in);
+  CsvReader reader(in, bufferBytes);
   std::vector<std::string> items;
   for (CsvReader::Status s = reader.Next(); s != CsvReader::Status::End; s = reader.Next()) {
     std::string item = "line " + std::to_string(reader.Line()) + ": ";
@@ -25,16 +25,18 @@ std::vector<std::string> ReadAll(const std::string& input) {
     items.push_back(item);
     if (items.size() > 100000) break;  // a reader that never ends fails here instead of hanging
   }
+  EXPECT_EQ(reader.BytesRead(), input.size());
   return items;
 }
 
-TEST(CsvReader, RecordsFieldsAndLines) {
-  struct Case {
-    const char* name;
-    std::string input;
-    std::vector<std::string> items;
-  };
-  const Case cases[] = {
+struct ReadCase {
+  const char* name;
+  std::string input;
+  std::vector<std::string> items;
+};
+
+const std::vector<ReadCase>& ReadCases() {
+  static const std::vector<ReadCase> cases = {
       {"empty input", "", {}},
       {"LF line ends", "a,b\nc,d\n", {"line 1: [a|b]", "line 2: [c|d]"}},
       {"CR LF line ends", "a,b\r\nc,d\r\n", {"line 1: [a|b]", "line 2: [c|d]"}},
@@ -53,16 +55,59 @@ TEST(CsvReader, RecordsFieldsAndLines) {
        "\"a\"b,c\nd\n",
        {"line 1: error: text after the closing quote of a field", "line 2: [d]"}},
       {"bytes above 127 pass", "\xFE,\xC3\xA9\n", {"line 1: [\xFE|\xC3\xA9]"}},
+      {"records longer than a small buffer",
+       "4111111111111111,abcdefghij\r\n046454286,\"k,l\"\r\n\r\nx",
+       {"line 1: [4111111111111111|abcdefghij]", "line 2: [046454286|k,l]", "line 4: [x]"}},
+      {"quotes and doubled quotes everywhere",
+       "\"\"\"\",\"a\"\"\",\"\"\r\n\"\"\"b\",c\"d\n",
+       {"line 1: [\"|a\"|]", "line 2: [\"b|c\"d]"}},
+      {"lone CR line ends, in and out of quotes",
+       "a\rb,\"c\rd\"\re\r",
+       {"line 1: [a]", "line 2: [b|c\rd]", "line 4: [e]"}},
+      {"text after a closing quote at the end of the input",
+       "x\n\"a\"b",
+       {"line 1: [x]", "line 2: error: text after the closing quote of a field"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadAll(c.input), c.items) << c.name;
+  return cases;
+}
+
+TEST(CsvReader, RecordsFieldsAndLines) {
+  for (const ReadCase& c : ReadCases()) EXPECT_EQ(ReadAll(c.input), c.items) << c.name;
+}
+
+TEST(CsvReader, TheSameRecordsWhereverTheReadsEnd) {
+  // Every buffer size from the smallest up: a record spanning reads, a
+  // quote, a doubled quote and a CR LF pair split between two reads.
+  for (const ReadCase& c : ReadCases()) {
+    for (std::size_t size = 1; size <= c.input.size() + 1; ++size) {
+      EXPECT_EQ(ReadAll(c.input, size), c.items) << c.name << ", buffer of " << size << " bytes";
+    }
+  }
 }
 
 TEST(CsvReader, OverlongRecordIsReportedAndSkipped) {
-  const std::string input = "a\n" + std::string(kCsvMaxRecordBytes + 10, 'x') + "\nb\n\"" +
-                            std::string(kCsvMaxRecordBytes + 10, 'y') + "\ny\"\nc\n";
   const std::string error = "error: a record longer than " + std::to_string(kCsvMaxRecordBytes) + " bytes";
-  EXPECT_EQ(ReadAll(input), (std::vector<std::string>{"line 1: [a]", "line 2: " + error, "line 3: [b]",
-                                                      "line 4: " + error, "line 6: [c]"}));
+  const std::string exact(kCsvMaxRecordBytes, 'z');
+  const std::string input = "a\n" + std::string(kCsvMaxRecordBytes + 10, 'x') + "\nb\n\"" +
+                            std::string(kCsvMaxRecordBytes + 10, 'y') + "\ny\"\nc\n" +
+                            // At the limit exactly, then one byte over it split across fields,
+                            // the byte over it being a quote, which is read without opening a quoted part.
+                            exact + "\n" + std::string(kCsvMaxRecordBytes - 2, 'w') + ",ab\"c,d\ne\n";
+  const std::vector<std::string> expected = {
+      "line 1: [a]", "line 2: " + error,        "line 3: [b]",      "line 4: " + error,
+      "line 6: [c]", "line 7: [" + exact + "]", "line 8: " + error, "line 9: [e]"};
+  // Long items are compared by their length and ends, so that a failure stays readable.
+  const auto shorten = [](std::vector<std::string> items) {
+    for (std::string& item : items) {
+      if (item.size() > 80)
+        item = item.substr(0, 30) + "..." + item.substr(item.size() - 10) + " (" +
+               std::to_string(item.size()) + " bytes)";
+    }
+    return items;
+  };
+  for (std::size_t size : {kCsvBufferBytes, std::size_t{4096}, std::size_t{7}}) {
+    EXPECT_EQ(shorten(ReadAll(input, size)), shorten(expected)) << "buffer of " << size << " bytes";
+  }
 }
 
 TEST(CsvReader, RecordsAcrossBufferBoundariesAndBytesRead) {

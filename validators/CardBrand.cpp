@@ -12,21 +12,9 @@ constexpr CardBrand kBrands[] = {
 
 }  // namespace
 
-int CardBrand::GroupCount() const {
-  int count = 0;
-  for (int size : groups) count += size > 0 ? 1 : 0;
-  return count;
-}
-
-int CardBrand::DigitCount() const {
-  int digits = 0;
-  for (int size : groups) digits += size;
-  return digits;
-}
-
 std::span<const CardBrand> CardBrands() { return kBrands; }
 
-const CardBrand* FindCardBrand(const std::string& code) {
+const CardBrand* FindCardBrand(std::string_view code) {
   for (const CardBrand& brand : kBrands) {
     if (code == brand.code) return &brand;
   }

@@ -5,12 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 namespace zarn {
 
 struct CardBrand {
-  const char* code;           // the entry's DatFile, used as the brand code: "AX.DAT"
+  std::string_view code;      // the entry's DatFile, used as the brand code: "AX.DAT"
   const char* helpFile;       // "AX.HLP"
   int16_t fieldWidth;         // width of the number field
   std::array<int, 4> groups;  // digit-group sizes of the grouped form; 0 ends the list
@@ -18,8 +18,16 @@ struct CardBrand {
   bool visa;                  // Visa also takes the 13-digit forms
 
   // Number of digit groups and of digits.
-  int GroupCount() const;
-  int DigitCount() const;
+  constexpr int GroupCount() const {
+    int count = 0;
+    for (int size : groups) count += size > 0 ? 1 : 0;
+    return count;
+  }
+  constexpr int DigitCount() const {
+    int digits = 0;
+    for (int size : groups) digits += size;
+    return digits;
+  }
   // Length of the grouped form (one delimiter between groups) and of the plain form.
   int GroupedLength() const { return DigitCount() + GroupCount() - 1; }
   int PlainLength() const { return DigitCount(); }
@@ -31,6 +39,6 @@ inline constexpr std::array<int, 4> kVisaShortGroups = {4, 3, 3, 3};
 std::span<const CardBrand> CardBrands();
 
 // The brand whose code equals the text exactly; null when none does.
-const CardBrand* FindCardBrand(const std::string& code);
+const CardBrand* FindCardBrand(std::string_view code);
 
 }  // namespace zarn

@@ -1,5 +1,6 @@
 #include "validators/CardValidator.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -14,48 +15,76 @@ namespace {
 constexpr std::size_t kMinDigits = 11;
 constexpr std::size_t kMaxDigits = 16;
 
+// A text the validator builds from the number: its grouped form (at most 19
+// characters, from a plain number of at most 16) or its digit string (at
+// most 16 characters). Held in place, so a run allocates nothing.
+class ShortText {
+ public:
+  void Append(std::string_view part) {
+    const std::size_t n = std::min(part.size(), chars_.size() - size_);
+    for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = part[i];
+    size_ += n;
+  }
+  void Append(char c) {
+    if (size_ < chars_.size()) chars_[size_++] = c;
+  }
+  std::size_t size() const { return size_; }
+  std::string_view View() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, 20> chars_;
+  std::size_t size_ = 0;
+};
+
 // The characters from position start (counted from 1) on, at most count of
 // them; empty beyond the end of the text.
-std::string Mid(const std::string& text, std::size_t start, std::size_t count) {
+std::string_view Mid(std::string_view text, std::size_t start, std::size_t count) {
   if (start < 1 || start > text.size()) return {};
   return text.substr(start - 1, count);
 }
 
 // The last count characters, or the whole text when it is shorter.
-std::string Right(const std::string& text, std::size_t count) {
+std::string_view Right(std::string_view text, std::size_t count) {
   return count >= text.size() ? text : text.substr(text.size() - count);
 }
 
 // The text cut into the groups by position, a dash at each boundary.
-std::string Grouped(const std::string& text, const std::array<int, 4>& groups) {
-  std::string out;
+ShortText Grouped(std::string_view text, const std::array<int, 4>& groups) {
+  ShortText out;
   std::size_t start = 1;
   for (int size : groups) {
     if (size <= 0) break;
-    if (!out.empty()) out += '-';
-    out += Mid(text, start, static_cast<std::size_t>(size));
+    if (out.size() > 0) out.Append('-');
+    out.Append(Mid(text, start, static_cast<std::size_t>(size)));
     start += static_cast<std::size_t>(size);
   }
   return out;
 }
 
-// The characters at the digit positions of a grouped text: each group starts
-// one position after the end of the one before, the delimiter between them
-// being dropped whatever it is. Only the first groupCount groups are read.
-std::string ReadGroups(const std::string& text, const std::array<int, 4>& groups, int groupCount) {
-  std::string digits;
+// Appends the characters at the digit positions of a grouped text: each
+// group starts one position after the end of the one before, the delimiter
+// between them being dropped whatever it is. Only the first groupCount
+// groups are read.
+void ReadGroups(std::string_view text, const std::array<int, 4>& groups, int groupCount, ShortText& digits) {
   std::size_t start = 1;
   for (int g = 0; g < groupCount && groups[static_cast<std::size_t>(g)] > 0; ++g) {
     const auto size = static_cast<std::size_t>(groups[static_cast<std::size_t>(g)]);
-    digits += Mid(text, start, size);
+    digits.Append(Mid(text, start, size));
     start += size + 1;
   }
-  return digits;
 }
 
-bool IsCardChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == ' '; }
+enum class CharKind : std::uint8_t { Other, Digit, Delimiter };
 
-bool HasDelimiter(const std::string& text) { return text.find_first_of("- ") != std::string::npos; }
+// The kind of every byte: the digits, the dash and the space are the
+// characters a card number may hold.
+constexpr auto kCharKinds = [] {
+  std::array<CharKind, 256> kinds{};
+  for (int c = '0'; c <= '9'; ++c) kinds[static_cast<std::size_t>(c)] = CharKind::Digit;
+  kinds['-'] = CharKind::Delimiter;
+  kinds[' '] = CharKind::Delimiter;
+  return kinds;
+}();
 
 // How the digits are read from the number once its layout is accepted.
 enum class Reading {
@@ -66,22 +95,27 @@ enum class Reading {
 }  // namespace
 
 CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
-  const std::string typed = number;
-  const std::size_t length = typed.size();
+  // The length of the number as typed, before any rewriting.
+  const std::size_t length = number.size();
 
-  for (char c : typed) {
-    if (!IsCardChar(c)) return CheckOutcome::Bad;
+  // Character test, every character looked at without a branch on it.
+  bool other = false;      // a character that is neither a digit nor a delimiter
+  bool delimited = false;  // a dash or a space stands in the number
+  for (char c : number) {
+    const CharKind kind = kCharKinds[static_cast<unsigned char>(c)];
+    other |= kind == CharKind::Other;
+    delimited |= kind == CharKind::Delimiter;
   }
+  if (other) return CheckOutcome::Bad;
   if (brand == nullptr) return CheckOutcome::Bad;
 
   Reading reading = Reading::Brand;
-  const bool delimited = HasDelimiter(typed);
   if (length == static_cast<std::size_t>(brand->GroupedLength())) {
     // Accepted as typed.
   } else if (length == static_cast<std::size_t>(brand->PlainLength()) && !(brand->visa && delimited)) {
-    number = Grouped(typed, brand->groups);
+    number.assign(Grouped(number, brand->groups).View());
   } else if (brand->visa && length == 13) {
-    number = Grouped(typed, kVisaShortGroups);
+    number.assign(Grouped(number, kVisaShortGroups).View());
     reading = Reading::VisaShort;
   } else if (brand->visa && delimited) {
     reading = Reading::VisaShort;
@@ -93,15 +127,19 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
     return CheckOutcome::Bad;
   }
 
-  const std::string digits = reading == Reading::Brand
-                                 ? ReadGroups(number, brand->groups, brand->GroupCount())
-                                 : ReadGroups(number, kVisaShortGroups, 3) + Right(number, 3);
+  ShortText digits;
+  if (reading == Reading::Brand) {
+    ReadGroups(number, brand->groups, brand->GroupCount(), digits);
+  } else {
+    ReadGroups(number, kVisaShortGroups, 3, digits);
+    digits.Append(Right(number, 3));
+  }
 
   if (number.starts_with("511")) return CheckOutcome::NotRequired;
 
   if (digits.size() < kMinDigits || digits.size() > kMaxDigits) return CheckOutcome::Bad;
   // At most 16 characters, each adding at most 9: the total fits 16 bits.
-  const auto total = static_cast<int16_t>(LuhnTotal(digits));
+  const auto total = static_cast<int16_t>(LuhnTotal(digits.View()));
   return total % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
@@ -143,10 +181,14 @@ bool CardValidator::Setup(EntryFields& form) {
 }
 
 bool CardValidator::Compute(EntryFields& form) {
-  std::string number = form.Text(kNumberField);
-  const CheckOutcome outcome = CheckCardNumber(FindCardBrand(DatFile), number);
+  if (DatFile != brandCode_) {  // looked up again only when the entry's file changes
+    brandCode_ = DatFile;
+    brand_ = FindCardBrand(DatFile);
+  }
+  number_ = form.Text(kNumberField);
+  const CheckOutcome outcome = CheckCardNumber(brand_, number_);
   // A rewrite always changes the length, so a changed text is a rewritten one.
-  if (number != form.Text(kNumberField)) form.SetText(kNumberField, number);
+  if (number_ != form.Text(kNumberField)) form.SetText(kNumberField, number_);
   WriteOutcome(form, outcome, kNumberField, kResultField);
   return true;
 }

@@ -26,6 +26,11 @@ class CardValidator : public Calculator {
 
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
+
+ private:
+  std::string number_;                // the number of the present run, kept for its capacity only
+  std::string brandCode_;             // the DatFile of the last run
+  const CardBrand* brand_ = nullptr;  // its brand
 };
 
 }  // namespace zarn

@@ -1,22 +1,32 @@
 #include "validators/Luhn.h"
 
+#include <array>
+
 namespace zarn {
 
-int16_t CheckCharValue(char c) { return (c >= '0' && c <= '9') ? static_cast<int16_t>(c - '0') : 0; }
+namespace {
 
-int16_t DoubledDigitSum(int16_t doubled) { return static_cast<int16_t>(doubled / 10 + doubled % 10); }
+// The sum of the digits of the double of each value 0 to 9.
+constexpr auto kDoubledSums = [] {
+  std::array<int16_t, 10> sums{};
+  for (int16_t value = 0; value < 10; ++value) {
+    sums[static_cast<std::size_t>(value)] = DoubledDigitSum(static_cast<int16_t>(2 * value));
+  }
+  return sums;
+}();
+
+}  // namespace
 
 long long LuhnTotal(std::string_view digits) {
+  // From the right end in pairs: a character that is added as it is (first
+  // the check digit), then one that is doubled.
   long long total = 0;
-  // With an odd count the doubled positions are 2, 4, ... n-1 (counting from
-  // 1); with an even count 1, 3, ... n-1. Either way: every second character
-  // from the right, starting with the second-to-last.
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const int16_t value = CheckCharValue(digits[i]);
-    const bool doubled = (n - i) % 2 == 0;
-    total += doubled ? DoubledDigitSum(static_cast<int16_t>(2 * value)) : value;
+  std::size_t i = digits.size();
+  for (; i >= 2; i -= 2) {
+    total += CheckCharValue(digits[i - 1]);
+    total += kDoubledSums[static_cast<std::size_t>(CheckCharValue(digits[i - 2]))];
   }
+  if (i == 1) total += CheckCharValue(digits[0]);
   return total;
 }
 

@@ -1,7 +1,5 @@
 #include "validators/SinCheckDigit.h"
 
-#include <string>
-
 #include "validators/Luhn.h"
 
 namespace zarn {
@@ -26,10 +24,17 @@ int16_t ReadEvenGroup(std::string_view group) {
 }
 
 int16_t SinExpectedCheckDigit(std::string_view digits) {
-  const std::string even = {At(digits, 2), At(digits, 4), At(digits, 6), At(digits, 8)};
-  const auto doubled = static_cast<int16_t>(2 * ReadEvenGroup(even));  // at most 19998
+  const char even[4] = {At(digits, 2), At(digits, 4), At(digits, 6), At(digits, 8)};
+  const auto doubled =
+      static_cast<int16_t>(2 * ReadEvenGroup(std::string_view(even, sizeof even)));  // at most 19998
+  // The digits of the double as it is written out in decimal: five places
+  // at most, and a place above the number's own adds 0.
   int16_t total = 0;
-  for (char c : std::to_string(doubled)) total = static_cast<int16_t>(total + CheckCharValue(c));
+  int16_t rest = doubled;
+  for (int place = 0; place < 5; ++place) {
+    total = static_cast<int16_t>(total + rest % 10);
+    rest = static_cast<int16_t>(rest / 10);
+  }
   for (std::size_t position : {1, 3, 5, 7}) {
     total = static_cast<int16_t>(total + CheckCharValue(At(digits, position)));
   }

@@ -1,5 +1,7 @@
 #include "validators/SinValidator.h"
 
+#include <string_view>
+
 #include "app/HelpStack.h"
 #include "validators/Luhn.h"
 #include "validators/SinCheckDigit.h"
@@ -14,7 +16,9 @@ bool IsSinChar(char c) { return c == '-' || (c >= '/' && c <= '9'); }
 
 CheckOutcome CheckSinNumber(std::string& number) {
   if (number.size() == 9) {
-    number = number.substr(0, 3) + "-" + number.substr(3, 3) + "-" + number.substr(6, 3);
+    const std::string_view n = number;
+    const char grouped[11] = {n[0], n[1], n[2], '-', n[3], n[4], n[5], '-', n[6], n[7], n[8]};
+    number.assign(grouped, sizeof grouped);
   } else if (number.size() != 11) {
     return CheckOutcome::Bad;
   }
@@ -23,8 +27,9 @@ CheckOutcome CheckSinNumber(std::string& number) {
   }
   // Characters 1-3, 5-7 and 9-11: the delimiters at 4 and 8 are dropped
   // whatever they are.
-  const std::string digits = number.substr(0, 3) + number.substr(4, 3) + number.substr(8, 3);
-  const int16_t expected = SinExpectedCheckDigit(digits);
+  const std::string_view n = number;
+  const char digits[9] = {n[0], n[1], n[2], n[4], n[5], n[6], n[8], n[9], n[10]};
+  const int16_t expected = SinExpectedCheckDigit(std::string_view(digits, sizeof digits));
   return expected == CheckCharValue(number.back()) ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
@@ -59,9 +64,9 @@ bool SinValidator::Setup(EntryFields& form) {
 }
 
 bool SinValidator::Compute(EntryFields& form) {
-  std::string number = form.Text(kNumberField);
-  const CheckOutcome outcome = CheckSinNumber(number);
-  if (number != form.Text(kNumberField)) form.SetText(kNumberField, number);
+  number_ = form.Text(kNumberField);
+  const CheckOutcome outcome = CheckSinNumber(number_);
+  if (number_ != form.Text(kNumberField)) form.SetText(kNumberField, number_);
   WriteOutcome(form, outcome, kNumberField, kResultField);
   return true;
 }

@@ -24,6 +24,9 @@ class SinValidator : public Calculator {
 
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
+
+ private:
+  std::string number_;  // the number of the present run, kept for its capacity only
 };
 
 }  // namespace zarn
