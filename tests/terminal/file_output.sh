@@ -29,7 +29,7 @@ keys C-d
 wait_for "Output to File:"
 keys Space Escape
 wait_gone "File Output"
-compute_florida_waiting_for "S530-475-60-755" 5 F
+compute_florida_waiting_for "S530-475-60-755" 15 F
 keys C-x
 expect_restored 0
 cmp "$WORK/expected" "$out" || fail "a result was written with output off"

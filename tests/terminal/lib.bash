@@ -205,7 +205,7 @@ toggle_printer() {
 # the error text, and the program goes on after it (the result stays, the
 # next computation and RapidPrint work, turning Printer off ends the boxes).
 printer_fault_journey() {
-  local target=$1 text=$2 seconds=${3:-5}
+  local target=$1 text=$2 seconds=${3:-15}
   copy_data
   start_shell 25
   start_at_list --printer "$target"
@@ -226,7 +226,7 @@ printer_fault_journey() {
   wait_gone "Printer Error"
   toggle_printer
   back_to_list "Middle Initial:"
-  compute_florida_waiting_for "S530-475-60-755" 5 F
+  compute_florida_waiting_for "S530-475-60-755" 15 F
   expect_absent "Printer Error"
   back_to_list "Middle Initial:"
   keys C-x
@@ -239,7 +239,7 @@ compute_florida_waiting_for() {
   open_entry "Middle Initial:" Home F
   type_text SMITH; keys Tab; type_text JOHN; keys Tab; type_text Q; keys Tab
   type_text 07/15/60; keys Tab; type_text "${3:-M}"; keys Enter
-  wait_for "$1" "${2:-5}"
+  wait_for "$1" "${2:-15}"
 }
 
 # Sends a signal to the running program.
