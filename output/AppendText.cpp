@@ -12,8 +12,18 @@ namespace zarn {
 int AppendTextToFile(const std::string& path, const std::string& text) {
   const std::string resolved = ResolveDosPath(path);
   if (resolved.empty()) return ENOENT;
-  const int fd = ::open(resolved.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  // Opened without waiting: a named pipe that nobody reads would otherwise
+  // hold the program until a reader came (now ENXIO). Writing then waits as
+  // usual.
+  const int fd =
+      ::open(resolved.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
   if (fd < 0) return errno;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int err = errno;
+    ::close(fd);
+    return err;
+  }
   const std::string line = text + "\r\n";
   std::size_t done = 0;
   int err = 0;

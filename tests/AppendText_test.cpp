@@ -1,5 +1,6 @@
 #include "output/AppendText.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,9 +37,7 @@ class AppendTextTest : public ::testing::Test {
 
 TEST_F(AppendTextTest, TextsArriveInOrderEachWithCrLfAndNothingIsTruncated) {
   const fs::path file = dir_ / "out.txt";
-  {
-    std::ofstream(file, std::ios::binary) << "earlier";
-  }
+  { std::ofstream(file, std::ios::binary) << "earlier"; }
   ASSERT_EQ(AppendTextToFile(file.string(), "\n\rone"), 0);
   ASSERT_EQ(AppendTextToFile(file.string(), std::string("two\xFE", 4)), 0);
   EXPECT_EQ(Slurp(file), std::string("earlier\n\rone\r\ntwo\xFE\r\n", 20));
@@ -64,6 +63,22 @@ TEST_F(AppendTextTest, NameIsMatchedWithoutRegardToCaseAndBackslashesSeparate) {
   const std::string backslashed = dir_.string() + "\\RESULTS.txt";
   ASSERT_EQ(AppendTextToFile(backslashed, "b"), 0);
   EXPECT_EQ(Slurp(file), "a\r\nb\r\n");
+}
+
+TEST_F(AppendTextTest, APipeIsWrittenWhenReadAndRefusedWithoutAReader) {
+  const fs::path fifo = dir_ / "pipe.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Nobody reads the pipe: the write is refused at once instead of waiting
+  // for a reader, which would stop the whole program.
+  EXPECT_EQ(AppendTextToFile(fifo.string(), "lost"), ENXIO);
+
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(AppendTextToFile(fifo.string(), "kept"), 0);
+  char buf[16] = {};
+  const ssize_t n = ::read(reader, buf, sizeof buf);
+  ::close(reader);
+  EXPECT_EQ(std::string(buf, n > 0 ? static_cast<std::size_t>(n) : 0), "kept\r\n");
 }
 
 }  // namespace
