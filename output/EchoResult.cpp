@@ -4,8 +4,9 @@
 #include "output/OutputFile.h"
 #include "output/Printer.h"
 #include "output/Report.h"
+#include "screens/EntryForm.h"
 #include "screens/ReaderFields.h"
-#include "winsys/Application.h"
+#include "winsys/Form.h"
 #include "winsys/TextBox.h"
 
 namespace zarn {
@@ -17,7 +18,10 @@ void EchoResult() {
 }
 
 void RapidPrint() {
-  if (auto* box = dynamic_cast<winsys::TextBox*>(winsys::App().ActiveControl())) {
+  if (!Reader().Loaded()) return;
+  // The entry form's own focus: the help viewer, the About box or a dialog in
+  // front of it does not change what the form shows, and so what is printed.
+  if (auto* box = dynamic_cast<winsys::TextBox*>(Reader().ActiveControl())) {
     if (box->Text().size() > 80) {
       const std::string selected = box->SelText();
       PrintText(selected.empty() ? box->Text() : selected);

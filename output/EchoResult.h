@@ -8,8 +8,9 @@ namespace zarn {
 void EchoResult();
 
 // Prints what is on the entry form now: the information text (or its
-// selected part) when it has the focus, else the report block. Always prints,
-// never writes to the disk file.
+// selected part) when it has the entry form's focus, else the report block,
+// also while another window is in front. Always prints, never writes to the
+// disk file.
 void RapidPrint();
 
 }  // namespace zarn

@@ -95,7 +95,7 @@ void DesignReader(winsys::Form& form) {
   form.SetBorder(winsys::BorderStyle::None);
   form.Move(2, 1, 19, 74);
   form.SetBackColor(kBlue);
-  form.SetForeColor(kBrightWhite);
+  form.SetForeColor(kWhite);
 
   auto& title = form.Add<winsys::Label>("LABEL1");
   title.Move(0, 0, 1, 74);

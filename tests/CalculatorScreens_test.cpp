@@ -665,6 +665,48 @@ TEST_F(ScreenTest, RapidPrintPrintsTheReportTheTextOrTheSelection) {
   Run();
 }
 
+TEST_F(ScreenTest, RapidPrintPrintsTheEntryFormUnderTheHelpTheAboutBoxAndTheFileDialog) {
+  // Another window in front of the entry form has the focus; RapidPrint still
+  // prints what the entry form shows: the report block from the fields, the
+  // information text from the More Details view.
+  const std::string text = Slurp(fs::path(ZARN_SOURCE_DIR) / "data" / "CO.DAT");
+  const std::string report = ExpectedReport("Colorado", ColoradoRows("A123456", "1981"));
+  struct Overlay {
+    const char* name;
+    std::function<void()> open;
+    std::function<void()> close;
+  };
+  const Overlay overlays[] = {
+      {"help viewer", [this] { Key(winsys::keys::F1); }, [this] { Key(winsys::keys::Esc); }},
+      {"About box",
+       [this] {
+         Alt('m');
+         Type("a");
+       },
+       [this] { Type("k"); }},
+      {"File Output dialog", [this] { Ctrl('D'); }, [this] { Key(winsys::keys::Esc); }},
+  };
+  PassStartupNotice();
+  Choose("CC", "Colorado");
+  Script("a123456{Enter}");
+  std::string expected;
+  for (bool moreDetails : {false, true}) {
+    if (moreDetails) Script("{CtrlM}");
+    for (const Overlay& o : overlays) {
+      const std::string label =
+          std::string(o.name) + (moreDetails ? " over More Details" : " over the fields");
+      o.open();
+      Check([this, label] { EXPECT_NE(winsys::App().ActiveForm(), &Reader()) << label << "\n" << Screen(); });
+      Script("{CtrlP}");
+      expected += PrinterJob(moreDetails ? text : report);
+      Check([this, expected, label] { EXPECT_EQ(Printed(), expected) << label; });
+      o.close();
+      Check([label] { EXPECT_EQ(winsys::App().ActiveForm(), &Reader()) << label; });
+    }
+  }
+  Run();
+}
+
 TEST_F(ScreenTest, ThePrinterToggleAffectsOnlyLaterResults) {
   const auto job = [](const std::string& year) {
     return PrinterJob(ExpectedReport("Colorado", ColoradoRows("A123456", year)));

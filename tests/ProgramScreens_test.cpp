@@ -132,7 +132,7 @@ TEST_F(ProgramTest, OverlongInformationFileGivesOverflowAndEmptyFileNothing) {
 TEST_F(ProgramTest, PrinterEchoesAnInformationTextAsOneJobAndRapidPrintPrintsItAgain) {
   PassStartupNotice();
   Alt('m');
-  Type("p");  // &Printer
+  Type("p");   // &Printer
   Key(Enter);  // Alabama
   Check([this] {
     const std::string text = Slurp("AL.DAT");
@@ -186,7 +186,8 @@ TEST_F(ProgramTest, FloridaComputesEchoesAndSelectsTheResult) {
   Run();
   const std::string expected = std::string("\n\rFlorida\n") + "\n\r                Last Name: SMITH" +
                                "\n\r               First Name: JOHN" + "\n\r           Middle Initial: Q" +
-                               "\n\r            Date of Birth: 07/15/60" + "\n\r                      Sex: MALE" +
+                               "\n\r            Date of Birth: 07/15/60" +
+                               "\n\r                      Sex: MALE" +
                                "\n\r           License Number: S530-475-60-255" + "\n\n\rEND Florida\r" +
                                std::string(66, '=') + "\r\n\f";
   EXPECT_EQ(Printed(), expected);
@@ -195,6 +196,60 @@ TEST_F(ProgramTest, FloridaComputesEchoesAndSelectsTheResult) {
   EXPECT_EQ(HelpFileName(), "ZARN.HLP");
   EXPECT_FALSE(winsys::Menus().Item("MoreMnu").Visible());
   EXPECT_FALSE(winsys::Menus().Item("RapidPrnMnu").Visible());
+}
+
+TEST_F(ProgramTest, EachScreenShowsItsColours) {
+  // Colours of the 16-colour palette.
+  constexpr int kBlack = 0, kBlue = 1, kRed = 4, kWhite = 7, kDarkGrey = 8, kBrightWhite = 15;
+  struct Probe {
+    const char* what;
+    int row, col;  // screen cell
+    int fore, back;
+  };
+  struct Stage {
+    const char* name;
+    std::function<void()> keys;  // from the previous stage
+    std::vector<Probe> probes;
+  };
+  const Stage stages[] = {
+      {"start-up notice",
+       [] {},
+       {{"About title bar", 6, 30, kBrightWhite, kDarkGrey},
+        {"About body", 7, 12, kBrightWhite, kBlue},
+        {"About text", 10, 40, kBrightWhite, kBlue}}},
+      {"selection list",
+       [this] { Run(); },
+       {{"list entry", 7, 22, kWhite, kBlue}, {"list below the entries", 17, 50, kWhite, kBlue}}},
+      {"information text",
+       [this] { Key(Enter); },
+       {{"title LABEL1", 3, 10, kBrightWhite, kRed}, {"text TEXT1", 4, 10, kBrightWhite, kBlue}}},
+      {"calculator fields",
+       [this] {
+         Key(Esc);
+         Type("F");
+         Key(Enter);
+       },
+       {{"title LABEL1", 3, 10, kBrightWhite, kRed},
+        {"form between the rows", 4, 10, kWhite, kBlue},
+        {"caption LABEL2(0)", 5, 20, kBrightWhite, kBlue},
+        {"field TEXT2(0)", 5, 40, kBrightWhite, kBlack},
+        {"instructions LABEL2(6)", 17, 40, kBlack, kWhite},
+        {"form below the instructions", 21, 40, kWhite, kBlue}}},
+  };
+  int reached = 0;
+  for (const Stage& stage : stages) {
+    stage.keys();
+    Check([this, &stage, &reached] {
+      ++reached;
+      for (const Probe& p : stage.probes) {
+        const uint8_t attr = backend_->At(p.row, p.col).attr;
+        EXPECT_EQ(winsys::ForeOf(attr), p.fore) << stage.name << ": " << p.what << "\n" << Screen();
+        EXPECT_EQ(winsys::BackOf(attr), p.back) << stage.name << ": " << p.what;
+      }
+    });
+  }
+  Run();
+  EXPECT_EQ(reached, static_cast<int>(std::size(stages)));
 }
 
 TEST_F(ProgramTest, TypingOneCharacterInAFieldWritesOnlyAFewCells) {
