@@ -4,6 +4,7 @@
 #include "screens/EntryForm.h"
 #include "screens/SelectionList.h"
 #include "winsys/Application.h"
+#include "winsys/CentreForm.h"
 #include "winsys/Label.h"
 #include "winsys/Timer.h"
 
@@ -16,10 +17,7 @@ winsys::Timer& Timer1() { return About().Get<winsys::Timer>("Timer1"); }
 void AboutLoad() {
   winsys::Form& form = About();
   form.Get<winsys::Label>("bhsoft").SetCaption(AboutText());
-  const int rows = winsys::App().ScreenRows();
-  const int columns = winsys::App().ScreenColumns();
-  form.Move(static_cast<int16_t>((rows - form.Height()) / 2 - 2),
-            static_cast<int16_t>((columns - form.Width()) / 2 - 1));
+  winsys::CentreForm(form, form.Height(), form.Width(), 2, 1);
 }
 
 void AboutKeyPress(int& /*key*/) {

@@ -1,12 +1,12 @@
 #include "app/DosFile.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
+
+#include "app/PlainFile.h"
 
 namespace zarn {
 
@@ -42,45 +42,18 @@ int ReadWholeFile(const std::string& name, std::string& out, std::size_t maxByte
   out.clear();
   const std::string path = ResolveDosPath(name);
   if (path.empty()) return ENOENT;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    const int err = errno;
-    ::close(fd);
-    return err;
-  }
-  if (S_ISDIR(st.st_mode)) {
-    ::close(fd);
-    return EISDIR;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    // A device or pipe could block or never end: only plain files are read.
-    ::close(fd);
-    return EACCES;
-  }
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
-    ::close(fd);
-    return EOVERFLOW;
-  }
+  PlainFile file(path);
+  if (file.Error() != 0) return file.Error();
+  if (file.Size() > maxBytes) return EOVERFLOW;
   std::string data;
   char buf[8192];
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      return err;
-    }
-    if (n == 0) break;
-    data.append(buf, static_cast<std::size_t>(n));
-    if (data.size() > maxBytes) {
-      ::close(fd);
-      return EOVERFLOW;
-    }
+    std::size_t got = 0;
+    if (const int err = file.Read(buf, sizeof buf, got); err != 0) return err;
+    if (got == 0) break;
+    data.append(buf, got);
+    if (data.size() > maxBytes) return EOVERFLOW;
   }
-  ::close(fd);
   out = std::move(data);
   return 0;
 }

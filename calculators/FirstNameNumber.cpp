@@ -1,14 +1,11 @@
 #include "calculators/FirstNameNumber.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <string_view>
 #include <vector>
 
 #include "app/DosFile.h"
+#include "app/PlainFile.h"
 #include "calculators/LetterTable.h"
 
 namespace zarn {
@@ -90,29 +87,15 @@ class LineSplitter {
 int ReadNameList(std::vector<std::string>& lines) {
   lines.clear();
   const std::string path = ResolveDosPath(kNameListFile);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno;
-  struct stat st {};
-  int err = 0;
-  if (::fstat(fd, &st) != 0) {
-    err = errno;
-  } else if (S_ISDIR(st.st_mode)) {
-    err = EISDIR;
-  } else if (!S_ISREG(st.st_mode)) {
-    err = EACCES;  // a device or pipe could block or never end
-  }
+  PlainFile file(path);
+  int err = file.Error();
   LineSplitter splitter(lines);
   char buf[8192];
   while (err == 0) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      break;
-    }
-    if (n == 0 || !splitter.Feed(buf, static_cast<std::size_t>(n))) break;
+    std::size_t got = 0;
+    err = file.Read(buf, sizeof buf, got);
+    if (err != 0 || got == 0 || !splitter.Feed(buf, got)) break;
   }
-  ::close(fd);
   if (err == 0) err = splitter.Finish();
   if (err != 0) lines.clear();
   return err;

@@ -1,13 +1,8 @@
 #include "calculators/MonthDayCodes.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "app/DosFile.h"
 #include "app/ErrorText.h"
+#include "app/PlainFile.h"
 
 namespace zarn {
 namespace {
@@ -16,29 +11,14 @@ namespace {
 // count read, or an errno value.
 int ReadFileStart(const std::string& path, unsigned char* out, std::size_t size, std::size_t& got) {
   got = 0;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return errno;
-  struct stat st {};
-  int err = 0;
-  if (::fstat(fd, &st) != 0) {
-    err = errno;
-  } else if (S_ISDIR(st.st_mode)) {
-    err = EISDIR;
-  } else if (!S_ISREG(st.st_mode)) {
-    err = EACCES;  // a device or pipe could block or never end
-  }
+  PlainFile file(path);
+  int err = file.Error();
   while (err == 0 && got < size) {
-    const ssize_t n = ::read(fd, out + got, size - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-    } else if (n == 0) {
-      break;
-    } else {
-      got += static_cast<std::size_t>(n);
-    }
+    std::size_t n = 0;
+    err = file.Read(reinterpret_cast<char*>(out) + got, size - got, n);
+    if (n == 0) break;
+    got += n;
   }
-  ::close(fd);
   return err;
 }
 

@@ -10,6 +10,7 @@
 #include "display/Palette.h"
 #include "display/WallpaperList.h"
 #include "winsys/Application.h"
+#include "winsys/CentreForm.h"
 #include "winsys/CheckBox.h"
 #include "winsys/ComboBox.h"
 #include "winsys/CommandButton.h"
@@ -242,10 +243,7 @@ void ControlPanelLoad() {
   for (const std::string_view name : kColorElementNames) list.AddItem(std::string(name));
   list.SetListIndex(0);
   ShowElement();
-  const int rows = winsys::App().ScreenRows();
-  const int columns = winsys::App().ScreenColumns();
-  form.Move(static_cast<int16_t>((rows - form.ClientHeight()) / 2 - 2),
-            static_cast<int16_t>((columns - form.ClientWidth()) / 2 - 1));
+  winsys::CentreForm(form, form.ClientHeight(), form.ClientWidth(), 2, 1);
   SettingsChanged = 0;
   LoadingSettings = 0;
 }

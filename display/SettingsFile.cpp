@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/DosFile.h"
+#include "app/PlainFile.h"
 #include "calculators/NumericValue.h"
 
 namespace zarn {
@@ -198,30 +199,19 @@ std::string SettingsFileText(const DisplaySettings& settings) {
 std::optional<DisplaySettings> ReadSettingsFile(const std::string& path) {
   const std::string resolved = ResolveDosPath(path);
   if (resolved.empty()) return std::nullopt;
-  const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    // A device or pipe could block or never end: only plain files count.
-    ::close(fd);
-    return std::nullopt;
-  }
+  PlainFile file(resolved);
+  if (file.Error() != 0) return std::nullopt;
   SettingsParser parser;
   char buf[4096];
   while (parser.status() == SettingsParser::Status::Reading) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) {
+    std::size_t got = 0;
+    if (file.Read(buf, sizeof buf, got) != 0) return std::nullopt;
+    if (got == 0) {
       parser.Finish();
       break;
     }
-    parser.Feed(std::string_view(buf, static_cast<std::size_t>(n)));
+    parser.Feed(std::string_view(buf, got));
   }
-  ::close(fd);
   if (parser.status() != SettingsParser::Status::Done) return std::nullopt;
   return parser.settings();
 }

@@ -4,6 +4,7 @@
 #include "app/HelpStack.h"
 #include "output/OutputPath.h"
 #include "winsys/Application.h"
+#include "winsys/CentreForm.h"
 #include "winsys/CheckBox.h"
 #include "winsys/CommandButton.h"
 #include "winsys/DirListBox.h"
@@ -72,10 +73,7 @@ void ShowCurrentChoice() {
 void FileLoad() {
   PushHelp("FILE.HLP");
   winsys::Form& form = FileForm();
-  const int rows = winsys::App().ScreenRows();
-  const int columns = winsys::App().ScreenColumns();
-  form.Move(static_cast<int16_t>((rows - form.Height()) / 2 - 2),
-            static_cast<int16_t>((columns - form.Width()) / 2 - 1));
+  winsys::CentreForm(form, form.Height(), form.Width(), 2, 1);
   DirPending = 0;
   restoringDrive = false;
   if (FileOutputOn == 0) {

@@ -4,6 +4,7 @@
 #include "app/HelpStack.h"
 #include "screens/EntryForm.h"
 #include "winsys/Application.h"
+#include "winsys/CentreForm.h"
 #include "winsys/Label.h"
 #include "winsys/TextBox.h"
 
@@ -82,10 +83,7 @@ void ShowHelp() {
     return;
   }
   winsys::Form& help = Help();
-  const int rows = winsys::App().ScreenRows();
-  const int columns = winsys::App().ScreenColumns();
-  help.Move(static_cast<int16_t>((rows - help.Height()) / 2 - 2),
-            static_cast<int16_t>((columns - help.Width()) / 2 - 2));
+  winsys::CentreForm(help, help.Height(), help.Width(), 2, 2);
   HelpText1().SetFocus();
   help.ShowModal();
 }

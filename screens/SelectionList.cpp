@@ -5,6 +5,7 @@
 #include "screens/EntryForm.h"
 #include "screens/EntryTable.h"
 #include "winsys/Application.h"
+#include "winsys/CentreForm.h"
 #include "winsys/ListBox.h"
 
 namespace zarn {
@@ -12,10 +13,7 @@ namespace {
 
 void SelistLoad() {
   winsys::Form& form = Selist();
-  const int rows = winsys::App().ScreenRows();
-  const int columns = winsys::App().ScreenColumns();
-  form.Move(static_cast<int16_t>((rows - form.Height()) / 2 - 2),
-            static_cast<int16_t>((columns - form.Width()) / 2 - 1));
+  winsys::CentreForm(form, form.Height(), form.Width(), 2, 1);
   winsys::ListBox& list = LIST1();
   for (const Entry& entry : EntryTable()) list.AddItem(entry.text);
   list.SetListIndex(0);

@@ -15,6 +15,7 @@
 #include "app/Globals.h"
 #include "app/HelpStack.h"
 #include "screens/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 
 namespace zarn {
 namespace {
@@ -60,12 +61,7 @@ class CaliforniaTest : public ::testing::Test {
   }
 
   // Enter with the licence number in TEXT2(1).
-  void Look(const std::string& number) {
-    form.SetText(1, number);
-    form.SetFocus(1);
-    form.ResetBells();
-    ASSERT_TRUE(calc.Compute(form));
-  }
+  void Look(const std::string& number) { testing::EnterInput(calc, form, {{1, number}}, 1); }
 
   TableDirectory dir;
   MemoryForm form{"California"};
@@ -85,29 +81,15 @@ const std::string kTable =
 TEST_F(CaliforniaTest, SetupShowsTheFormReadsTheTableThenPushesItsHelp) {
   ASSERT_TRUE(Open(kTable));
   EXPECT_TRUE(form.FileErrors().empty());
-  EXPECT_EQ(HelpFileName(), "CA.HLP");
-  EXPECT_TRUE(form.Shown());
-  EXPECT_FALSE(form.InfoVisible());
-  EXPECT_EQ(form.Title(), "California");
-  const char* captions[] = {"", "License Number:", "Series issued:", "through:"};
-  const int widths[] = {0, 9, 8, 8};
-  for (int i = 0; i < kFieldCount; ++i) {
-    SCOPED_TRACE(i);
-    const bool used = i >= 1 && i <= 3;
-    EXPECT_EQ(form.LabelVisible(i), used);
-    EXPECT_EQ(form.FieldVisible(i), used);
-    if (used) {
-      EXPECT_EQ(form.Label(i), captions[i]);
-      EXPECT_EQ(form.Width(i), widths[i]);
-    }
-  }
-  EXPECT_TRUE(form.LabelVisible(kInstructionsLabel));
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).top, 12);
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).height, 4);
-  EXPECT_EQ(form.Label(kInstructionsLabel),
-            " Enter a California Driver's License number to obtain the dates\n"
-            " of issue for the series.");
-  EXPECT_EQ(form.FocusedField(), 1);
+  testing::ExpectFormLayout(
+      form, {.help = "CA.HLP",
+             .title = "California",
+             .rows = {{1, "License Number:", 9}, {2, "Series issued:", 8}, {3, "through:", 8}},
+             .instructionsTop = 12,
+             .instructionsHeight = 4,
+             .instructions = " Enter a California Driver's License number to obtain the dates\n"
+                             " of issue for the series.",
+             .focus = 1});
   EXPECT_EQ(calc.Table().size(), 6u);
 }
 

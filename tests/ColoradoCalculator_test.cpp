@@ -8,6 +8,7 @@
 #include "app/Globals.h"
 #include "app/HelpStack.h"
 #include "screens/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 
 namespace zarn {
 namespace {
@@ -25,29 +26,17 @@ class ColoradoTest : public ::testing::Test {
 };
 
 TEST_F(ColoradoTest, SetupLaysOutTwoRowsAndPushesItsHelp) {
-  EXPECT_EQ(HelpFileName(), "CO.HLP");
-  EXPECT_TRUE(form.Shown());
-  EXPECT_FALSE(form.InfoVisible());
-  EXPECT_EQ(form.Title(), "Colorado");
-  EXPECT_EQ(form.Label(1), "License Number:");
-  EXPECT_EQ(form.Label(2), "Year of Issue:");
-  for (int i = 0; i < kFieldCount; ++i) {
-    SCOPED_TRACE(i);
-    const bool used = i == 1 || i == 2;
-    EXPECT_EQ(form.LabelVisible(i), used);
-    EXPECT_EQ(form.FieldVisible(i), used);
-  }
-  EXPECT_EQ(form.Width(1), 8);
-  EXPECT_EQ(form.Width(2), 5);
-  EXPECT_TRUE(form.LabelVisible(kInstructionsLabel));
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).top, 11);
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).height, 6);
-  EXPECT_EQ(form.Label(kInstructionsLabel),
-            " Enter a Colorado Driver's License number to obtain the year of\n"
-            " issue.  Or, enter a year to obtain the first character of the\n"
-            " license number.  NOTE: The conversion is not possible on\n"
-            " licenses issued to minors. (first character 'M' or 'P')");
-  EXPECT_EQ(form.FocusedField(), 1);
+  testing::ExpectFormLayout(
+      form, {.help = "CO.HLP",
+             .title = "Colorado",
+             .rows = {{1, "License Number:", 8}, {2, "Year of Issue:", 5}},
+             .instructionsTop = 11,
+             .instructionsHeight = 6,
+             .instructions = " Enter a Colorado Driver's License number to obtain the year of\n"
+                             " issue.  Or, enter a year to obtain the first character of the\n"
+                             " license number.  NOTE: The conversion is not possible on\n"
+                             " licenses issued to minors. (first character 'M' or 'P')",
+             .focus = 1});
 }
 
 struct Case {
@@ -70,11 +59,7 @@ TEST_F(ColoradoTest, LicenceNumberGivesTheYearOfIssue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
-    form.SetText(1, c.input);
-    form.SetText(2, "9999");
-    form.SetFocus(1);
-    form.ResetBells();
-    ASSERT_TRUE(calc.Compute(form));
+    testing::EnterInput(calc, form, {{1, c.input}, {2, "9999"}}, 1);
     EXPECT_EQ(form.Text(2), c.result);
     EXPECT_EQ(form.Bells(), c.bells);
     std::string upper = c.input;
@@ -103,11 +88,7 @@ TEST_F(ColoradoTest, YearGivesTheFirstCharacterComparedAsText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("[" + c.input + "]");
-    form.SetText(1, "before");
-    form.SetText(2, c.input);
-    form.SetFocus(2);
-    form.ResetBells();
-    ASSERT_TRUE(calc.Compute(form));
+    testing::EnterInput(calc, form, {{1, "before"}, {2, c.input}}, 2);
     EXPECT_EQ(form.Text(1), c.result);
     EXPECT_EQ(form.Bells(), c.bells);
     EXPECT_EQ(form.Text(2), c.input);  // the year field is never changed
@@ -129,11 +110,7 @@ TEST_F(ColoradoTest, ResultsTurnBackAndForth) {
 TEST_F(ColoradoTest, OtherFieldsComputeNothing) {
   for (int focus : {0, 3, 4, 5, kNoField}) {
     SCOPED_TRACE(focus);
-    form.SetText(1, "A123456");
-    form.SetText(2, "1990");
-    form.SetFocus(focus);
-    form.ResetBells();
-    ASSERT_TRUE(calc.Compute(form));
+    testing::EnterInput(calc, form, {{1, "A123456"}, {2, "1990"}}, focus);
     EXPECT_EQ(form.Text(1), "A123456");
     EXPECT_EQ(form.Text(2), "1990");
     EXPECT_EQ(form.Bells(), 0);

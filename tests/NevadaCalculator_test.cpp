@@ -9,6 +9,7 @@
 #include "app/Globals.h"
 #include "app/HelpStack.h"
 #include "screens/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 
 namespace zarn {
 namespace {
@@ -22,21 +23,11 @@ class NevadaTest : public ::testing::Test {
   }
 
   void Encode(const std::string& ssn, const std::string& year) {
-    form.SetText(1, ssn);
-    form.SetText(2, year);
-    form.SetText(3, "previous");
-    form.SetFocus(1);
-    form.ResetBells();
-    ASSERT_TRUE(calc.Compute(form));
+    testing::EnterInput(calc, form, {{1, ssn}, {2, year}, {3, "previous"}}, 1);
   }
 
   void Decode(const std::string& licence) {
-    form.SetText(1, "previous");
-    form.SetText(2, "prev");
-    form.SetText(3, licence);
-    form.SetFocus(3);
-    form.ResetBells();
-    ASSERT_TRUE(calc.Compute(form));
+    testing::EnterInput(calc, form, {{1, "previous"}, {2, "prev"}, {3, licence}}, 3);
   }
 
   MemoryForm form{"Nevada"};
@@ -44,29 +35,16 @@ class NevadaTest : public ::testing::Test {
 };
 
 TEST_F(NevadaTest, SetupLaysOutThreeRowsAndPushesItsHelp) {
-  EXPECT_EQ(HelpFileName(), "NV.HLP");
-  EXPECT_TRUE(form.Shown());
-  EXPECT_FALSE(form.InfoVisible());
-  EXPECT_EQ(form.Title(), "Nevada");
-  const char* captions[] = {"", "Social Security Number:", "Year of Birth:", "License Number:"};
-  const int widths[] = {0, 12, 5, 13};
-  for (int i = 0; i < kFieldCount; ++i) {
-    SCOPED_TRACE(i);
-    const bool used = i >= 1 && i <= 3;
-    EXPECT_EQ(form.LabelVisible(i), used);
-    EXPECT_EQ(form.FieldVisible(i), used);
-    if (used) {
-      EXPECT_EQ(form.Label(i), captions[i]);
-      EXPECT_EQ(form.Width(i), widths[i]);
-    }
-  }
-  EXPECT_TRUE(form.LabelVisible(kInstructionsLabel));
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).top, 12);
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).height, 4);
-  EXPECT_EQ(form.Label(kInstructionsLabel),
-            " Enter an SSN and Year of Birth for a Nevada DL number.\n"
-            " Or, enter a DL number for an SSN and Year of Birth.");
-  EXPECT_EQ(form.FocusedField(), 1);
+  testing::ExpectFormLayout(
+      form,
+      {.help = "NV.HLP",
+       .title = "Nevada",
+       .rows = {{1, "Social Security Number:", 12}, {2, "Year of Birth:", 5}, {3, "License Number:", 13}},
+       .instructionsTop = 12,
+       .instructionsHeight = 4,
+       .instructions = " Enter an SSN and Year of Birth for a Nevada DL number.\n"
+                       " Or, enter a DL number for an SSN and Year of Birth.",
+       .focus = 1});
 }
 
 struct EncodeCase {

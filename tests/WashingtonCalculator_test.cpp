@@ -9,6 +9,7 @@
 #include "app/Globals.h"
 #include "app/HelpStack.h"
 #include "screens/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 
 namespace zarn {
 namespace {
@@ -28,30 +29,20 @@ class WashingtonTest : public ::testing::Test {
 };
 
 TEST_F(WashingtonTest, SetupLaysOutFiveRowsAndPushesItsHelp) {
-  EXPECT_EQ(HelpFileName(), "WA.HLP");
-  EXPECT_TRUE(form.Shown());
-  EXPECT_FALSE(form.InfoVisible());
-  EXPECT_EQ(form.Title(), "Washington");
-  const char* captions[] = {
-      "Last Name:", "First Initial:", "Middle Initial:", "Date of Birth:", "License Number:"};
-  const int widths[] = {kDesignFieldWidth, 1, 1, 9, 13};
-  for (int i = 0; i < 5; ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_TRUE(form.LabelVisible(i));
-    EXPECT_EQ(form.Label(i), captions[i]);
-    EXPECT_TRUE(form.FieldVisible(i));
-    EXPECT_EQ(form.Width(i), widths[i]);
-  }
-  EXPECT_FALSE(form.LabelVisible(5));
-  EXPECT_FALSE(form.FieldVisible(5));
-  EXPECT_TRUE(form.LabelVisible(kInstructionsLabel));
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).top, 12);
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).height, 5);
-  EXPECT_EQ(form.Label(kInstructionsLabel),
-            " Enter a Name and DOB (in the format mm/dd/yy) for a (partial)\n"
-            " Washington DL Number.  Or, enter a DL Number for the driver's\n"
-            " DOB.  (A '\xFE' in the DL field indicates an unavailable character)");
-  EXPECT_EQ(form.FocusedField(), 0);
+  testing::ExpectFormLayout(
+      form, {.help = "WA.HLP",
+             .title = "Washington",
+             .rows = {{0, "Last Name:", kDesignFieldWidth},
+                      {1, "First Initial:", 1},
+                      {2, "Middle Initial:", 1},
+                      {3, "Date of Birth:", 9},
+                      {4, "License Number:", 13}},
+             .instructionsTop = 12,
+             .instructionsHeight = 5,
+             .instructions = " Enter a Name and DOB (in the format mm/dd/yy) for a (partial)\n"
+                             " Washington DL Number.  Or, enter a DL Number for the driver's\n"
+                             " DOB.  (A '\xFE' in the DL field indicates an unavailable character)",
+             .focus = 0});
 }
 
 struct EncodeCase {
@@ -101,14 +92,8 @@ TEST_F(WashingtonTest, EncodesNameInitialsAndDate) {
   };
   for (const EncodeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    form.SetText(0, c.last);
-    form.SetText(1, c.first);
-    form.SetText(2, c.middle);
-    form.SetText(3, c.date);
-    form.SetText(4, "previous");
-    form.SetFocus(0);
-    form.ResetBells();
-    ASSERT_TRUE(calc.Compute(form));
+    testing::EnterInput(calc, form, {{0, c.last}, {1, c.first}, {2, c.middle}, {3, c.date}, {4, "previous"}},
+                        0);
     EXPECT_EQ(form.Text(4), c.licence);
     EXPECT_EQ(form.Text(3), c.dateAfter);
     EXPECT_EQ(form.Bells(), c.bells);
@@ -166,14 +151,7 @@ TEST_F(WashingtonTest, DecodesTheLastFiveCharacters) {
   };
   for (const DecodeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    form.SetText(0, "NAME");
-    form.SetText(1, "F");
-    form.SetText(2, "M");
-    form.SetText(3, "01/01/01");
-    form.SetText(4, c.licence);
-    form.SetFocus(4);
-    form.ResetBells();
-    ASSERT_TRUE(calc.Compute(form));
+    testing::EnterInput(calc, form, {{0, "NAME"}, {1, "F"}, {2, "M"}, {3, "01/01/01"}, {4, c.licence}}, 4);
     EXPECT_EQ(form.Text(3), c.date);
     EXPECT_EQ(form.Bells(), c.bells);
     EXPECT_EQ(form.Text(0), "");

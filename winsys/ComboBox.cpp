@@ -1,10 +1,10 @@
 #include "winsys/ComboBox.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "winsys/Application.h"
 #include "winsys/Form.h"
+#include "winsys/ListNavigation.h"
 
 namespace winsys {
 
@@ -100,9 +100,7 @@ void ComboBox::MoveHighlight(int to) {
   if (n == 0) return;
   s_.highlight = std::clamp(to, 0, n - 1);
   const int rows = std::max(1, std::min(n, s_.dropRows));
-  if (s_.highlight < s_.topIndex) s_.topIndex = s_.highlight;
-  if (s_.highlight >= s_.topIndex + rows) s_.topIndex = s_.highlight - rows + 1;
-  s_.topIndex = std::clamp(s_.topIndex, 0, std::max(0, n - rows));
+  s_.topIndex = std::clamp(ScrollIntoView(s_.topIndex, s_.highlight, rows), 0, std::max(0, n - rows));
   Changed();
 }
 
@@ -111,26 +109,19 @@ bool ComboBox::TakesEnterAndEsc() const { return s_.open && HasFocus(); }
 bool ComboBox::ApplyKey(const KeyEvent& key) {
   if (s_.open && !HasFocus()) Close();
   const int n = static_cast<int>(s_.items.size());
+  const auto itemAt = [&](int i) { return s_.items[static_cast<std::size_t>(i)]; };
   if (s_.open) {
     const int rows = std::max(1, std::min(n, s_.dropRows));
+    if (const auto to = StepTarget(key.code, s_.highlight, n)) {
+      MoveHighlight(*to);
+      return true;
+    }
     switch (key.code) {
-      case keys::Up:
-        MoveHighlight(s_.highlight - 1);
-        return true;
-      case keys::Down:
-        MoveHighlight(s_.highlight + 1);
-        return true;
       case keys::PageUp:
         MoveHighlight(s_.highlight - rows);
         return true;
       case keys::PageDown:
         MoveHighlight(s_.highlight + rows);
-        return true;
-      case keys::Home:
-        MoveHighlight(0);
-        return true;
-      case keys::End:
-        MoveHighlight(n - 1);
         return true;
       case keys::F1 + 3:  // F4
         Close();
@@ -148,16 +139,9 @@ bool ComboBox::ApplyKey(const KeyEvent& key) {
       default:
         break;
     }
-    if (!key.alt && !key.ctrl && key.code > 32 && key.code < 256) {
-      const int letter = std::tolower(key.code);
-      for (int step = 1; step <= n; ++step) {
-        const int i = (std::max(s_.highlight, -1) + step) % n;
-        const std::string& item = s_.items[static_cast<std::size_t>(i)];
-        if (!item.empty() && std::tolower(static_cast<unsigned char>(item[0])) == letter) {
-          MoveHighlight(i);
-          break;
-        }
-      }
+    if (IsInitialKey(key)) {
+      const int i = FindByInitial(n, s_.highlight, key.code, itemAt);
+      if (i >= 0) MoveHighlight(i);
     }
     return true;
   }
@@ -168,32 +152,13 @@ bool ComboBox::ApplyKey(const KeyEvent& key) {
   }
   if (key.alt || key.ctrl) return false;
   const int cur = s_.listIndex;
-  switch (key.code) {
-    case keys::Up:
-      Select(std::max(cur - 1, 0));
-      return true;
-    case keys::Down:
-      Select(std::min(cur + 1, n - 1));
-      return true;
-    case keys::Home:
-      Select(0);
-      return true;
-    case keys::End:
-      Select(n - 1);
-      return true;
-    default:
-      break;
+  if (const auto to = StepTarget(key.code, cur, n)) {
+    Select(*to);
+    return true;
   }
-  if (key.code <= 32 || key.code > 255) return false;
-  const int letter = std::tolower(key.code);
-  for (int step = 1; step <= n; ++step) {
-    const int i = ((cur < 0 ? -1 : cur) + step) % n;
-    const std::string& item = s_.items[static_cast<std::size_t>(i)];
-    if (!item.empty() && std::tolower(static_cast<unsigned char>(item[0])) == letter) {
-      Select(i);
-      return true;
-    }
-  }
+  if (!IsInitialKey(key)) return false;
+  const int i = FindByInitial(n, cur, key.code, itemAt);
+  if (i >= 0) Select(i);
   return true;
 }
 
@@ -283,22 +248,9 @@ void ComboBox::DrawPopup(Painter& p) {
   dropRect_ = PlaceDrop();
   const Rect d = dropRect_;
   if (d.Empty()) return;
-  const uint8_t attr = Attr();
   const uint8_t selAttr =
       MakeAttr(p.Settings().Get(setting::MenuSelectedFore), p.Settings().Get(setting::MenuSelectedBack));
-  const int n = static_cast<int>(s_.items.size());
-  const bool bar = n > d.height;
-  const int tw = bar ? d.width - 1 : d.width;
-  s_.topIndex = std::clamp(s_.topIndex, 0, std::max(0, n - d.height));
-  p.Fill(d, ' ', attr);
-  for (int r = 0; r < d.height; ++r) {
-    const int i = s_.topIndex + r;
-    if (i >= n) break;
-    const uint8_t a = i == s_.highlight ? selAttr : attr;
-    p.Fill(Rect{d.top + r, d.left, 1, tw}, ' ', a);
-    p.Text(d.top + r, d.left + 1, s_.items[static_cast<std::size_t>(i)], a, tw - 1);
-  }
-  if (bar) p.VScrollBar(d.Right() - 1, d.top, d.height, s_.highlight, n - 1);
+  DrawListEntries(p, d, s_.items, s_.topIndex, s_.highlight, Attr(), selAttr);
 }
 
 void ComboBox::SaveDesign() {

@@ -1,9 +1,9 @@
 #include "winsys/DirListBox.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "winsys/DirectoryListing.h"
+#include "winsys/ListNavigation.h"
 #include "winsys/PathName.h"
 
 namespace winsys {
@@ -105,18 +105,9 @@ bool DirListBox::ApplyKey(const KeyEvent& key) {
     if (s_.path != "/") SetPath(JoinPath(s_.path, ".."));
     return true;
   }
-  if (!key.alt && !key.ctrl && key.code > 32 && key.code <= 255) {
-    const int n = ListCount();
-    const int cur = ListIndex();
-    const int letter = std::tolower(key.code);
-    for (int step = 1; step <= n; ++step) {
-      const int i = ((cur < 0 ? -1 : cur) + step) % n;
-      const std::string name = EntryName(i);
-      if (!name.empty() && std::tolower(static_cast<unsigned char>(name[0])) == letter) {
-        SetListIndex(i);
-        return true;
-      }
-    }
+  if (IsInitialKey(key)) {
+    const int i = FindByInitial(ListCount(), ListIndex(), key.code, [&](int k) { return EntryName(k); });
+    if (i >= 0) SetListIndex(i);
     return true;
   }
   return ListBox::ApplyKey(key);

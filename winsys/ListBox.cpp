@@ -1,10 +1,10 @@
 #include "winsys/ListBox.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "winsys/Application.h"
 #include "winsys/Form.h"
+#include "winsys/ListNavigation.h"
 
 namespace winsys {
 
@@ -80,11 +80,7 @@ void ListBox::Select(int index) {
   if (index < -1 || index >= n) index = n == 0 ? -1 : std::clamp(index, -1, n - 1);
   const bool changed = index != s_.listIndex;
   s_.listIndex = index;
-  if (index >= 0) {
-    const int h = std::max(Height(), 1);
-    if (index < s_.topIndex) s_.topIndex = index;
-    if (index >= s_.topIndex + h) s_.topIndex = index - h + 1;
-  }
+  if (index >= 0) s_.topIndex = ScrollIntoView(s_.topIndex, index, std::max(Height(), 1));
   Changed();
   if (changed && OnClick) OnClick();
 }
@@ -110,38 +106,23 @@ bool ListBox::ApplyKey(const KeyEvent& key) {
   if (n == 0) return false;
   const int h = std::max(Height(), 1);
   const int cur = s_.listIndex;
+  if (const auto to = StepTarget(key.code, cur, n)) {
+    Select(*to);
+    return true;
+  }
   switch (key.code) {
-    case keys::Up:
-      Select(std::max(cur - 1, 0));
-      return true;
-    case keys::Down:
-      Select(std::min(cur + 1, n - 1));
-      return true;
     case keys::PageUp:
       Select(std::max(cur - (h - 1 > 0 ? h - 1 : 1), 0));
       return true;
     case keys::PageDown:
       Select(std::min(cur < 0 ? h - 1 : cur + (h - 1 > 0 ? h - 1 : 1), n - 1));
       return true;
-    case keys::Home:
-      Select(0);
-      return true;
-    case keys::End:
-      Select(n - 1);
-      return true;
     default:
       break;
   }
-  if (key.alt || key.ctrl || key.code <= 32 || key.code > 255) return false;
-  const int letter = std::tolower(key.code);
-  for (int step = 1; step <= n; ++step) {
-    const int i = ((cur < 0 ? -1 : cur) + step) % n;
-    const std::string& item = s_.items[static_cast<std::size_t>(i)];
-    if (!item.empty() && std::tolower(static_cast<unsigned char>(item[0])) == letter) {
-      Select(i);
-      return true;
-    }
-  }
+  if (!IsInitialKey(key)) return false;
+  const int i = FindByInitial(n, cur, key.code, [&](int k) { return s_.items[static_cast<std::size_t>(k)]; });
+  if (i >= 0) Select(i);
   return true;
 }
 
@@ -186,19 +167,7 @@ void ListBox::Draw(Painter& p) {
   const uint8_t attr = Enabled() ? Attr() : DisabledAttr();
   const uint8_t selAttr =
       MakeAttr(p.Settings().Get(setting::MenuSelectedFore), p.Settings().Get(setting::MenuSelectedBack));
-  const int n = static_cast<int>(s_.items.size());
-  const bool bar = NeedsScrollBar();
-  const int tw = bar ? w - 1 : w;
-  s_.topIndex = std::clamp(s_.topIndex, 0, std::max(0, n - h));
-  p.Fill(Rect{0, 0, h, w}, ' ', attr);
-  for (int r = 0; r < h; ++r) {
-    const int i = s_.topIndex + r;
-    if (i >= n) break;
-    const uint8_t a = i == s_.listIndex ? selAttr : attr;
-    p.Fill(Rect{r, 0, 1, tw}, ' ', a);
-    p.Text(r, 1, s_.items[static_cast<std::size_t>(i)], a, tw - 1);
-  }
-  if (bar) p.VScrollBar(w - 1, 0, h, s_.listIndex < 0 ? 0 : s_.listIndex, n - 1);
+  DrawListEntries(p, Rect{0, 0, h, w}, s_.items, s_.topIndex, s_.listIndex, attr, selAttr);
 }
 
 void ListBox::SaveDesign() {
