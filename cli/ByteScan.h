@@ -30,45 +30,59 @@ constexpr std::uint64_t Equal(std::uint64_t w, unsigned char b) {
 // Flags the bytes of w outside 32 to 126.
 constexpr std::uint64_t Unprintable(std::uint64_t w) { return ((w - kOnes * 0x20) | (w + kOnes)) & kTops; }
 
-constexpr bool IsPrintable(unsigned char c) { return c >= 32 && c < 127; }
+inline std::uint64_t Load(const char* p, std::size_t n) {
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, n);
+  return w;
+}
+
+// A word for the tests that ask whether every byte passes: every one of the
+// n bytes of p (1 to 7) stands in it, some of them twice, and the rest of it
+// is the byte pad. Made of overlapping loads of four, two and one bytes, so
+// no byte outside the text is read.
+inline std::uint64_t TailWord(const char* p, std::size_t n, unsigned char pad) {
+  if (n >= 4) return Load(p, 4) | (Load(p + n - 4, 4) << 32);
+  const std::uint64_t pads = kOnes * pad;
+  if (n >= 2) return Load(p, 2) | (Load(p + n - 2, 2) << 16) | (pads << 32);
+  return static_cast<unsigned char>(p[0]) | (pads << 8);
+}
+
+// Calls test(word) for words that together hold every byte of the text and
+// bytes pad; true when no call gives a flag. A text of eight bytes or more
+// ends with a word that overlaps the one before.
+template <typename Test>
+bool EveryWordPasses(std::string_view text, unsigned char pad, Test test) {
+  const std::size_t size = text.size();
+  const char* p = text.data();
+  if (size < 8) return size == 0 || test(TailWord(p, size, pad)) == 0;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    if (test(Word(p + i)) != 0) return false;
+  }
+  return i == size || test(Word(p + size - 8)) == 0;
+}
 
 // True when every byte is a printable ASCII character, codes 32 to 126.
-inline bool AllPrintable(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    if (Unprintable(Word(text.data() + i)) != 0) return false;
-  }
-  for (; i < text.size(); ++i) {
-    if (!IsPrintable(static_cast<unsigned char>(text[i]))) return false;
-  }
-  return true;
+inline bool AllPrintable(std::string_view text) { return EveryWordPasses(text, ' ', Unprintable); }
+
+// The first printable character that is none of Excluded.
+template <unsigned char... Excluded>
+constexpr unsigned char PrintableOutside() {
+  unsigned char c = ' ';
+  while (((c == Excluded) || ...)) ++c;
+  return c;
 }
 
 // True when every byte is a printable ASCII character other than Excluded.
 template <unsigned char... Excluded>
 bool AllPrintableExcept(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    const std::uint64_t w = Word(text.data() + i);
-    if ((Unprintable(w) | ... | Equal(w, Excluded)) != 0) return false;
-  }
-  for (; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (!IsPrintable(c) || ((c == Excluded) || ...)) return false;
-  }
-  return true;
+  return EveryWordPasses(text, PrintableOutside<Excluded...>(),
+                         [](std::uint64_t w) { return (Unprintable(w) | ... | Equal(w, Excluded)); });
 }
 
 // True when every byte is below 128.
 inline bool AllAscii(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    if ((Word(text.data() + i) & kTops) != 0) return false;
-  }
-  for (; i < text.size(); ++i) {
-    if (static_cast<unsigned char>(text[i]) >= 128) return false;
-  }
-  return true;
+  return EveryWordPasses(text, 0, [](std::uint64_t w) { return w & kTops; });
 }
 
 // The position of the first byte in the text that is one of Bytes; the size

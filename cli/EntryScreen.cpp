@@ -15,11 +15,23 @@ constexpr std::string_view kMarkers[] = {"INCOMPLETE", "INVALID",     "BAD #",  
                                          "UNK",        "UNAV",        "UNAVAIL",    "UNKNOWN",
                                          "BAD LIC #",  "INVALID SSN", "INVALID YOB"};
 
-// Bit n is set when some marker is n characters long.
-constexpr std::uint64_t kMarkerLengths = [] {
-  std::uint64_t lengths = 0;
-  for (std::string_view marker : kMarkers) lengths |= std::uint64_t{1} << marker.size();
-  return lengths;
+// The markers of each length below 16, at most three of a length.
+constexpr std::size_t kMarkerBuckets = 16;
+constexpr std::size_t kBucketSize = 3;
+struct MarkersByLength {
+  std::array<std::array<std::string_view, kBucketSize>, kMarkerBuckets> markers{};
+  std::array<std::uint8_t, kMarkerBuckets> counts{};
+};
+
+constexpr MarkersByLength kMarkersByLength = [] {
+  MarkersByLength byLength;
+  for (std::string_view marker : kMarkers) {
+    // A marker that fits no bucket makes the initializer fail to compile.
+    if (marker.size() >= kMarkerBuckets || byLength.counts[marker.size()] == kBucketSize)
+      throw "marker table";
+    byLength.markers[marker.size()][byLength.counts[marker.size()]++] = marker;
+  }
+  return byLength;
 }();
 
 constexpr std::string_view kOutcomeCaption = "Checksum Validation:";
@@ -34,9 +46,11 @@ int RunOutcome::Status() const {
 }
 
 bool IsMarkerText(std::string_view text) {
-  if (text.size() >= 64 || ((kMarkerLengths >> text.size()) & 1) == 0) return false;
-  for (std::string_view marker : kMarkers) {
-    if (marker.size() == text.size() && marker[0] == text[0] && text == marker) return true;
+  if (text.size() >= kMarkerBuckets) return false;
+  const auto& markers = kMarkersByLength.markers[text.size()];
+  const std::uint8_t count = kMarkersByLength.counts[text.size()];
+  for (std::size_t m = 0; m < count; ++m) {
+    if (markers[m][0] == text[0] && text == markers[m]) return true;
   }
   return false;
 }

@@ -24,6 +24,12 @@ bool SlowAllAscii(const std::string& s) {
 bool SlowAllPrintableExceptCommaAndQuote(const std::string& s) {
   return SlowAllPrintable(s) && s.find_first_of(",\"") == std::string::npos;
 }
+bool SlowAllPrintableExceptQuoteAndBackslash(const std::string& s) {
+  return SlowAllPrintable(s) && s.find_first_of("\"\\") == std::string::npos;
+}
+bool SlowAllPrintableExceptSpace(const std::string& s) {
+  return SlowAllPrintable(s) && s.find(' ') == std::string::npos;
+}
 std::size_t SlowFindFieldEnd(const std::string& s) {
   const std::size_t at = s.find_first_of(",\n\r");
   return at == std::string::npos ? s.size() : at;
@@ -34,11 +40,14 @@ void ExpectLikeSlow(const std::string& s) {
   EXPECT_EQ(bytescan::AllPrintable(s), SlowAllPrintable(s));
   EXPECT_EQ(bytescan::AllAscii(s), SlowAllAscii(s));
   EXPECT_EQ((bytescan::AllPrintableExcept<',', '"'>(s)), SlowAllPrintableExceptCommaAndQuote(s));
+  EXPECT_EQ((bytescan::AllPrintableExcept<'"', '\\'>(s)), SlowAllPrintableExceptQuoteAndBackslash(s));
+  // The space is the byte short texts are padded with, unless it is excluded.
+  EXPECT_EQ((bytescan::AllPrintableExcept<' '>(s)), SlowAllPrintableExceptSpace(s));
   EXPECT_EQ((bytescan::FindAny<',', '\n', '\r'>(s)), SlowFindFieldEnd(s));
 }
 
 TEST(ByteScan, EveryByteAtEveryPositionOfShortAndWordLongTexts) {
-  for (std::size_t length : {1u, 7u, 8u, 9u, 16u, 19u, 24u}) {
+  for (std::size_t length : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 15u, 16u, 19u, 24u}) {
     for (std::size_t at = 0; at < length; ++at) {
       for (int b = 0; b < 256; ++b) {
         std::string s(length, 'a');

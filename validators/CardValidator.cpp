@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "app/Globals.h"
@@ -17,22 +18,38 @@ constexpr std::size_t kMaxDigits = 16;
 
 // A text the validator builds from the number: its grouped form (at most 19
 // characters, from a plain number of at most 16) or its digit string (at
-// most 16 characters). Held in place, so a run allocates nothing.
+// most 16 characters). Held in place, so a run allocates nothing. The store
+// has room for eight bytes past the end, so that a group of up to eight
+// characters is copied from one short text to another as one word.
 class ShortText {
  public:
+  static constexpr std::size_t kCapacity = 20;
+  static constexpr std::size_t kWord = 8;
+
   void Append(std::string_view part) {
-    const std::size_t n = std::min(part.size(), chars_.size() - size_);
-    for (std::size_t i = 0; i < n; ++i) chars_[size_ + i] = part[i];
+    const std::size_t n = std::min(part.size(), kCapacity - size_);
+    if (n > 0) std::memcpy(chars_.data() + size_, part.data(), n);
     size_ += n;
   }
   void Append(char c) {
-    if (size_ < chars_.size()) chars_[size_++] = c;
+    if (size_ < kCapacity) chars_[size_++] = c;
+  }
+  // Appends what Append(from.View().substr(start, count)) appends, for a
+  // start within the text.
+  void AppendPart(const ShortText& from, std::size_t start, std::size_t count) {
+    const std::size_t n = std::min({count, from.size_ - start, kCapacity - size_});
+    if (n <= kWord) {
+      std::memcpy(chars_.data() + size_, from.chars_.data() + start, kWord);
+    } else {
+      std::memcpy(chars_.data() + size_, from.chars_.data() + start, n);
+    }
+    size_ += n;
   }
   std::size_t size() const { return size_; }
   std::string_view View() const { return {chars_.data(), size_}; }
 
  private:
-  std::array<char, 20> chars_;
+  std::array<char, kCapacity + kWord> chars_{};
   std::size_t size_ = 0;
 };
 
@@ -49,13 +66,13 @@ std::string_view Right(std::string_view text, std::size_t count) {
 }
 
 // The text cut into the groups by position, a dash at each boundary.
-ShortText Grouped(std::string_view text, const std::array<int, 4>& groups) {
+ShortText Grouped(const ShortText& text, const std::array<int, 4>& groups) {
   ShortText out;
-  std::size_t start = 1;
+  std::size_t start = 0;  // of the group, counted from 0
   for (int size : groups) {
     if (size <= 0) break;
     if (out.size() > 0) out.Append('-');
-    out.Append(Mid(text, start, static_cast<std::size_t>(size)));
+    if (start < text.size()) out.AppendPart(text, start, static_cast<std::size_t>(size));
     start += static_cast<std::size_t>(size);
   }
   return out;
@@ -74,15 +91,16 @@ void ReadGroups(std::string_view text, const std::array<int, 4>& groups, int gro
   }
 }
 
-enum class CharKind : std::uint8_t { Other, Digit, Delimiter };
-
-// The kind of every byte: the digits, the dash and the space are the
-// characters a card number may hold.
+// The kind of every byte, as bits: the digits, the dash and the space are
+// the characters a card number may hold.
+constexpr std::uint8_t kOther = 1;
+constexpr std::uint8_t kDelimiter = 2;
 constexpr auto kCharKinds = [] {
-  std::array<CharKind, 256> kinds{};
-  for (int c = '0'; c <= '9'; ++c) kinds[static_cast<std::size_t>(c)] = CharKind::Digit;
-  kinds['-'] = CharKind::Delimiter;
-  kinds[' '] = CharKind::Delimiter;
+  std::array<std::uint8_t, 256> kinds{};
+  kinds.fill(kOther);
+  for (int c = '0'; c <= '9'; ++c) kinds[static_cast<std::size_t>(c)] = 0;
+  kinds['-'] = kDelimiter;
+  kinds[' '] = kDelimiter;
   return kinds;
 }();
 
@@ -90,6 +108,7 @@ constexpr auto kCharKinds = [] {
 enum class Reading {
   Brand,      // the brand's own groups
   VisaShort,  // Visa 13 digits: groups 4-3-3 by position and the last three characters
+  Plain,      // the number as typed: its grouped form reads back exactly these characters
 };
 
 }  // namespace
@@ -99,24 +118,28 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
   const std::size_t length = number.size();
 
   // Character test, every character looked at without a branch on it.
-  bool other = false;      // a character that is neither a digit nor a delimiter
-  bool delimited = false;  // a dash or a space stands in the number
-  for (char c : number) {
-    const CharKind kind = kCharKinds[static_cast<unsigned char>(c)];
-    other |= kind == CharKind::Other;
-    delimited |= kind == CharKind::Delimiter;
-  }
-  if (other) return CheckOutcome::Bad;
+  std::uint8_t kinds = 0;
+  for (char c : number) kinds |= kCharKinds[static_cast<unsigned char>(c)];
+  if ((kinds & kOther) != 0) return CheckOutcome::Bad;
+  const bool delimited = (kinds & kDelimiter) != 0;  // a dash or a space stands in the number
   if (brand == nullptr) return CheckOutcome::Bad;
 
+  // A number of the plain length or of Visa's 13 digits is rewritten into
+  // its grouped form, group by group in full; reading that form back by the
+  // same groups (or, for Visa's 13, by 4-3-3 and the last three) gives the
+  // characters as typed, so they are taken from the typed text.
+  ShortText digits;
   Reading reading = Reading::Brand;
   if (length == static_cast<std::size_t>(brand->GroupedLength())) {
     // Accepted as typed.
   } else if (length == static_cast<std::size_t>(brand->PlainLength()) && !(brand->visa && delimited)) {
-    number.assign(Grouped(number, brand->groups).View());
+    digits.Append(number);
+    number.assign(Grouped(digits, brand->groups).View());
+    reading = Reading::Plain;
   } else if (brand->visa && length == 13) {
-    number.assign(Grouped(number, kVisaShortGroups).View());
-    reading = Reading::VisaShort;
+    digits.Append(number);
+    number.assign(Grouped(digits, kVisaShortGroups).View());
+    reading = Reading::Plain;
   } else if (brand->visa && delimited) {
     reading = Reading::VisaShort;
   } else {
@@ -127,10 +150,9 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
     return CheckOutcome::Bad;
   }
 
-  ShortText digits;
   if (reading == Reading::Brand) {
     ReadGroups(number, brand->groups, brand->GroupCount(), digits);
-  } else {
+  } else if (reading == Reading::VisaShort) {
     ReadGroups(number, kVisaShortGroups, 3, digits);
     digits.Append(Right(number, 3));
   }
