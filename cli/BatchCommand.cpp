@@ -3,26 +3,41 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <charconv>
+#include <deque>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <ostream>
 
 #include "app/ErrorText.h"
+#include "cli/BatchChunk.h"
+#include "cli/BatchInput.h"
 #include "cli/BatchProgress.h"
+#include "cli/BatchRunner.h"
+#include "cli/BatchWorkers.h"
 #include "cli/Commands.h"
 #include "cli/Csv.h"
 #include "cli/EntryLookup.h"
 #include "cli/ResultFormat.h"
-#include "cli/TextEdge.h"
 
 namespace zarn {
 namespace {
 
-// Output is handed on in pieces of about this size.
-constexpr std::size_t kFlushBytes = 1 << 16;
-
 std::string InputPath(const CliContext& context, const std::string& file) {
   if (file.empty() || file[0] == '/' || context.startDirectory.empty()) return file;
   return context.startDirectory + "/" + file;
+}
+
+// At most this many threads, whatever --jobs asks for.
+constexpr int kMaxJobs = 64;
+
+std::optional<int> JobsValue(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxJobs)
+    return std::nullopt;
+  return value;
 }
 
 }  // namespace
@@ -37,6 +52,15 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   const std::string format = args.format.empty() ? "csv" : args.format;
   if (format != "csv" && format != "jsonl") {
     return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (csv or jsonl)");
+  }
+  int jobs = DefaultBatchJobs();
+  if (!args.jobs.empty()) {
+    const std::optional<int> value = JobsValue(args.jobs);
+    if (!value)
+      return Fail(
+          context, kExitUsage,
+          "bad value for --jobs: '" + args.jobs + "' (a number from 1 to " + std::to_string(kMaxJobs) + ")");
+    jobs = *value;
   }
   const Entry* entry = ScreenEntry(context, args.positional[0]);
   if (entry == nullptr) return kExitUsage;
@@ -58,17 +82,21 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   }
   std::istream& in = file == "-" ? context.in : fileStream;
 
-  EntryScreen screen(*entry);
+  auto first = std::make_unique<BatchRunner>(*entry);
+  EntryScreen& screen = first->Screen();
   if (!screen.Opened()) return Fail(context, kExitFile, screen.FileErrorMessage());
   if (args.help) {
     context.out << FieldHelp(screen, "batch");
     return kExitResult;
   }
-  int enter = screen.DefaultEnterField();
+  BatchPlan plan;
+  plan.raw = args.raw;
+  plan.json = format == "jsonl";
+  plan.enterField = screen.DefaultEnterField();
   if (!args.enter.empty()) {
     const ScreenField* field = screen.FindField(args.enter);
     if (field == nullptr) return Fail(context, kExitUsage, "unknown field '" + args.enter + "' for --enter");
-    enter = field->index;
+    plan.enterField = field->index;
   }
 
   CsvReader reader(in);
@@ -78,79 +106,93 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     return Fail(context, kExitUsage, "line " + std::to_string(reader.Line()) + ": " + reader.ErrorText());
   }
   // The header: which field each column fills.
-  std::vector<const ScreenField*> columns;
   for (std::size_t c = 0; c < reader.FieldCount(); ++c) {
-    const std::string& name = reader.Field(c);
+    const std::string name(reader.Field(c));
     const ScreenField* field = screen.FindField(name);
     if (field == nullptr) {
       return Fail(context, kExitUsage,
                   "the header names '" + name + "', which is no field of " + entry->text +
                       " (see zarn batch " + EntryCode(*entry) + " --help)");
     }
-    if (std::find(columns.begin(), columns.end(), field) != columns.end()) {
+    const auto same = [field](const ScreenField& column) { return column.index == field->index; };
+    if (std::any_of(plan.columns.begin(), plan.columns.end(), same)) {
       return Fail(context, kExitUsage, "the header names " + field->name + " twice");
     }
-    columns.push_back(field);
+    plan.columns.push_back(*field);
   }
 
   BatchProgress progress(context.err, context.errIsTerminal ? fileBytes : 0);
-  std::string out;
-  out.reserve(kFlushBytes + 4096);
-  if (format == "csv") AppendCsvHeader(out, screen);
-  std::vector<FieldInput> inputs(columns.size());
+  std::string header;
+  if (!plan.json) AppendCsvHeader(header, screen);
+  context.out << header;
   int worst = kExitResult;
   long rows = 0;
-  for (status = reader.Next(); status != CsvReader::Status::End; status = reader.Next()) {
-    const auto where = [&reader] { return "line " + std::to_string(reader.Line()) + ": "; };
-    if (status == CsvReader::Status::Error) {
-      Fail(context, kExitNoResult, where() + reader.ErrorText());
-      worst = std::max(worst, kExitNoResult);
-      continue;
+  // Writes a piece that has run; false after a file error, which ends the run.
+  const auto writeOut = [&](const BatchChunk& chunk) {
+    for (const BatchChunk::Message& message : chunk.messages) Fail(context, message.status, message.text);
+    context.out.write(chunk.out.data(), static_cast<std::streamsize>(chunk.out.size()));
+    worst = std::max(worst, chunk.worst);
+    if (chunk.fileError) return false;
+    rows += chunk.rowsOut;
+    progress.Update(chunk.bytesRead, rows);
+    return true;
+  };
+  const auto finish = [&](const BatchChunk* failed) {
+    context.out.flush();
+    progress.Finish();
+    if (failed != nullptr) return Fail(context, kExitFile, failed->fileErrorMessage);
+    if (!context.out) return Fail(context, kExitFile, "cannot write the output");
+    return worst;
+  };
+
+  // The first piece runs here. Input that goes on past it is run on worker
+  // threads, each with a screen of its own, as many pieces in flight as
+  // keep them busy.
+  BatchInput input(in, reader);
+  auto chunk = std::make_unique<BatchChunk>();
+  if (!input.Next(*chunk)) return finish(nullptr);
+  first->Run(plan, *chunk);
+  if (!writeOut(*chunk)) return finish(chunk.get());
+  if (jobs == 1) {
+    while (input.Next(*chunk)) {
+      first->Run(plan, *chunk);
+      if (!writeOut(*chunk)) return finish(chunk.get());
     }
-    if (reader.FieldCount() != columns.size()) {
-      Fail(context, kExitNoResult,
-           where() + std::to_string(reader.FieldCount()) + (reader.FieldCount() == 1 ? " field" : " fields") +
-               ", the header has " + std::to_string(columns.size()));
-      worst = std::max(worst, kExitNoResult);
-      continue;
-    }
-    bool good = true;
-    for (std::size_t c = 0; c < columns.size() && good; ++c) {
-      inputs[c].index = columns[c]->index;
-      std::string error = DecodeOutsideText(reader.Field(c), args.raw, inputs[c].text);
-      if (error.empty()) error = EntryScreen::TypingError(*columns[c], inputs[c].text);
-      if (!error.empty()) {
-        Fail(context, kExitNoResult, where() + columns[c]->name + ": " + error);
-        good = false;
-      }
-    }
-    if (!good) {
-      worst = std::max(worst, kExitNoResult);
-      continue;
-    }
-    const RunOutcome outcome = screen.Run(inputs, enter);
-    if (outcome.fileError) {
-      context.out << out;
-      return Fail(context, kExitFile, screen.FileErrorMessage());
-    }
-    worst = std::max(worst, outcome.Status());
-    if (format == "csv") {
-      AppendResultCsv(out, screen, args.raw);
-    } else {
-      AppendResultJson(out, screen, outcome, args.raw, reader.Line());
-      out += '\n';
-    }
-    if (out.size() >= kFlushBytes) {
-      context.out.write(out.data(), static_cast<std::streamsize>(out.size()));
-      out.clear();
-    }
-    progress.Update(reader.BytesRead(), ++rows);
+    return finish(nullptr);
   }
-  context.out.write(out.data(), static_cast<std::streamsize>(out.size()));
-  context.out.flush();
-  progress.Finish();
-  if (!context.out) return Fail(context, kExitFile, "cannot write the output");
-  return worst;
+  if (!input.Next(*chunk)) return finish(nullptr);
+
+  std::vector<std::unique_ptr<BatchRunner>> runners;
+  runners.push_back(std::move(first));
+  for (int j = 1; j < jobs; ++j) {
+    runners.push_back(std::make_unique<BatchRunner>(*entry));
+    if (!runners.back()->Screen().Opened())
+      return Fail(context, kExitFile, runners.back()->Screen().FileErrorMessage());
+  }
+  std::deque<std::unique_ptr<BatchChunk>> inFlight;  // declared before the workers, which use them
+  std::vector<std::unique_ptr<BatchChunk>> spare;
+  BatchWorkers workers(std::move(runners), plan);
+  const std::size_t maxInFlight = 2 * static_cast<std::size_t>(jobs);
+  bool more = true;
+  while (more || !inFlight.empty()) {
+    if (more) {
+      workers.Submit(*chunk);
+      inFlight.push_back(std::move(chunk));
+      if (spare.empty()) {
+        chunk = std::make_unique<BatchChunk>();
+      } else {
+        chunk = std::move(spare.back());
+        spare.pop_back();
+      }
+      more = input.Next(*chunk);
+      if (more && inFlight.size() < maxInFlight) continue;
+    }
+    workers.Wait(*inFlight.front());
+    if (!writeOut(*inFlight.front())) return finish(inFlight.front().get());
+    spare.push_back(std::move(inFlight.front()));
+    inFlight.pop_front();
+  }
+  return finish(nullptr);
 }
 
 }  // namespace zarn

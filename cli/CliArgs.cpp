@@ -49,7 +49,7 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions) {
       args.raw = true;
       continue;
     }
-    const bool common = name == "format" || name == "enter" || name == "data";
+    const bool common = name == "format" || name == "enter" || name == "data" || name == "jobs";
     if (!common && !fieldOptions) {
       args.error = "unknown option '--" + name + "'";
       return args;
@@ -69,6 +69,8 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions) {
       args.format = value;
     } else if (name == "enter") {
       args.enter = value;
+    } else if (name == "jobs") {
+      args.jobs = value;
     } else if (name == "data") {
       if (value.empty()) {
         args.error = "option --data needs a directory";

@@ -14,6 +14,7 @@ struct CliArgs {
   std::string format;                                       // --format
   std::string enter;                                        // --enter
   std::string dataDir;                                      // --data
+  std::string jobs;                                         // --jobs (batch)
   bool raw = false;                                         // --raw
   bool help = false;                                        // --help, -h
   std::string error;  // a one-line message, empty when the words are good

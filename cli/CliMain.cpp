@@ -54,7 +54,7 @@ std::string CommandUsage() {
          "       zarn info ENTRY [--raw]\n"
          "       zarn calc ENTRY [--FIELD VALUE]... [--enter FIELD] [--format text|json|report] [--raw]\n"
          "       zarn calc ENTRY --help\n"
-         "       zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--raw] [FILE]\n"
+         "       zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--raw] [--jobs N] [FILE]\n"
          "Every command also takes --data DIR.\n";
 }
 
@@ -82,6 +82,8 @@ int RunCommandLine(const std::vector<std::string>& words, const std::string& dat
   const CliArgs args =
       ParseCliArgs(std::vector<std::string>(words.begin() + 1, words.end()), command == "calc");
   if (!args.error.empty()) return Fail(context, kExitUsage, args.error);
+  if (!args.jobs.empty() && command != "batch")
+    return Fail(context, kExitUsage, "option --jobs is for batch only");
 
   // The list needs no file, so it runs wherever the data directory is.
   const std::string& dir = command == "list" ? std::string() : args.dataDir.empty() ? dataDir : args.dataDir;

@@ -17,6 +17,17 @@ std::string TooLongText() { return "a record longer than " + std::to_string(kCsv
 CsvReader::CsvReader(std::istream& in, std::size_t bufferBytes)
     : in_(in), buffer_(std::max(bufferBytes, kMinBufferBytes)) {}
 
+CsvReader::CsvReader(std::istream& in, std::string_view start, long line, std::uint64_t offset,
+                     std::size_t bufferBytes)
+    : in_(in),
+      buffer_(start.begin(), start.end()),
+      end_(start.size()),
+      consumed_(offset),
+      started_(true),
+      line_(line) {
+  buffer_.resize(std::max({bufferBytes, kMinBufferBytes, start.size()}));
+}
+
 bool CsvReader::Fill() {
   consumed_ += end_;
   pos_ = 0;
@@ -37,19 +48,12 @@ inline int CsvReader::Peek() {
   return static_cast<unsigned char>(buffer_[pos_]);
 }
 
-std::string& CsvReader::NewField() {
-  if (count_ == fields_.size()) fields_.emplace_back();
-  std::string& field = fields_[count_++];
-  field.clear();
-  return field;
-}
-
 // Takes the bytes from the present position up to the next comma or line
 // break, or to the end of the input, into the unquoted field: as many at a
 // time as the buffer holds. False when the record grows too long; the byte
 // that makes it too long has then been read, and the rest of the record
 // skipped.
-bool CsvReader::TakePlainRun(std::string& field) {
+bool CsvReader::TakePlainRun(CsvFields& into) {
   for (;;) {
     const std::string_view rest(buffer_.data() + pos_, end_ - pos_);
     const std::size_t n = bytescan::FindAny<',', '\n', '\r'>(rest);
@@ -60,7 +64,7 @@ bool CsvReader::TakePlainRun(std::string& field) {
       return false;
     }
     recordBytes_ += n;
-    field.append(rest.data(), n);
+    into.text.append(rest.data(), n);
     pos_ += n;
     if (n < rest.size() || !Fill()) return true;
   }
@@ -85,6 +89,11 @@ void CsvReader::SkipRestOfRecord(bool inQuotes) {
 }
 
 CsvReader::Status CsvReader::Next() {
+  fields_.clear();
+  return NextInto(fields_);
+}
+
+CsvReader::Status CsvReader::NextInto(CsvFields& into) {
   if (!started_) {
     started_ = true;
     // A byte order mark is no part of the first field. The first read fills
@@ -94,8 +103,17 @@ CsvReader::Status CsvReader::Next() {
       pos_ += 3;
     }
   }
+  const std::size_t textBefore = into.text.size();
+  const std::size_t fieldsBefore = into.ends.size();
+  const auto fail = [&](std::string why) {
+    into.text.resize(textBefore);
+    into.ends.resize(fieldsBefore);
+    error_ = std::move(why);
+    return Status::Error;
+  };
+  // Ends the present field.
+  const auto endField = [&into] { into.ends.push_back(static_cast<std::uint32_t>(into.text.size())); };
   for (;;) {
-    count_ = 0;
     recordBytes_ = 0;
     recordLine_ = line_;
     int c = Get();
@@ -105,16 +123,13 @@ CsvReader::Status CsvReader::Next() {
       ++line_;
       continue;
     }
-    std::string* field = &NewField();
+    std::size_t fieldStart = into.text.size();
     for (;;) {
-      if (c == '"' && field->empty()) {
+      if (c == '"' && into.text.size() == fieldStart) {
         // A quoted field: up to the closing quote, "" stands for one quote.
         for (;;) {
           c = Get();
-          if (c == kEnd) {
-            error_ = "a quoted field is not closed";
-            return Status::Error;
-          }
+          if (c == kEnd) return fail("a quoted field is not closed");
           if (c == '"') {
             if (Peek() != '"') break;
             Get();
@@ -122,34 +137,34 @@ CsvReader::Status CsvReader::Next() {
             ++line_;
           }
           if (++recordBytes_ > kCsvMaxRecordBytes) {
-            error_ = TooLongText();
             SkipRestOfRecord(true);
-            return Status::Error;
+            return fail(TooLongText());
           }
-          *field += static_cast<char>(c);
+          into.text += static_cast<char>(c);
         }
         c = Get();
         if (c != ',' && c != '\n' && c != '\r' && c != kEnd) {
-          error_ = "text after the closing quote of a field";
           SkipRestOfRecord(false);
-          return Status::Error;
+          return fail("text after the closing quote of a field");
         }
         continue;  // c is the byte after the field
       }
       if (c == ',') {
-        field = &NewField();
+        endField();
+        fieldStart = into.text.size();
         c = Get();
         continue;
       }
       if (c == '\n' || c == '\r' || c == kEnd) {
         if (c == '\r' && Peek() == '\n') Get();
         if (c != kEnd) ++line_;
+        endField();
         return Status::Record;
       }
       // c begins the bytes of an unquoted field; it is the byte just before
       // the present position, so the run is taken from there.
       --pos_;
-      if (!TakePlainRun(*field)) return Status::Error;
+      if (!TakePlainRun(into)) return fail(error_);
       c = Get();
     }
   }

@@ -19,6 +19,23 @@ inline constexpr std::size_t kCsvMaxRecordBytes = 1 << 20;
 // How much of the input the reader takes in one read.
 inline constexpr std::size_t kCsvBufferBytes = 1 << 18;
 
+// The fields of one or more records, one after another in one text: fewer
+// allocations than a string a field, and a record is appended in one place.
+struct CsvFields {
+  std::string text;
+  std::vector<std::uint32_t> ends;  // where each field ends in text
+
+  std::size_t size() const { return ends.size(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::uint32_t begin = i == 0 ? 0 : ends[i - 1];
+    return std::string_view(text).substr(begin, ends[i] - begin);
+  }
+  void clear() {
+    text.clear();
+    ends.clear();
+  }
+};
+
 class CsvReader {
  public:
   enum class Status {
@@ -30,25 +47,39 @@ class CsvReader {
   // bufferBytes is the size of one read (at least 4, so that a byte order
   // mark is always in the first one).
   explicit CsvReader(std::istream& in, std::size_t bufferBytes = kCsvBufferBytes);
+  // Goes on with input that was begun elsewhere: `start` holds bytes taken
+  // from the input already, beginning a record on the given line at the
+  // given offset; after them the reader reads `in`. No byte order mark is
+  // looked for.
+  CsvReader(std::istream& in, std::string_view start, long line, std::uint64_t offset,
+            std::size_t bufferBytes = kCsvBufferBytes);
 
   // Reads the next record. Lines holding nothing at all are skipped. A byte
   // order mark at the very start is dropped.
   Status Next();
+  // Reads the next record as Next does, appending its fields to `into`
+  // instead; after an error `into` is as it was.
+  Status NextInto(CsvFields& into);
 
-  std::size_t FieldCount() const { return count_; }
-  const std::string& Field(std::size_t i) const { return fields_[i]; }
+  // The fields of the record of the last Next.
+  std::size_t FieldCount() const { return fields_.size(); }
+  std::string_view Field(std::size_t i) const { return fields_[i]; }
+  const CsvFields& Fields() const { return fields_; }
   // The line on which the last record (or faulty record) began, from 1.
   long Line() const { return recordLine_; }
   const std::string& ErrorText() const { return error_; }
   // Bytes taken from the input so far.
   std::uint64_t BytesRead() const { return consumed_ + pos_; }
+  // The bytes read from the input and not yet taken, and the line that the
+  // next record begins on: where another reader can go on.
+  std::string_view Unread() const { return {buffer_.data() + pos_, end_ - pos_}; }
+  long NextLine() const { return line_; }
 
  private:
   int Get();
   int Peek();
   bool Fill();
-  std::string& NewField();
-  bool TakePlainRun(std::string& field);
+  bool TakePlainRun(CsvFields& into);
   void SkipRestOfRecord(bool inQuotes);
 
   std::istream& in_;
@@ -57,8 +88,7 @@ class CsvReader {
   std::size_t end_ = 0;
   std::uint64_t consumed_ = 0;  // bytes of the buffers before the present one
   bool started_ = false;
-  std::vector<std::string> fields_;
-  std::size_t count_ = 0;
+  CsvFields fields_;
   std::size_t recordBytes_ = 0;
   long line_ = 1;
   long recordLine_ = 0;

@@ -132,9 +132,9 @@ RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterFiel
   }
   form_.SetFocus(enterField);
   // Enter in the field completes the input; the calculator takes it and
-  // computes, then the text of the focused field is selected.
-  EntryState = kEntryComplete;
-  EntryState = kEntryWaiting;
+  // computes, then the text of the focused field is selected. The entry
+  // state hand-shake stays at "waiting" throughout: nothing in a compute
+  // step reads it, and screens of several batch threads share it.
   RunOutcome outcome;
   outcome.fileError = !calculator_->Compute(form_);
   if (!outcome.fileError) SelectActiveText(form_);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -138,6 +139,93 @@ TEST(CliBatch, RowsInRowsOut) {
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(run.status, c.status) << c.name;
   }
+}
+
+// An input of many pieces: good and failing numbers, rows of the wrong
+// width, values the field cannot take, empty lines, CR LF and lone CR line
+// ends, so that line numbers depend on every kind of line break.
+std::string ManyRows(const std::string& firstRow) {
+  std::string input = "credit-card-number\n" + firstRow + "\n";
+  for (int i = 0; i < 40000; ++i) {
+    switch (i % 9) {
+      case 0:
+        input += "4111111111111111\n";
+        break;
+      case 1:
+        input += "4111 1111 1111 111" + std::to_string(i % 10) + "\r\n";
+        break;
+      case 2:
+        input += "1,2\n";
+        break;
+      case 3:
+        input += "\n";
+        break;
+      case 4:
+        input += "4012888888881881\r";
+        break;
+      case 5:
+        input += "411111111111111111111111\n";
+        break;
+      case 6:
+        input += "378282246310005\n";
+        break;
+      case 7:
+        input += "4" + std::to_string(1000000 + i) + "12345678\n";
+        break;
+      default:
+        input += "\r\n";
+        break;
+    }
+  }
+  return input;
+}
+
+TEST(CliBatch, PiecesAndThreadsGiveWhatOnePassGives) {
+  // A quoted first row makes the whole input one pass of the CSV reader on
+  // one thread, which is the reference. Unquoted, the input is cut into
+  // pieces of lines run on several threads; a quote halfway through makes
+  // the rest one pass again.
+  const std::string plain = ManyRows("4111111111111111");
+  const std::string reference = ManyRows("\"4111111111111111\"");
+  std::string quotedHalfway = plain;
+  quotedHalfway.insert(quotedHalfway.find("4111111111111111\n", plain.size() / 2), "\"4111\",\n");
+  for (const char* format : {"csv", "jsonl"}) {
+    const testing::CliRun expected = RunCli({"batch", "VS", "--jobs", "1", "--format", format}, reference);
+    ASSERT_EQ(expected.status, 1);
+    ASSERT_GT(expected.out.size(), 500000u);
+    EXPECT_TRUE(expected.err.starts_with("zarn: line 5: 2 fields, the header has 1\n"));
+    EXPECT_NE(expected.err.find("zarn: line 39002: 2 fields, the header has 1\n"), std::string::npos);
+    for (const char* jobs : {"1", "2", "5"}) {
+      const testing::CliRun run = RunCli({"batch", "VS", "--jobs", jobs, "--format", format}, plain);
+      EXPECT_EQ(run.status, expected.status) << format << " on " << jobs;
+      EXPECT_TRUE(run.out == expected.out) << format << " on " << jobs;
+      EXPECT_TRUE(run.err == expected.err) << format << " on " << jobs;
+    }
+    const testing::CliRun halfway = RunCli({"batch", "VS", "--jobs", "3", "--format", format}, quotedHalfway);
+    EXPECT_EQ(halfway.status, 1);
+    // The inserted row is one more message (and, in JSON lines, one more
+    // line before the rows after it).
+    if (std::string(format) == "csv") {
+      EXPECT_TRUE(halfway.out == expected.out);
+    }
+    EXPECT_EQ(std::count(halfway.err.begin(), halfway.err.end(), '\n'),
+              std::count(expected.err.begin(), expected.err.end(), '\n') + 1);
+  }
+}
+
+TEST(CliBatch, JobsMustBeANumberAndOnlyForBatch) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"batch", "VS", "--jobs", "0"}, "zarn: bad value for --jobs: '0' (a number from 1 to 64)\n"},
+      {{"batch", "VS", "--jobs", "65"}, "zarn: bad value for --jobs: '65' (a number from 1 to 64)\n"},
+      {{"batch", "VS", "--jobs=2x"}, "zarn: bad value for --jobs: '2x' (a number from 1 to 64)\n"},
+      {{"calc", "VS", "--jobs", "2"}, "zarn: option --jobs is for batch only\n"},
+  };
+  for (const auto& [words, err] : cases) {
+    const testing::CliRun run = RunCli(words, "credit-card-number\n4111111111111111\n");
+    EXPECT_EQ(run.err, err);
+    EXPECT_EQ(run.status, 2);
+  }
+  EXPECT_EQ(RunCli({"batch", "VS", "--jobs=2"}, "credit-card-number\n4111111111111111\n").status, 0);
 }
 
 class CliBatchFile : public ::testing::Test {

@@ -19,7 +19,10 @@ std::vector<std::string> ReadAll(const std::string& input, std::size_t bufferByt
       item += "error: " + reader.ErrorText();
     } else {
       item += "[";
-      for (std::size_t i = 0; i < reader.FieldCount(); ++i) item += (i ? "|" : "") + reader.Field(i);
+      for (std::size_t i = 0; i < reader.FieldCount(); ++i) {
+        item += i ? "|" : "";
+        item += reader.Field(i);
+      }
       item += "]";
     }
     items.push_back(item);
@@ -125,6 +128,47 @@ TEST(CsvReader, RecordsAcrossBufferBoundariesAndBytesRead) {
   while (reader.Next() != CsvReader::Status::End) {
   }
   EXPECT_EQ(reader.BytesRead(), input.size());
+}
+
+TEST(CsvReader, GoesOnWhereAnotherReaderStopped) {
+  // A second reader given the first one's unread bytes, line and offset
+  // reads the same records, lines and byte counts as one reader alone.
+  const std::string input = "h1,h2\r\n\"a\nb\",c\r\rd,\"\"\"\"\n\"open\ne,f\n";
+  for (std::size_t size : {std::size_t{4}, std::size_t{9}, kCsvBufferBytes}) {
+    std::istringstream in(input);
+    CsvReader first(in, size);
+    ASSERT_EQ(first.Next(), CsvReader::Status::Record);
+    CsvReader second(in, first.Unread(), first.NextLine(), first.BytesRead(), size);
+    std::vector<std::string> items;
+    for (CsvReader::Status s = second.Next(); s != CsvReader::Status::End; s = second.Next()) {
+      std::string item = std::to_string(second.Line()) + ":";
+      for (std::size_t i = 0; i < second.FieldCount(); ++i) item += "[" + std::string(second.Field(i)) + "]";
+      if (s == CsvReader::Status::Error) item += second.ErrorText();
+      items.push_back(item);
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"2:[a\nb][c]", "5:[d][\"]", "6:a quoted field is not closed"}))
+        << "buffer of " << size;
+    EXPECT_EQ(second.BytesRead(), input.size());
+  }
+}
+
+TEST(CsvReader, NextIntoAppendsAndLeavesNothingOfAFaultyRecord) {
+  std::istringstream in("a,b\nc\nd\"x,e\nf,\"g\" h\n");
+  CsvReader reader(in);
+  CsvFields fields;
+  ASSERT_EQ(reader.NextInto(fields), CsvReader::Status::Record);
+  ASSERT_EQ(reader.NextInto(fields), CsvReader::Status::Record);
+  ASSERT_EQ(reader.NextInto(fields), CsvReader::Status::Record);  // a quote inside a plain field is a byte
+  ASSERT_EQ(fields.size(), 5u);
+  EXPECT_EQ(fields[0], "a");
+  EXPECT_EQ(fields[1], "b");
+  EXPECT_EQ(fields[2], "c");
+  EXPECT_EQ(fields[3], "d\"x");
+  EXPECT_EQ(fields[4], "e");
+  ASSERT_EQ(reader.NextInto(fields), CsvReader::Status::Error);
+  EXPECT_EQ(fields.size(), 5u);
+  EXPECT_EQ(fields.text, "abcd\"xe");
+  EXPECT_EQ(reader.NextInto(fields), CsvReader::Status::End);
 }
 
 TEST(AppendCsvField, QuotesOnlyWhatNeedsIt) {

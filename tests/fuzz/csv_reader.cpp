@@ -20,7 +20,7 @@ constexpr std::size_t kPaddingBase = 65536 - 128;
 
 std::vector<std::string> Fields(const zarn::CsvReader& reader) {
   std::vector<std::string> fields;
-  for (std::size_t i = 0; i < reader.FieldCount(); ++i) fields.push_back(reader.Field(i));
+  for (std::size_t i = 0; i < reader.FieldCount(); ++i) fields.emplace_back(reader.Field(i));
   return fields;
 }
 

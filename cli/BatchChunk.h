@@ -1,0 +1,62 @@
+// A run of CSV records that batch reads ahead in one piece, and what their
+// compute steps gave: the output rows and the messages of the rows left out.
+// Pieces are read in order, may be run on different threads, and are written
+// out in order again.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Csv.h"
+
+namespace zarn {
+
+struct BatchChunk {
+  struct Record {
+    long line = 0;                 // where the record began
+    std::uint32_t firstField = 0;  // its first field in fields
+    std::uint32_t fieldCount = 0;
+    bool readError = false;  // the reader could not read it; its one "field" is why
+  };
+  struct Message {
+    int status = 0;
+    std::string text;  // "line 4: ..."
+  };
+
+  // What was read: whole lines of input as they stand, for the thread that
+  // runs the piece to read (raw, beginning on rawLine), or records read
+  // already.
+  std::string raw;
+  long rawLine = 0;
+  std::vector<Record> records;
+  CsvFields fields;             // of all the records, one after another
+  std::uint64_t bytesRead = 0;  // input taken once the last record was read
+
+  // What running the records gave.
+  std::string out;                // the output rows
+  long rowsOut = 0;               // how many
+  std::vector<Message> messages;  // for the rows left out, in order
+  int worst = 0;                  // the worst exit status of a row
+  bool fileError = false;         // a data file failed; the rows after it did not run
+  std::string fileErrorMessage;
+
+  std::string_view Field(const Record& record, std::size_t column) const {
+    return fields[record.firstField + column];
+  }
+
+  // Empties the piece, keeping its storage for the next one.
+  void Clear();
+};
+
+// How many records and bytes of field text a piece holds at most (a piece
+// always takes at least one record, however long).
+inline constexpr std::size_t kBatchChunkRecords = 2048;
+inline constexpr std::size_t kBatchChunkBytes = 1 << 17;
+
+// Clears the piece and reads the next records into it. False when the input
+// had ended (the piece is then empty).
+bool ReadBatchChunk(CsvReader& reader, BatchChunk& chunk);
+
+}  // namespace zarn

@@ -1,0 +1,48 @@
+// The input of a batch run after its header, cut into pieces that threads
+// can read and run on their own. A piece is whole lines of input as they
+// stand, cut after a line feed: where the input holds no double quote, a
+// line feed always ends a record, so each piece reads exactly as the same
+// bytes read in one pass. From the first piece that holds a double quote on
+// (or a line longer than a piece), the records are read here, one after
+// another, and the pieces carry records instead.
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <string>
+
+#include "cli/BatchChunk.h"
+#include "cli/Csv.h"
+
+namespace zarn {
+
+// The size of a piece of lines.
+inline constexpr std::size_t kBatchPieceBytes = 1 << 17;
+
+class BatchInput {
+ public:
+  // Goes on where the reader of the header stopped: its unread bytes, then
+  // the rest of `in`.
+  BatchInput(std::istream& in, const CsvReader& header);
+
+  // Clears the piece and fills it with the next input; false at the end.
+  bool Next(BatchChunk& chunk);
+
+ private:
+  // Reads from the input until pending_ holds a piece or the input ends.
+  void Fill();
+
+  std::istream& in_;
+  std::string pending_;                 // read from the input, not yet handed out
+  long line_;                           // the line that pending_ begins on
+  std::uint64_t offset_;                // the offset of pending_ in the input
+  bool ended_ = false;                  // the input has no more
+  std::unique_ptr<CsvReader> records_;  // once records are read here
+};
+
+// The line breaks in the text as the CSV reader counts them: a line feed,
+// a carriage return before a line feed, and a carriage return on its own
+// each end one line, the pair ending one.
+long CountLineBreaks(std::string_view text);
+
+}  // namespace zarn

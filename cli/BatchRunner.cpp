@@ -1,0 +1,71 @@
+#include "cli/BatchRunner.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "cli/ResultFormat.h"
+#include "cli/TextEdge.h"
+
+namespace zarn {
+
+void BatchRunner::Run(const BatchPlan& plan, BatchChunk& chunk) {
+  inputs_.resize(plan.columns.size());
+  if (!chunk.raw.empty()) {
+    std::istringstream nothingAfter;
+    CsvReader reader(nothingAfter, chunk.raw, chunk.rawLine, 0, 0);
+    for (CsvReader::Status status = reader.Next(); status != CsvReader::Status::End; status = reader.Next()) {
+      const bool error = status == CsvReader::Status::Error;
+      const CsvFields& fields = reader.Fields();
+      if (!RunRecord(plan, reader.Line(), error ? &reader.ErrorText() : nullptr, fields, 0, fields.size(),
+                     chunk))
+        return;
+    }
+    return;
+  }
+  for (const BatchChunk::Record& record : chunk.records) {
+    const std::string error = record.readError ? std::string(chunk.Field(record, 0)) : std::string();
+    if (!RunRecord(plan, record.line, record.readError ? &error : nullptr, chunk.fields, record.firstField,
+                   record.fieldCount, chunk))
+      return;
+  }
+}
+
+bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string* readError,
+                            const CsvFields& fields, std::size_t first, std::size_t count,
+                            BatchChunk& chunk) {
+  const auto leaveOut = [&chunk, line](std::string why) {
+    chunk.messages.push_back({kExitNoResult, "line " + std::to_string(line) + ": " + std::move(why)});
+    chunk.worst = std::max(chunk.worst, kExitNoResult);
+    return true;
+  };
+  if (readError != nullptr) return leaveOut(*readError);
+  const std::size_t columns = plan.columns.size();
+  if (count != columns) {
+    return leaveOut(std::to_string(count) + (count == 1 ? " field" : " fields") + ", the header has " +
+                    std::to_string(columns));
+  }
+  for (std::size_t c = 0; c < columns; ++c) {
+    const ScreenField& field = plan.columns[c];
+    inputs_[c].index = field.index;
+    std::string error = DecodeOutsideText(fields[first + c], plan.raw, inputs_[c].text);
+    if (error.empty()) error = EntryScreen::TypingError(field, inputs_[c].text);
+    if (!error.empty()) return leaveOut(field.name + ": " + error);
+  }
+  const RunOutcome outcome = screen_.Run(inputs_, plan.enterField);
+  if (outcome.fileError) {
+    chunk.fileError = true;
+    chunk.fileErrorMessage = screen_.FileErrorMessage();
+    return false;
+  }
+  chunk.worst = std::max(chunk.worst, outcome.Status());
+  ++chunk.rowsOut;
+  if (plan.json) {
+    AppendResultJson(chunk.out, screen_, outcome, plan.raw, line);
+    chunk.out += '\n';
+  } else {
+    AppendResultCsv(chunk.out, screen_, plan.raw);
+  }
+  return true;
+}
+
+}  // namespace zarn

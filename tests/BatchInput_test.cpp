@@ -1,0 +1,93 @@
+#include "cli/BatchInput.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace zarn {
+namespace {
+
+TEST(CountLineBreaks, CountsAsTheReaderCounts) {
+  const std::pair<std::string, long> cases[] = {
+      {"", 0},       {"abc", 0},      {"a\nb\n", 2}, {"a\r\nb\r\n", 2},
+      {"a\rb\r", 2}, {"\r\r\n\n", 3}, {"x\r", 1},    {"\n\n\n", 3},
+  };
+  for (const auto& [text, breaks] : cases) EXPECT_EQ(CountLineBreaks(text), breaks) << text;
+}
+
+struct Pieces {
+  std::string lines;                 // the lines of the pieces of lines, one after another
+  std::vector<std::string> records;  // "line: field" of the records of pieces of records
+  std::size_t pieceCount = 0;
+  bool contiguous = true;  // each piece begins on the line and at the byte where the one before ended
+};
+
+Pieces Cut(const std::string& input) {
+  std::istringstream in(input);
+  CsvReader header(in);
+  EXPECT_EQ(header.Next(), CsvReader::Status::Record);
+  BatchInput batch(in, header);
+  Pieces pieces;
+  long line = header.NextLine();
+  std::uint64_t offset = header.BytesRead();
+  BatchChunk chunk;
+  while (batch.Next(chunk)) {
+    ++pieces.pieceCount;
+    if (!chunk.raw.empty()) {
+      pieces.contiguous = pieces.contiguous && pieces.records.empty() && chunk.rawLine == line &&
+                          chunk.bytesRead == offset + chunk.raw.size();
+      pieces.lines += chunk.raw;
+      line += CountLineBreaks(chunk.raw);
+      offset = chunk.bytesRead;
+    } else {
+      for (const BatchChunk::Record& record : chunk.records) {
+        pieces.records.push_back(std::to_string(record.line) + ": " + std::string(chunk.Field(record, 0)));
+      }
+    }
+  }
+  EXPECT_LE(offset, input.size());
+  return pieces;
+}
+
+TEST(BatchInput, WholeLinesUntilAQuoteThenRecords) {
+  const std::string line = "4111111111111111\n";
+  std::string body;
+  for (std::size_t i = 0; i < 3 * kBatchChunkRecords * 10; ++i) body += i % 7 == 0 ? "4111\r\n" : line;
+  const std::string header = "credit-card-number\r\n";
+  const Pieces plain = Cut(header + body);
+  EXPECT_GT(plain.pieceCount, 2u);
+  EXPECT_TRUE(plain.contiguous);
+  EXPECT_EQ(plain.lines, body);
+  EXPECT_TRUE(plain.records.empty());
+
+  // A quote after the first pieces: the lines up to some line before it
+  // come in pieces of lines, the rest as records, each on its own line.
+  const std::string tail = "\"4111\n1111\"\n" + line + "4111";
+  const Pieces quoted = Cut(header + body + tail);
+  EXPECT_TRUE(quoted.contiguous);
+  ASSERT_FALSE(quoted.lines.empty());
+  ASSERT_EQ(body.compare(0, quoted.lines.size(), quoted.lines), 0);
+  const long lastLine = 2 + CountLineBreaks(body);
+  ASSERT_GE(quoted.records.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(quoted.records.end() - 3, quoted.records.end()),
+            (std::vector<std::string>{std::to_string(lastLine) + ": 4111\n1111",
+                                      std::to_string(lastLine + 2) + ": 4111111111111111",
+                                      std::to_string(lastLine + 3) + ": 4111"}));
+}
+
+TEST(BatchInput, ALineLongerThanWhatIsReadAheadIsReadAsRecords) {
+  const std::string input = "h\n" + std::string(3 * kCsvBufferBytes, 'x') + "\ny\n";
+  const Pieces pieces = Cut(input);
+  EXPECT_TRUE(pieces.lines.empty());
+  ASSERT_EQ(pieces.records.size(), 2u);
+  EXPECT_EQ(pieces.records[1], "3: y");
+}
+
+TEST(BatchInput, TheLastLineNeedsNoLineFeed) {
+  const Pieces pieces = Cut("h\nx\ny");
+  EXPECT_EQ(pieces.lines, "x\ny");
+  EXPECT_EQ(Cut("h\n").pieceCount, 0u);
+}
+
+}  // namespace
+}  // namespace zarn
