@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "cli/ByteScan.h"
+
 namespace zarn {
 
 BatchInput::BatchInput(std::istream& in, const CsvReader& header)
@@ -50,7 +52,7 @@ bool BatchInput::Next(BatchChunk& chunk) {
 }
 
 long CountLineBreaks(std::string_view text) {
-  long breaks = std::count(text.begin(), text.end(), '\n');
+  auto breaks = static_cast<long>(bytescan::Count(text, '\n'));
   for (std::size_t r = text.find('\r'); r != std::string_view::npos; r = text.find('\r', r + 1)) {
     if (r + 1 == text.size() || text[r + 1] != '\n') ++breaks;
   }

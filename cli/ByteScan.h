@@ -27,6 +27,26 @@ constexpr std::uint64_t Equal(std::uint64_t w, unsigned char b) {
   return (x - kOnes) & ~x & kTops;
 }
 
+// Flags the bytes of w that equal b and no others: slower than Equal, for
+// counting.
+constexpr std::uint64_t EqualExactly(std::uint64_t w, unsigned char b) {
+  constexpr std::uint64_t kLows = ~kTops;
+  const std::uint64_t x = w ^ (kOnes * b);
+  return ~(((x & kLows) + kLows) | x) & kTops;
+}
+
+// How many bytes of the text equal b.
+inline std::size_t Count(std::string_view text, unsigned char b) {
+  const char* p = text.data();
+  const std::size_t size = text.size();
+  std::size_t count = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8)
+    count += static_cast<std::size_t>(std::popcount(EqualExactly(Word(p + i), b)));
+  for (; i < size; ++i) count += static_cast<unsigned char>(p[i]) == b;
+  return count;
+}
+
 // Flags the bytes of w outside 32 to 126.
 constexpr std::uint64_t Unprintable(std::uint64_t w) { return ((w - kOnes * 0x20) | (w + kOnes)) & kTops; }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ void ExpectLikeSlow(const std::string& s) {
   // The space is the byte short texts are padded with, unless it is excluded.
   EXPECT_EQ((bytescan::AllPrintableExcept<' '>(s)), SlowAllPrintableExceptSpace(s));
   EXPECT_EQ((bytescan::FindAny<',', '\n', '\r'>(s)), SlowFindFieldEnd(s));
+  for (unsigned char b : {'\n', '\0', '\x80', '\xFF', '5'}) {
+    EXPECT_EQ(bytescan::Count(s, b),
+              static_cast<std::size_t>(std::count(s.begin(), s.end(), static_cast<char>(b))))
+        << int{b};
+  }
 }
 
 TEST(ByteScan, EveryByteAtEveryPositionOfShortAndWordLongTexts) {
