@@ -172,7 +172,7 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   std::deque<std::unique_ptr<BatchChunk>> inFlight;  // declared before the workers, which use them
   std::vector<std::unique_ptr<BatchChunk>> spare;
   BatchWorkers workers(std::move(runners), plan);
-  const std::size_t maxInFlight = 2 * static_cast<std::size_t>(jobs);
+  const std::size_t maxInFlight = static_cast<std::size_t>(jobs) + 2;
   bool more = true;
   while (more || !inFlight.empty()) {
     if (more) {

@@ -17,7 +17,7 @@
 namespace zarn {
 
 // The size of a piece of lines.
-inline constexpr std::size_t kBatchPieceBytes = 1 << 17;
+inline constexpr std::size_t kBatchPieceBytes = 1 << 16;
 
 class BatchInput {
  public:
