@@ -95,7 +95,9 @@ PY
 per_second() { awk -v n="$rows" -v t="$1" 'BEGIN { if (t > 0) printf "%.0f", n / t; else print "inf" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "inf" }'; }
 
-printf '%d numbers per run\n\n' "$rows"
+threads=$(nproc 2> /dev/null || echo 1)
+((threads > 8)) && threads=8
+printf '%d numbers per run; zarn batch runs on %d threads (one per processor, at most 8)\n\n' "$rows" "$threads"
 printf '%-8s %-22s %10s %16s\n' "input" "contender" "seconds" "numbers/second"
 for kind in visa sin; do
   file=$work/$kind.csv
@@ -103,7 +105,9 @@ for kind in visa sin; do
   t_cat=$(seconds cat "$file")
   t_zarn=$(seconds "$zarn" --data "$data" batch "$entry" "$file")
   printf '%-8s %-22s %10s %16s\n' "$kind" "cat (I/O floor)" "$t_cat" "$(per_second "$t_cat")"
+  t_one=$(seconds "$zarn" --data "$data" batch "$entry" --jobs 1 "$file")
   printf '%-8s %-22s %10s %16s\n' "$kind" "zarn batch $entry" "$t_zarn" "$(per_second "$t_zarn")"
+  printf '%-8s %-22s %10s %16s\n' "$kind" "  on one thread" "$t_one" "$(per_second "$t_one")"
   if [[ $peer == yes ]]; then
     t_peer=$(seconds "$python" "$work/peer.py" "$check" "$file")
     printf '%-8s %-22s %10s %16s\n' "$kind" "python3-stdnum $check" "$t_peer" "$(per_second "$t_peer")"

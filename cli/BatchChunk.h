@@ -13,7 +13,7 @@
 
 namespace zarn {
 
-struct BatchChunk {
+struct alignas(64) BatchChunk {  // aligned: pieces run on different threads share no cache line
   struct Record {
     long line = 0;                 // where the record began
     std::uint32_t firstField = 0;  // its first field in fields

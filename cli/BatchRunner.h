@@ -18,7 +18,7 @@ struct BatchPlan {
   bool json = false;                 // JSON lines instead of CSV rows
 };
 
-class BatchRunner {
+class alignas(64) BatchRunner {  // aligned: runners on different threads share no cache line
  public:
   explicit BatchRunner(const Entry& entry) : screen_(entry) {}
 
