@@ -41,8 +41,9 @@ inline std::size_t Count(std::string_view text, unsigned char b) {
   const std::size_t size = text.size();
   std::size_t count = 0;
   std::size_t i = 0;
-  for (; i + 8 <= size; i += 8)
-    count += static_cast<std::size_t>(std::popcount(EqualExactly(Word(p + i), b)));
+  // The flags moved to the low bit of each byte and summed into the top
+  // byte by one multiplication (no instruction for counting bits needed).
+  for (; i + 8 <= size; i += 8) count += ((EqualExactly(Word(p + i), b) >> 7) * kOnes) >> 56;
   for (; i < size; ++i) count += static_cast<unsigned char>(p[i]) == b;
   return count;
 }
