@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,30 @@ struct alignas(64) BatchChunk {  // aligned: pieces run on different threads sha
   // Empties the piece, keeping its storage for the next one.
   void Clear();
 };
+
+// Calls visit(line, readError, fields, first, count) for each record of the
+// piece in order, reading its lines first if it has them: readError is null
+// or why the record could not be read, and the record's fields are
+// fields[first] to fields[first + count - 1]. Stops when visit gives false.
+template <typename Visit>
+void VisitRecords(const BatchChunk& chunk, Visit visit) {
+  if (!chunk.raw.empty()) {
+    std::istringstream nothingAfter;
+    CsvReader reader(nothingAfter, chunk.raw, chunk.rawLine, 0, 0);
+    for (CsvReader::Status status = reader.Next(); status != CsvReader::Status::End; status = reader.Next()) {
+      const std::string* error = status == CsvReader::Status::Error ? &reader.ErrorText() : nullptr;
+      if (!visit(reader.Line(), error, reader.Fields(), std::size_t{0}, reader.FieldCount())) return;
+    }
+    return;
+  }
+  std::string error;
+  for (const BatchChunk::Record& record : chunk.records) {
+    if (record.readError) error.assign(chunk.Field(record, 0));
+    if (!visit(record.line, record.readError ? &error : nullptr, chunk.fields, std::size_t{record.firstField},
+               std::size_t{record.fieldCount}))
+      return;
+  }
+}
 
 // How many records and bytes of field text a piece holds at most (a piece
 // always takes at least one record, however long).

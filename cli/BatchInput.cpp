@@ -7,16 +7,20 @@
 
 namespace zarn {
 
-BatchInput::BatchInput(std::istream& in, const CsvReader& header)
-    : in_(in), pending_(header.Unread()), line_(header.NextLine()), offset_(header.BytesRead()) {}
+BatchInput::BatchInput(std::istream& in, const CsvReader& header, std::size_t pieceBytes)
+    : in_(in),
+      pieceBytes_(std::max<std::size_t>(pieceBytes, 1)),
+      pending_(header.Unread()),
+      line_(header.NextLine()),
+      offset_(header.BytesRead()) {}
 
 void BatchInput::Fill() {
-  while (!ended_ && pending_.size() < kBatchPieceBytes) {
+  while (!ended_ && pending_.size() < pieceBytes_) {
     const std::size_t had = pending_.size();
-    pending_.resize(had + kBatchPieceBytes);
+    pending_.resize(had + pieceBytes_);
     std::size_t got = 0;
     if (in_) {
-      in_.read(pending_.data() + had, static_cast<std::streamsize>(kBatchPieceBytes));
+      in_.read(pending_.data() + had, static_cast<std::streamsize>(pieceBytes_));
       got = static_cast<std::size_t>(in_.gcount());
     }
     pending_.resize(had + got);

@@ -22,8 +22,8 @@ inline constexpr std::size_t kBatchPieceBytes = 1 << 16;
 class BatchInput {
  public:
   // Goes on where the reader of the header stopped: its unread bytes, then
-  // the rest of `in`.
-  BatchInput(std::istream& in, const CsvReader& header);
+  // the rest of `in`, in pieces of about pieceBytes.
+  BatchInput(std::istream& in, const CsvReader& header, std::size_t pieceBytes = kBatchPieceBytes);
 
   // Clears the piece and fills it with the next input; false at the end.
   bool Next(BatchChunk& chunk);
@@ -33,6 +33,7 @@ class BatchInput {
   void Fill();
 
   std::istream& in_;
+  std::size_t pieceBytes_;
   std::string pending_;                 // read from the input, not yet handed out
   long line_;                           // the line that pending_ begins on
   std::uint64_t offset_;                // the offset of pending_ in the input

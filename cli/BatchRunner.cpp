@@ -1,7 +1,6 @@
 #include "cli/BatchRunner.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "cli/ResultFormat.h"
 #include "cli/TextEdge.h"
@@ -10,24 +9,10 @@ namespace zarn {
 
 void BatchRunner::Run(const BatchPlan& plan, BatchChunk& chunk) {
   inputs_.resize(plan.columns.size());
-  if (!chunk.raw.empty()) {
-    std::istringstream nothingAfter;
-    CsvReader reader(nothingAfter, chunk.raw, chunk.rawLine, 0, 0);
-    for (CsvReader::Status status = reader.Next(); status != CsvReader::Status::End; status = reader.Next()) {
-      const bool error = status == CsvReader::Status::Error;
-      const CsvFields& fields = reader.Fields();
-      if (!RunRecord(plan, reader.Line(), error ? &reader.ErrorText() : nullptr, fields, 0, fields.size(),
-                     chunk))
-        return;
-    }
-    return;
-  }
-  for (const BatchChunk::Record& record : chunk.records) {
-    const std::string error = record.readError ? std::string(chunk.Field(record, 0)) : std::string();
-    if (!RunRecord(plan, record.line, record.readError ? &error : nullptr, chunk.fields, record.firstField,
-                   record.fieldCount, chunk))
-      return;
-  }
+  VisitRecords(chunk, [&](long line, const std::string* readError, const CsvFields& fields, std::size_t first,
+                          std::size_t count) {
+    return RunRecord(plan, line, readError, fields, first, count, chunk);
+  });
 }
 
 bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string* readError,

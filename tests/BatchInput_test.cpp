@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 namespace zarn {
@@ -87,6 +88,58 @@ TEST(BatchInput, TheLastLineNeedsNoLineFeed) {
   const Pieces pieces = Cut("h\nx\ny");
   EXPECT_EQ(pieces.lines, "x\ny");
   EXPECT_EQ(Cut("h\n").pieceCount, 0u);
+}
+
+// Each record as "line: [field|field]" or "line: error".
+std::string Item(long line, const std::string* error, const CsvFields& fields, std::size_t first,
+                 std::size_t count) {
+  std::string item = std::to_string(line) + ": ";
+  if (error != nullptr) return item + *error;
+  item += "[";
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) item += "|";
+    item += fields[first + i];
+  }
+  return item + "]";
+}
+
+TEST(BatchInput, PiecesReadAsOnePassReadsOnRandomInput) {
+  // Short random texts of the bytes that matter to the reader, read after a
+  // header in pieces of a few bytes and in one pass: the same records, lines
+  // and errors. Half of them hold no quote, so that they come in pieces of
+  // lines all through.
+  std::mt19937 random(20261222);
+  for (int round = 0; round < 4000; ++round) {
+    const std::string alphabet = round % 2 == 0 ? "ab,\n\r" : "ab,\"\n\r";
+    std::string input = round % 3 == 0 ? "h\r\n" : "h\n";
+    const std::size_t length = random() % 48;
+    for (std::size_t i = 0; i < length; ++i) input += alphabet[random() % alphabet.size()];
+
+    std::vector<std::string> expected;
+    {
+      std::istringstream in(input);
+      CsvReader reader(in, 4);
+      ASSERT_EQ(reader.Next(), CsvReader::Status::Record);
+      for (CsvReader::Status s = reader.Next(); s != CsvReader::Status::End; s = reader.Next()) {
+        const std::string* error = s == CsvReader::Status::Error ? &reader.ErrorText() : nullptr;
+        expected.push_back(Item(reader.Line(), error, reader.Fields(), 0, reader.FieldCount()));
+      }
+    }
+    std::vector<std::string> items;
+    std::istringstream in(input);
+    CsvReader header(in, 4 + random() % 6);
+    ASSERT_EQ(header.Next(), CsvReader::Status::Record);
+    BatchInput batch(in, header, 1 + random() % 12);
+    BatchChunk chunk;
+    while (batch.Next(chunk)) {
+      VisitRecords(chunk, [&](long line, const std::string* error, const CsvFields& fields, std::size_t first,
+                              std::size_t count) {
+        items.push_back(Item(line, error, fields, first, count));
+        return true;
+      });
+    }
+    ASSERT_EQ(items, expected) << testing::PrintToString(input);
+  }
 }
 
 }  // namespace
