@@ -2,6 +2,10 @@
 // and every record read must come back field for field when it is written
 // with AppendCsvField and read again.
 //
+// Read after a header line in pieces of a few bytes, the way the batch
+// command cuts its input for its threads, the file must give the same
+// records, lines and errors as in one pass.
+//
 // Input: one byte, then the bytes of a CSV file. When the first byte is not 0,
 // empty lines (which the reader skips) come before the file, 65408 plus that
 // byte of them, so that the file's records cross the end of the reader's
@@ -12,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/BatchChunk.h"
+#include "cli/BatchInput.h"
 #include "cli/Csv.h"
 
 namespace {
@@ -42,10 +48,54 @@ void CheckRoundTrip(const std::vector<std::string>& fields) {
   if (again.Next() != zarn::CsvReader::Status::End) __builtin_trap();
 }
 
+// Each record of a pass as its line and its fields or its error.
+std::string Item(long line, const std::string* error, const zarn::CsvFields& fields, std::size_t first,
+                 std::size_t count) {
+  std::string item = std::to_string(line) + ":";
+  if (error != nullptr) return item + "!" + *error;
+  for (std::size_t i = 0; i < count; ++i) {
+    item += '[';
+    item += fields[first + i];
+    item += ']';
+  }
+  return item;
+}
+
+void CheckPieces(const std::string& body, std::size_t pieceBytes) {
+  const std::string text = "header\n" + body;
+  std::vector<std::string> onePass;
+  {
+    std::istringstream in(text);
+    zarn::CsvReader reader(in);
+    reader.Next();
+    for (auto s = reader.Next(); s != zarn::CsvReader::Status::End; s = reader.Next()) {
+      const std::string* error = s == zarn::CsvReader::Status::Error ? &reader.ErrorText() : nullptr;
+      onePass.push_back(Item(reader.Line(), error, reader.Fields(), 0, reader.FieldCount()));
+    }
+  }
+  std::vector<std::string> pieces;
+  std::istringstream in(text);
+  zarn::CsvReader header(in, 4);
+  header.Next();
+  zarn::BatchInput input(in, header, pieceBytes);
+  zarn::BatchChunk chunk;
+  while (input.Next(chunk)) {
+    zarn::VisitRecords(chunk, [&](long line, const std::string* error, const zarn::CsvFields& fields,
+                                  std::size_t first, std::size_t count) {
+      pieces.push_back(Item(line, error, fields, first, count));
+      return true;
+    });
+  }
+  if (pieces != onePass) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
+  if (data[0] == 0) {
+    CheckPieces(std::string(reinterpret_cast<const char*>(data) + 1, size - 1), 1 + size % 29);
+  }
   std::string text(data[0] == 0 ? 0 : kPaddingBase + data[0], '\n');
   text.append(reinterpret_cast<const char*>(data) + 1, size - 1);
   size = text.size();
