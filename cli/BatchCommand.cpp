@@ -127,12 +127,13 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   context.out << header;
   int worst = kExitResult;
   long rows = 0;
-  // Writes a piece that has run; false after a file error, which ends the run.
+  // Writes a piece that has run; false after a file error or when the
+  // output cannot be written, either of which ends the run.
   const auto writeOut = [&](const BatchChunk& chunk) {
     for (const BatchChunk::Message& message : chunk.messages) Fail(context, message.status, message.text);
     context.out.write(chunk.out.data(), static_cast<std::streamsize>(chunk.out.size()));
     worst = std::max(worst, chunk.worst);
-    if (chunk.fileError) return false;
+    if (chunk.fileError || !context.out) return false;
     rows += chunk.rowsOut;
     progress.Update(chunk.bytesRead, rows);
     return true;
@@ -140,7 +141,7 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   const auto finish = [&](const BatchChunk* failed) {
     context.out.flush();
     progress.Finish();
-    if (failed != nullptr) return Fail(context, kExitFile, failed->fileErrorMessage);
+    if (failed != nullptr && failed->fileError) return Fail(context, kExitFile, failed->fileErrorMessage);
     if (!context.out) return Fail(context, kExitFile, "cannot write the output");
     return worst;
   };

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 #include "tests/CliRun.h"
 
@@ -210,6 +211,24 @@ TEST(CliBatch, PiecesAndThreadsGiveWhatOnePassGives) {
     }
     EXPECT_EQ(std::count(halfway.err.begin(), halfway.err.end(), '\n'),
               std::count(expected.err.begin(), expected.err.end(), '\n') + 1);
+  }
+}
+
+TEST(CliBatch, OutputThatCannotBeWrittenEndsTheRun) {
+  // An output stream without a buffer fails every write: the run stops
+  // after the first piece instead of reading all of its input.
+  for (const char* jobs : {"1", "3"}) {
+    std::istringstream in(ManyRows("4111111111111111"));
+    std::ostream out(nullptr);
+    std::ostringstream err;
+    const int status =
+        RunCommandLine({"batch", "VS", "--jobs", jobs}, testing::DataDir(), CliStreams{in, out, err});
+    EXPECT_EQ(status, 3) << jobs;
+    EXPECT_TRUE(err.str().ends_with("zarn: cannot write the output\n")) << err.str();
+    // Asked of the buffer, which answers whatever the stream's state.
+    const std::streamoff taken = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    EXPECT_GE(taken, 0);
+    EXPECT_LT(taken, static_cast<std::streamoff>(in.str().size() / 2)) << jobs;
   }
 }
 
