@@ -146,22 +146,18 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     return worst;
   };
 
-  // The first piece runs here. Input that goes on past it is run on worker
+  // The first piece runs here, and so does every piece with --jobs 1.
+  // Otherwise input that goes on past the first piece is run on worker
   // threads, each with a screen of its own, as many pieces in flight as
   // keep them busy.
   BatchInput input(in, reader);
   auto chunk = std::make_unique<BatchChunk>();
   if (!input.Next(*chunk)) return finish(nullptr);
-  first->Run(plan, *chunk);
-  if (!writeOut(*chunk)) return finish(chunk.get());
-  if (jobs == 1) {
-    while (input.Next(*chunk)) {
-      first->Run(plan, *chunk);
-      if (!writeOut(*chunk)) return finish(chunk.get());
-    }
-    return finish(nullptr);
-  }
-  if (!input.Next(*chunk)) return finish(nullptr);
+  do {
+    first->Run(plan, *chunk);
+    if (!writeOut(*chunk)) return finish(chunk.get());
+    if (!input.Next(*chunk)) return finish(nullptr);
+  } while (jobs == 1);
 
   std::vector<std::unique_ptr<BatchRunner>> runners;
   runners.push_back(std::move(first));

@@ -34,8 +34,10 @@ void BatchWorkers::Submit(BatchChunk& chunk) {
 
 void BatchWorkers::Wait(const BatchChunk& chunk) {
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [&] { return std::find(done_.begin(), done_.end(), &chunk) != done_.end(); });
-  done_.erase(std::find(done_.begin(), done_.end(), &chunk));
+  auto found = done_.end();
+  finished_.wait(lock,
+                 [&] { return (found = std::find(done_.begin(), done_.end(), &chunk)) != done_.end(); });
+  done_.erase(found);
 }
 
 void BatchWorkers::Work(BatchRunner& runner) {
