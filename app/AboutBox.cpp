@@ -3,10 +3,10 @@
 #include "app/Globals.h"
 #include "screens/EntryForm.h"
 #include "screens/SelectionList.h"
-#include "winsys/Application.h"
-#include "winsys/CentreForm.h"
-#include "winsys/Label.h"
-#include "winsys/Timer.h"
+#include "winsys/controls/Label.h"
+#include "winsys/core/Application.h"
+#include "winsys/core/CentreForm.h"
+#include "winsys/core/Timer.h"
 
 namespace zarn {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <climits>
 
-#include "app/DosFile.h"
+#include "base/DosFile.h"
 
 namespace zarn {
 namespace {
@@ -38,7 +38,9 @@ bool HoldsProgramFiles(const std::string& dir) {
 
 }  // namespace
 
-std::string UsageLine() { return "usage: zarn [--data DIR] [--rows 25|43|50] [--printer TARGET] [--help] [--version]"; }
+std::string UsageLine() {
+  return "usage: zarn [--data DIR] [--rows 25|43|50] [--printer TARGET] [--help] [--version]";
+}
 
 std::string HelpText() {
   return UsageLine() +

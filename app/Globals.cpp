@@ -1,6 +1,6 @@
 #include "app/Globals.h"
 
-#include "app/HelpStack.h"
+#include "base/HelpStack.h"
 
 namespace zarn {
 

@@ -2,12 +2,12 @@
 
 #include "app/AboutBox.h"
 #include "app/Globals.h"
-#include "app/HelpStack.h"
 #include "app/StartupHooks.h"
+#include "base/HelpStack.h"
 #include "output/EchoResult.h"
 #include "screens/EntryForm.h"
 #include "screens/SelectionList.h"
-#include "winsys/Application.h"
+#include "winsys/core/Application.h"
 
 namespace zarn {
 

@@ -9,7 +9,7 @@
 #include "screens/EntryForm.h"
 #include "screens/HelpViewer.h"
 #include "screens/SelectionList.h"
-#include "winsys/Application.h"
+#include "winsys/core/Application.h"
 
 namespace zarn {
 

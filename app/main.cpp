@@ -11,10 +11,10 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "cli/CliMain.h"
+#include "output/PrintJob.h"
 #include "output/Printer.h"
-#include "winsys/Application.h"
-#include "winsys/Printer.h"
-#include "winsys/TerminalBackend.h"
+#include "winsys/core/Application.h"
+#include "winsys/platform/TerminalBackend.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -41,10 +41,11 @@ int main(int argc, char** argv) {
 
   const std::string dataDir = zarn::FindDataDirectory(options.dataDir, argv[0]);
   if (::chdir(dataDir.c_str()) != 0) {
-    std::cerr << "zarn: cannot work in the data directory '" << dataDir << "': " << std::strerror(errno) << "\n";
+    std::cerr << "zarn: cannot work in the data directory '" << dataDir << "': " << std::strerror(errno)
+              << "\n";
     return 1;
   }
-  zarn::PrinterTarget = options.printer.empty() ? winsys::DefaultPrinterTarget() : options.printer;
+  zarn::PrinterTarget = options.printer.empty() ? zarn::DefaultPrinterTarget() : options.printer;
 
   int exitCode = 0;
   try {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "base/Csv.h"
 #include "calculators/SoundexCode.h"
 #include "cli/CliMain.h"
-#include "cli/Csv.h"
-#include "cli/EntryScreen.h"
-#include "screens/EntryTable.h"
+#include "compute/EntryTable.h"
+#include "engine/EntryScreen.h"
 #include "validators/Luhn.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cerrno>
 #include <new>
 
-#include "app/DosFile.h"
-#include "app/ErrorText.h"
-#include "app/HelpStack.h"
-#include "screens/EntryOps.h"
+#include "base/DosFile.h"
+#include "base/ErrorText.h"
+#include "base/HelpStack.h"
+#include "compute/EntryOps.h"
 
 namespace zarn {
 namespace {

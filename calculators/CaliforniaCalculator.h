@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/Calculator.h"
+#include "compute/Calculator.h"
 
 namespace zarn {
 

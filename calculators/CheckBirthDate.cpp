@@ -1,6 +1,6 @@
 #include "calculators/CheckBirthDate.h"
 
-#include "calculators/NumericValue.h"
+#include "base/NumericValue.h"
 
 namespace zarn {
 namespace {

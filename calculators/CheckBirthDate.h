@@ -1,7 +1,7 @@
 // The check and normalisation of the date-of-birth field TEXT2(3).
 #pragma once
 
-#include "screens/EntryFields.h"
+#include "compute/EntryFields.h"
 
 namespace zarn {
 

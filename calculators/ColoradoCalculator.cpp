@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/HelpStack.h"
-#include "screens/EntryOps.h"
+#include "base/HelpStack.h"
+#include "compute/EntryOps.h"
 
 namespace zarn {
 namespace {

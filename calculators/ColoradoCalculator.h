@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "screens/Calculator.h"
+#include "compute/Calculator.h"
 
 namespace zarn {
 

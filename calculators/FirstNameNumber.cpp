@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/DosFile.h"
-#include "app/PlainFile.h"
+#include "base/DosFile.h"
+#include "base/PlainFile.h"
 #include "calculators/LetterTable.h"
 
 namespace zarn {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "app/HelpStack.h"
+#include "base/HelpStack.h"
+#include "base/NumericValue.h"
+#include "base/TextSlice.h"
 #include "calculators/LetterTable.h"
 #include "calculators/NameForm.h"
-#include "calculators/NumericValue.h"
-#include "calculators/TextSlice.h"
 
 namespace zarn {
 namespace {

@@ -1,8 +1,8 @@
 #include "calculators/MonthDayCodes.h"
 
-#include "app/DosFile.h"
-#include "app/ErrorText.h"
-#include "app/PlainFile.h"
+#include "base/DosFile.h"
+#include "base/ErrorText.h"
+#include "base/PlainFile.h"
 
 namespace zarn {
 namespace {

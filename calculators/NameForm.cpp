@@ -4,13 +4,13 @@
 
 #include "app/Globals.h"
 #include "calculators/CheckBirthDate.h"
-#include "screens/EntryOps.h"
+#include "compute/EntryOps.h"
 
 namespace zarn {
 
 void SetupNameForm(EntryFields& form, const std::string& instructions) {
-  static const char* const kCaptions[kFieldCount] = {"Last Name:",     "First Name:", "Middle Initial:",
-                                                     "Date of Birth:", "Sex:",        "License Number:"};
+  static const char* const kCaptions[kFieldCount] = {
+      "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:", "Sex:", "License Number:"};
   form.SetInfoVisible(false);
   form.SetTitle(form.SelectedEntry());
   for (int i = 0; i < kFieldCount; ++i) {

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "screens/EntryFields.h"
+#include "compute/EntryFields.h"
 
 namespace zarn {
 

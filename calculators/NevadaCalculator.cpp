@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "app/HelpStack.h"
-#include "calculators/NumericValue.h"
+#include "base/HelpStack.h"
+#include "base/NumericValue.h"
 
 namespace zarn {
 namespace {

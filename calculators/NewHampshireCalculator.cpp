@@ -1,9 +1,9 @@
 #include "calculators/NewHampshireCalculator.h"
 
-#include "app/HelpStack.h"
+#include "base/HelpStack.h"
+#include "base/TextSlice.h"
 #include "calculators/CheckBirthDate.h"
-#include "calculators/TextSlice.h"
-#include "screens/EntryOps.h"
+#include "compute/EntryOps.h"
 
 namespace zarn {
 namespace {

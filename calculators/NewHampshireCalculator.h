@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screens/Calculator.h"
+#include "compute/Calculator.h"
 
 namespace zarn {
 

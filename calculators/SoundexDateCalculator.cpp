@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "app/Globals.h"
-#include "app/HelpStack.h"
+#include "base/HelpStack.h"
+#include "base/NumericValue.h"
+#include "base/TextSlice.h"
 #include "calculators/NameForm.h"
-#include "calculators/NumericValue.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
-#include "calculators/TextSlice.h"
 
 namespace zarn {
 namespace {

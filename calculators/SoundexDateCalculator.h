@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screens/Calculator.h"
+#include "compute/Calculator.h"
 
 namespace zarn {
 

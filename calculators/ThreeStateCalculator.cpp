@@ -1,12 +1,12 @@
 #include "calculators/ThreeStateCalculator.h"
 
-#include "app/DosFile.h"
-#include "app/ErrorText.h"
 #include "app/Globals.h"
-#include "app/HelpStack.h"
+#include "base/DosFile.h"
+#include "base/ErrorText.h"
+#include "base/HelpStack.h"
+#include "base/NumericValue.h"
 #include "calculators/FirstNameNumber.h"
 #include "calculators/NameForm.h"
-#include "calculators/NumericValue.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calculators/MonthDayCodes.h"
-#include "screens/Calculator.h"
+#include "compute/Calculator.h"
 
 namespace zarn {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/HelpStack.h"
+#include "base/HelpStack.h"
+#include "base/NumericValue.h"
 #include "calculators/CheckBirthDate.h"
-#include "calculators/NumericValue.h"
-#include "screens/EntryOps.h"
+#include "compute/EntryOps.h"
 
 namespace zarn {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "screens/Calculator.h"
+#include "compute/Calculator.h"
 
 namespace zarn {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/Csv.h"
+#include "base/Csv.h"
 
 namespace zarn {
 

@@ -10,16 +10,16 @@
 #include <optional>
 #include <ostream>
 
-#include "app/ErrorText.h"
+#include "base/Csv.h"
+#include "base/ErrorText.h"
 #include "cli/BatchChunk.h"
 #include "cli/BatchInput.h"
 #include "cli/BatchProgress.h"
 #include "cli/BatchRunner.h"
 #include "cli/BatchWorkers.h"
 #include "cli/Commands.h"
-#include "cli/Csv.h"
-#include "cli/EntryLookup.h"
 #include "cli/ResultFormat.h"
+#include "engine/EntryLookup.h"
 
 namespace zarn {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cli/ByteScan.h"
+#include "base/ByteScan.h"
 
 namespace zarn {
 

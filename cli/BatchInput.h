@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "base/Csv.h"
 #include "cli/BatchChunk.h"
-#include "cli/Csv.h"
 
 namespace zarn {
 

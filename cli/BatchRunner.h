@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/BatchChunk.h"
-#include "cli/EntryScreen.h"
+#include "engine/EntryScreen.h"
 
 namespace zarn {
 

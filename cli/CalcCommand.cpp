@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "cli/Commands.h"
-#include "cli/EntryLookup.h"
 #include "cli/ResultFormat.h"
 #include "cli/TextEdge.h"
+#include "engine/EntryLookup.h"
 #include "output/Report.h"
 
 namespace zarn {

@@ -7,7 +7,7 @@
 #include <climits>
 #include <ostream>
 
-#include "app/ErrorText.h"
+#include "base/ErrorText.h"
 #include "cli/Commands.h"
 
 namespace zarn {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "cli/CliArgs.h"
-#include "cli/EntryScreen.h"
-#include "screens/EntryTable.h"
+#include "compute/EntryTable.h"
+#include "engine/EntryScreen.h"
 
 namespace zarn {
 

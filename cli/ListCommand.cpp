@@ -1,11 +1,11 @@
 // zarn list: the entries of the selection list; zarn info: an entry's text.
 #include <ostream>
 
-#include "app/DosFile.h"
-#include "app/ErrorText.h"
+#include "base/DosFile.h"
+#include "base/ErrorText.h"
 #include "cli/Commands.h"
-#include "cli/EntryLookup.h"
 #include "cli/TextEdge.h"
+#include "engine/EntryLookup.h"
 
 namespace zarn {
 namespace {

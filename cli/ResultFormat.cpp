@@ -1,10 +1,10 @@
 #include "cli/ResultFormat.h"
 
-#include "cli/ByteScan.h"
-#include "cli/Csv.h"
-#include "cli/FieldNames.h"
-#include "cli/Json.h"
+#include "base/ByteScan.h"
+#include "base/Csv.h"
+#include "base/Json.h"
 #include "cli/TextEdge.h"
+#include "engine/FieldNames.h"
 
 namespace zarn {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/EntryScreen.h"
+#include "engine/EntryScreen.h"
 
 namespace zarn {
 

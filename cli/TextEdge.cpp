@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "cli/ByteScan.h"
-#include "winsys/Cp437.h"
+#include "base/ByteScan.h"
+#include "winsys/platform/Cp437.h"
 
 namespace zarn {
 namespace {

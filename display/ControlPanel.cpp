@@ -2,22 +2,22 @@
 
 #include <string>
 
-#include "app/ErrorText.h"
-#include "app/HelpStack.h"
 #include "app/StartupHooks.h"
+#include "base/ErrorText.h"
+#include "base/HelpStack.h"
 #include "display/ColorElements.h"
 #include "display/DrawWallpaper.h"
 #include "display/Palette.h"
 #include "display/WallpaperList.h"
-#include "winsys/Application.h"
-#include "winsys/CentreForm.h"
-#include "winsys/CheckBox.h"
-#include "winsys/ComboBox.h"
-#include "winsys/CommandButton.h"
-#include "winsys/Frame.h"
-#include "winsys/Label.h"
-#include "winsys/ListBox.h"
-#include "winsys/PictureBox.h"
+#include "winsys/controls/CheckBox.h"
+#include "winsys/controls/ComboBox.h"
+#include "winsys/controls/CommandButton.h"
+#include "winsys/controls/Frame.h"
+#include "winsys/controls/Label.h"
+#include "winsys/controls/ListBox.h"
+#include "winsys/controls/PictureBox.h"
+#include "winsys/core/Application.h"
+#include "winsys/core/CentreForm.h"
 
 namespace zarn {
 

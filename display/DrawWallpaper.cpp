@@ -2,7 +2,7 @@
 
 #include "display/ScreenSettingRules.h"
 #include "display/Wallpaper.h"
-#include "winsys/Application.h"
+#include "winsys/core/Application.h"
 
 namespace zarn {
 

@@ -1,6 +1,6 @@
 #include "display/Palette.h"
 
-#include "winsys/Backend.h"
+#include "winsys/platform/Backend.h"
 
 namespace zarn {
 

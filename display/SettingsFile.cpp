@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/DosFile.h"
-#include "app/PlainFile.h"
-#include "calculators/NumericValue.h"
+#include "base/DosFile.h"
+#include "base/NumericValue.h"
+#include "base/PlainFile.h"
 
 namespace zarn {
 namespace {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "winsys/Backend.h"
+#include "winsys/platform/Backend.h"
 
 namespace zarn {
 

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-#include "app/DosFile.h"
+#include "base/DosFile.h"
 
 namespace zarn {
 

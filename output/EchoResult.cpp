@@ -6,8 +6,8 @@
 #include "output/Report.h"
 #include "screens/EntryForm.h"
 #include "screens/ReaderFields.h"
-#include "winsys/Form.h"
-#include "winsys/TextBox.h"
+#include "winsys/controls/TextBox.h"
+#include "winsys/core/Form.h"
 
 namespace zarn {
 

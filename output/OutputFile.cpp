@@ -1,9 +1,9 @@
 #include "output/OutputFile.h"
 
-#include "app/ErrorText.h"
 #include "app/Globals.h"
+#include "base/ErrorText.h"
 #include "output/AppendText.h"
-#include "winsys/Application.h"
+#include "winsys/core/Application.h"
 
 namespace zarn {
 

@@ -1,6 +1,6 @@
 #include "output/OutputPath.h"
 
-#include "winsys/PathName.h"
+#include "winsys/platform/PathName.h"
 
 namespace zarn {
 

@@ -1,15 +1,15 @@
 #include "output/Printer.h"
 
-#include "app/ErrorText.h"
-#include "winsys/Application.h"
-#include "winsys/Printer.h"
+#include "base/ErrorText.h"
+#include "output/PrintJob.h"
+#include "winsys/core/Application.h"
 
 namespace zarn {
 
 std::string PrinterTarget = "/dev/lp0";
 
 void PrintText(const std::string& text) {
-  const int err = winsys::PrintJob(PrinterTarget, text + "\r\n\f");
+  const int err = zarn::PrintJob(PrinterTarget, text + "\r\n\f");
   if (err != 0) {
     winsys::MsgBox("Printer: " + PrinterErrorText(err), winsys::MsgButtons::Ok, "Printer Error");
   }

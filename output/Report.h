@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "screens/EntryFields.h"
+#include "compute/EntryFields.h"
 
 namespace zarn {
 

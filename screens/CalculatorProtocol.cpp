@@ -1,12 +1,12 @@
 #include "screens/CalculatorProtocol.h"
 
 #include "app/Globals.h"
+#include "compute/Calculator.h"
+#include "compute/EntryOps.h"
 #include "output/EchoResult.h"
-#include "screens/Calculator.h"
 #include "screens/EntryForm.h"
-#include "screens/EntryOps.h"
 #include "screens/ReaderFields.h"
-#include "winsys/Application.h"
+#include "winsys/core/Application.h"
 
 namespace zarn {
 

@@ -1,16 +1,16 @@
 #include "screens/EntryForm.h"
 
-#include "app/DosFile.h"
-#include "app/ErrorText.h"
 #include "app/Globals.h"
-#include "app/HelpStack.h"
+#include "base/DosFile.h"
+#include "base/ErrorText.h"
+#include "base/HelpStack.h"
+#include "compute/FieldKeyRule.h"
 #include "output/OutputFile.h"
 #include "output/Printer.h"
-#include "screens/FieldKeyRule.h"
 #include "screens/SelectionList.h"
-#include "winsys/Application.h"
-#include "winsys/Label.h"
-#include "winsys/TextBox.h"
+#include "winsys/controls/Label.h"
+#include "winsys/controls/TextBox.h"
+#include "winsys/core/Application.h"
 
 namespace zarn {
 namespace {

@@ -1,12 +1,12 @@
 #include "screens/HelpViewer.h"
 
 #include "app/Globals.h"
-#include "app/HelpStack.h"
+#include "base/HelpStack.h"
 #include "screens/EntryForm.h"
-#include "winsys/Application.h"
-#include "winsys/CentreForm.h"
-#include "winsys/Label.h"
-#include "winsys/TextBox.h"
+#include "winsys/controls/Label.h"
+#include "winsys/controls/TextBox.h"
+#include "winsys/core/Application.h"
+#include "winsys/core/CentreForm.h"
 
 namespace zarn {
 

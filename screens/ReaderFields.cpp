@@ -2,9 +2,9 @@
 
 #include "screens/EntryForm.h"
 #include "screens/SelectionList.h"
-#include "winsys/Application.h"
-#include "winsys/Label.h"
-#include "winsys/TextBox.h"
+#include "winsys/controls/Label.h"
+#include "winsys/controls/TextBox.h"
+#include "winsys/core/Application.h"
 
 namespace zarn {
 

@@ -1,7 +1,7 @@
 // The entry form Reader seen through the calculators' narrow interface.
 #pragma once
 
-#include "screens/EntryFields.h"
+#include "compute/EntryFields.h"
 
 namespace zarn {
 

@@ -1,12 +1,12 @@
 #include "screens/SelectionList.h"
 
 #include "app/Globals.h"
+#include "compute/EntryTable.h"
 #include "screens/CalculatorProtocol.h"
 #include "screens/EntryForm.h"
-#include "screens/EntryTable.h"
-#include "winsys/Application.h"
-#include "winsys/CentreForm.h"
-#include "winsys/ListBox.h"
+#include "winsys/controls/ListBox.h"
+#include "winsys/core/Application.h"
+#include "winsys/core/CentreForm.h"
 
 namespace zarn {
 namespace {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/HelpStack.h"
-#include "screens/Calculator.h"
-#include "screens/MemoryForm.h"
+#include "base/HelpStack.h"
+#include "compute/Calculator.h"
+#include "compute/MemoryForm.h"
 
 namespace zarn::testing {
 

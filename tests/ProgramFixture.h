@@ -14,8 +14,8 @@
 #include "app/Globals.h"
 #include "app/Program.h"
 #include "output/Printer.h"
-#include "winsys/Application.h"
-#include "winsys/HeadlessBackend.h"
+#include "winsys/core/Application.h"
+#include "winsys/platform/HeadlessBackend.h"
 
 namespace zarn::testing {
 

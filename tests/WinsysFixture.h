@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "winsys/HeadlessBackend.h"
 #include "winsys/Winsys.h"
+#include "winsys/platform/HeadlessBackend.h"
 
 namespace winsys::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "winsys/TerminalBackend.h"
+#include "winsys/platform/TerminalBackend.h"
 
 using namespace winsys;
 
@@ -27,8 +27,9 @@ std::string Describe(const Event& e) {
       return buf;
     case EventType::Mouse: {
       static const char* const actions[] = {"press", "release", "wheelup", "wheeldown"};
-      std::snprintf(buf, sizeof buf, "mouse %s %d row %d col %d clicks %d", actions[static_cast<int>(e.mouse.action)],
-                    e.mouse.button, e.mouse.row, e.mouse.col, e.mouse.clicks);
+      std::snprintf(buf, sizeof buf, "mouse %s %d row %d col %d clicks %d",
+                    actions[static_cast<int>(e.mouse.action)], e.mouse.button, e.mouse.row, e.mouse.col,
+                    e.mouse.clicks);
       return buf;
     }
     case EventType::Resize:
@@ -44,7 +45,8 @@ std::string Describe(const Event& e) {
 void Draw(Backend& b, const std::vector<std::string>& log) {
   const uint8_t frame = MakeAttr(15, 1);
   std::string top = "\xC9" + std::string(30, '\xCD') + "\xBB";
-  std::string mid = "\xBA \xFE\xB0\xB1\xB2\xDB \x01\x02\x03\x7F \xE1\x9B\x80 \xDA\xC4\xBF\xC0\xD9\xB3 end \xBA";
+  std::string mid =
+      "\xBA \xFE\xB0\xB1\xB2\xDB \x01\x02\x03\x7F \xE1\x9B\x80 \xDA\xC4\xBF\xC0\xD9\xB3 end \xBA";
   std::string bot = "\xC8" + std::string(30, '\xCD') + "\xBC";
   Text(b, 0, 0, top, frame);
   Text(b, 1, 0, mid, frame);

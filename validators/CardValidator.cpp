@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/Globals.h"
-#include "app/HelpStack.h"
+#include "base/HelpStack.h"
 #include "validators/Luhn.h"
 
 namespace zarn {

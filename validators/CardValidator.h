@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "screens/Calculator.h"
+#include "compute/Calculator.h"
 #include "validators/CardBrand.h"
 #include "validators/CheckOutcome.h"
 

@@ -1,7 +1,7 @@
 // The outcome of one check-digit validation run, as the result field shows it.
 #pragma once
 
-#include "screens/EntryFields.h"
+#include "compute/EntryFields.h"
 
 namespace zarn {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/HelpStack.h"
+#include "base/HelpStack.h"
 #include "validators/Luhn.h"
 #include "validators/SinCheckDigit.h"
 

@@ -9,8 +9,8 @@
 #include "FuzzSupport.h"
 #include "app/Globals.h"
 #include "calculators/CaliforniaCalculator.h"
-#include "screens/EntryOps.h"
-#include "screens/MemoryForm.h"
+#include "compute/EntryOps.h"
+#include "compute/MemoryForm.h"
 
 namespace {
 constexpr std::size_t kMaxLookups = 16;

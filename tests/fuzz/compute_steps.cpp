@@ -24,11 +24,11 @@
 
 #include "FuzzSupport.h"
 #include "app/Globals.h"
-#include "app/HelpStack.h"
-#include "screens/Calculator.h"
-#include "screens/EntryOps.h"
-#include "screens/EntryTable.h"
-#include "screens/MemoryForm.h"
+#include "base/HelpStack.h"
+#include "compute/Calculator.h"
+#include "compute/EntryOps.h"
+#include "compute/EntryTable.h"
+#include "compute/MemoryForm.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "base/Csv.h"
 #include "cli/BatchChunk.h"
 #include "cli/BatchInput.h"
-#include "cli/Csv.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "winsys/KeyParser.h"
+#include "winsys/platform/KeyParser.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "calculators/FirstNameNumber.h"
 #include "calculators/MonthDayCodes.h"
 #include "calculators/ThreeStateCalculator.h"
-#include "screens/EntryOps.h"
-#include "screens/MemoryForm.h"
+#include "compute/EntryOps.h"
+#include "compute/MemoryForm.h"
 
 namespace {
 

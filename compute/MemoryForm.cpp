@@ -1,0 +1,130 @@
+#include "compute/MemoryForm.h"
+
+#include <bit>
+#include <stdexcept>
+
+namespace zarn {
+namespace {
+
+std::size_t LabelIndex(int i) {
+  if (i < 0 || i > kFieldCount) throw std::out_of_range("LABEL2 index");
+  return static_cast<std::size_t>(i);
+}
+
+std::size_t FieldIndex(int i) {
+  if (i < 0 || i >= kFieldCount) throw std::out_of_range("TEXT2 index");
+  return static_cast<std::size_t>(i);
+}
+
+}  // namespace
+
+MemoryForm::MemoryForm(std::string selectedEntry) : selectedEntry_(std::move(selectedEntry)) {
+  // Design values of the entry form: captions at rows 2, 4, ... 12, the
+  // instructions box at row 14, four rows high.
+  for (int i = 0; i < kFieldCount; ++i) labels_[FieldIndex(i)].top = 2 + 2 * i;
+  labels_[kInstructionsLabel].top = 14;
+  labels_[kInstructionsLabel].height = 4;
+}
+
+void MemoryForm::SetTitle(const std::string& caption) {
+  TouchRest();
+  title_ = caption;
+}
+
+const std::string& MemoryForm::Label(int i) const { return labels_[LabelIndex(i)].caption; }
+void MemoryForm::SetLabel(int i, const std::string& caption) {
+  labels_[LabelIndex(i)].caption = caption;
+  TouchLabel(i);
+}
+bool MemoryForm::LabelVisible(int i) const { return labels_[LabelIndex(i)].visible; }
+void MemoryForm::SetLabelVisible(int i, bool visible) {
+  labels_[LabelIndex(i)].visible = visible;
+  TouchLabel(i);
+}
+void MemoryForm::SetLabelTop(int i, int top) {
+  labels_[LabelIndex(i)].top = top;
+  TouchLabel(i);
+}
+void MemoryForm::SetLabelHeight(int i, int height) {
+  labels_[LabelIndex(i)].height = height;
+  TouchLabel(i);
+}
+
+const std::string& MemoryForm::Text(int i) const { return fields_[FieldIndex(i)].text; }
+void MemoryForm::SetText(int i, const std::string& text) {
+  Field& f = fields_[FieldIndex(i)];
+  f.text = text;
+  f.selStart = 0;
+  f.selLength = 0;
+  TouchField(i);
+}
+int MemoryForm::Width(int i) const { return fields_[FieldIndex(i)].width; }
+void MemoryForm::SetWidth(int i, int width) {
+  fields_[FieldIndex(i)].width = width;
+  TouchField(i);
+}
+bool MemoryForm::FieldVisible(int i) const { return fields_[FieldIndex(i)].visible; }
+void MemoryForm::SetFieldVisible(int i, bool visible) {
+  fields_[FieldIndex(i)].visible = visible;
+  TouchField(i);
+  if (!visible && focus_ == i) focus_ = kNoField;
+}
+
+void MemoryForm::SetFocus(int i) { focus_ = (i >= 0 && i < kFieldCount) ? i : kNoField; }
+
+void MemoryForm::SelectFocusedText() {
+  if (focus_ == kNoField) return;
+  Field& f = fields_[FieldIndex(focus_)];
+  f.selStart = 0;
+  f.selLength = static_cast<int>(f.text.size());
+  TouchField(focus_);
+}
+
+void MemoryForm::ShowForm() {
+  shown_ = true;
+  if (!infoVisible_ && focus_ == kNoField) {
+    for (int i = 0; i < kFieldCount; ++i) {
+      if (fields_[FieldIndex(i)].visible) {
+        focus_ = i;
+        break;
+      }
+    }
+  }
+}
+
+void MemoryForm::ShowFileError(const std::string& fileName, const std::string& errorText) {
+  fileErrors_.push_back({fileName, errorText});
+  TouchRest();
+}
+
+void MemoryForm::ResetTo(const MemoryForm& saved) {
+  if (&saved == this) return;
+  if (resetFrom_ != &saved || resetFromChanges_ != saved.changes_.value) {
+    *this = saved;
+  } else {
+    for (std::uint32_t bits = touchedLabels_; bits != 0; bits &= bits - 1) {
+      const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+      labels_[i] = saved.labels_[i];
+    }
+    for (std::uint32_t bits = touchedFields_; bits != 0; bits &= bits - 1) {
+      const auto i = static_cast<std::size_t>(std::countr_zero(bits));
+      fields_[i] = saved.fields_[i];
+    }
+    if (touchedRest_) {
+      title_ = saved.title_;
+      fileErrors_ = saved.fileErrors_;
+    }
+    // Values without a text are cheaper to copy than to track.
+    infoVisible_ = saved.infoVisible_;
+    shown_ = saved.shown_;
+    focus_ = saved.focus_;
+    bells_ = saved.bells_;
+  }
+  touchedLabels_ = 0;
+  touchedFields_ = 0;
+  touchedRest_ = false;
+  resetFrom_ = &saved;
+  resetFromChanges_ = saved.changes_.value;
+}
+
+}  // namespace zarn

@@ -1,0 +1,122 @@
+// An entry form held in memory: the same controls and design values as the
+// screen's Reader, without a screen. Tests and the command line run the
+// calculators on it.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "compute/EntryFields.h"
+
+namespace zarn {
+
+class MemoryForm : public EntryFields {
+ public:
+  struct Label {
+    std::string caption;
+    bool visible = false;
+    int top = 0;
+    int height = 1;
+  };
+  struct Field {
+    std::string text;
+    int width = kDesignFieldWidth;
+    bool visible = false;
+    int selStart = 0;
+    int selLength = 0;
+  };
+  struct FileError {
+    std::string fileName;
+    std::string errorText;
+  };
+
+  explicit MemoryForm(std::string selectedEntry = {});
+
+  const std::string& Title() const override { return title_; }
+  void SetTitle(const std::string& caption) override;
+  const std::string& Label(int i) const override;
+  void SetLabel(int i, const std::string& caption) override;
+  bool LabelVisible(int i) const override;
+  void SetLabelVisible(int i, bool visible) override;
+  void SetLabelTop(int i, int top) override;
+  void SetLabelHeight(int i, int height) override;
+  const std::string& Text(int i) const override;
+  void SetText(int i, const std::string& text) override;
+  int Width(int i) const override;
+  void SetWidth(int i, int width) override;
+  bool FieldVisible(int i) const override;
+  void SetFieldVisible(int i, bool visible) override;
+  void SetInfoVisible(bool visible) override { infoVisible_ = visible; }
+  int FocusedField() const override { return focus_; }
+  void SetFocus(int i) override;
+  void SelectFocusedText() override;
+  std::string SelectedEntry() const override { return selectedEntry_; }
+  void ShowForm() override;
+  void Beep() override { ++bells_; }
+  void ShowFileError(const std::string& fileName, const std::string& errorText) override;
+
+  // What a test or the command line looks at afterwards.
+  bool InfoVisible() const { return infoVisible_; }
+  bool Shown() const { return shown_; }
+  int Bells() const { return bells_; }
+  const std::vector<FileError>& FileErrors() const { return fileErrors_; }
+  const Field& FieldAt(int i) const { return fields_.at(static_cast<std::size_t>(i)); }
+  const struct Label& LabelAt(int i) const { return labels_.at(static_cast<std::size_t>(i)); }
+  void ResetBells() { bells_ = 0; }
+
+  // Makes this form equal to `saved` again. When this form was last made
+  // equal to the same saved form by ResetTo and that form has not changed
+  // since, only the items this form has changed since are copied back, so a
+  // run that changed two field texts costs two copies; otherwise the whole
+  // form is copied.
+  void ResetTo(const MemoryForm& saved);
+
+ private:
+  void TouchLabel(int i) {
+    ++changes_.value;
+    touchedLabels_ |= 1u << i;
+  }
+  void TouchField(int i) {
+    ++changes_.value;
+    touchedFields_ |= 1u << i;
+  }
+  void TouchRest() {
+    ++changes_.value;
+    touchedRest_ = true;
+  }
+
+  std::string selectedEntry_;
+  std::string title_;
+  std::array<struct Label, kFieldCount + 1> labels_{};
+  std::array<Field, kFieldCount> fields_{};
+  bool infoVisible_ = true;
+  bool shown_ = false;
+  int focus_ = kNoField;
+  int bells_ = 0;
+  std::vector<FileError> fileErrors_;
+
+  // What ResetTo needs to copy back: the labels and fields touched (one bit
+  // each), and whether the title or the file errors were.
+  std::uint32_t touchedLabels_ = 0;
+  std::uint32_t touchedFields_ = 0;
+  bool touchedRest_ = false;
+  // Counts the changes of a form. Being assigned to counts as a change too,
+  // so the count of a form never takes a value it had before.
+  struct ChangeCount {
+    std::uint64_t value = 0;
+    ChangeCount() = default;
+    ChangeCount(const ChangeCount&) = default;
+    ChangeCount& operator=(const ChangeCount& other) {
+      value = std::max(value, other.value) + 1;
+      return *this;
+    }
+  };
+  ChangeCount changes_;
+  const MemoryForm* resetFrom_ = nullptr;  // the form of the last ResetTo
+  std::uint64_t resetFromChanges_ = 0;     // its change count then
+};
+
+}  // namespace zarn

@@ -1,0 +1,158 @@
+#include "engine/EntryScreen.h"
+
+#include <cstdint>
+
+#include "app/Globals.h"
+#include "base/ByteScan.h"
+#include "compute/EntryOps.h"
+#include "compute/FieldKeyRule.h"
+#include "engine/FieldNames.h"
+
+namespace zarn {
+namespace {
+
+constexpr std::string_view kMarkers[] = {"INCOMPLETE", "INVALID",     "BAD #",      "UN-FOUND",
+                                         "UNK",        "UNAV",        "UNAVAIL",    "UNKNOWN",
+                                         "BAD LIC #",  "INVALID SSN", "INVALID YOB"};
+
+// The markers of each length below 16, at most three of a length.
+constexpr std::size_t kMarkerBuckets = 16;
+constexpr std::size_t kBucketSize = 3;
+struct MarkersByLength {
+  std::array<std::array<std::string_view, kBucketSize>, kMarkerBuckets> markers{};
+  std::array<std::uint8_t, kMarkerBuckets> counts{};
+};
+
+constexpr MarkersByLength kMarkersByLength = [] {
+  MarkersByLength byLength;
+  for (std::string_view marker : kMarkers) {
+    // A marker that fits no bucket makes the initializer fail to compile.
+    if (marker.size() >= kMarkerBuckets || byLength.counts[marker.size()] == kBucketSize)
+      throw "marker table";
+    byLength.markers[marker.size()][byLength.counts[marker.size()]++] = marker;
+  }
+  return byLength;
+}();
+
+constexpr std::string_view kOutcomeCaption = "Checksum Validation:";
+constexpr std::string_view kPassed = "PASSED";
+
+}  // namespace
+
+int RunOutcome::Status() const {
+  if (fileError) return kExitFile;
+  if (marker || bell || failedCheck) return kExitNoResult;
+  return kExitResult;
+}
+
+bool IsMarkerText(std::string_view text) {
+  if (text.size() >= kMarkerBuckets) return false;
+  const auto& markers = kMarkersByLength.markers[text.size()];
+  const std::uint8_t count = kMarkersByLength.counts[text.size()];
+  for (std::size_t m = 0; m < count; ++m) {
+    if (markers[m][0] == text[0] && text == markers[m]) return true;
+  }
+  return false;
+}
+
+EntryScreen::EntryScreen(const Entry& entry) : entry_(&entry), afterSetup_(entry.text), form_(entry.text) {
+  DatFile = entry.datFile;
+  calculator_ = MakeCalculator(entry.text);
+  if (!calculator_) return;
+  EntryState = kEntryWaiting;
+  opened_ = calculator_->Setup(afterSetup_);
+  if (!opened_) return;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (!afterSetup_.LabelVisible(i) || !afterSetup_.FieldVisible(i)) continue;
+    const std::string caption = afterSetup_.Label(i);
+    fields_.push_back(
+        {i, caption, FieldName(caption), afterSetup_.Width(i), TypingCapacity(afterSetup_.Width(i))});
+  }
+  defaultEnter_ = afterSetup_.FocusedField();
+  form_ = afterSetup_;
+}
+
+std::string EntryScreen::FileErrorMessage() const {
+  const MemoryForm& form = opened_ ? form_ : afterSetup_;
+  if (form.FileErrors().empty()) return "the " + std::string(entry_->text) + " screen could not open";
+  const MemoryForm::FileError& e = form.FileErrors().front();
+  return "File " + e.fileName + ": " + e.errorText;
+}
+
+const ScreenField* EntryScreen::FindField(std::string_view name) const {
+  const std::string wanted = NormalizeFieldName(name);
+  for (const ScreenField& field : fields_) {
+    if (field.name == wanted) return &field;
+  }
+  return nullptr;
+}
+
+int TypingCapacity(int width) {
+  // Printable keys go through the entry form's key rule one after another,
+  // into an empty field with nothing selected, until the rule drops one.
+  static const std::string kNothingSelected;
+  std::string typed;
+  for (;;) {
+    switch (FieldKeyRule(typed, width, kNothingSelected, 'x')) {
+      case FieldKeyVerdict::Discard:
+        return static_cast<int>(typed.size());
+      case FieldKeyVerdict::ClearThenPass:
+        typed.assign(1, 'x');
+        break;
+      case FieldKeyVerdict::Pass:
+        typed += 'x';
+        break;
+    }
+  }
+}
+
+std::string EntryScreen::TypingError(const ScreenField& field, std::string_view text) {
+  // The key rule drops a printable key once the text is as long as the
+  // capacity; other keys (codes above 127) are always let through.
+  if (text.size() <= static_cast<std::size_t>(field.capacity) && bytescan::AllPrintable(text)) return {};
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto code = static_cast<unsigned char>(text[i]);
+    if (code < 32 || code == 127) {
+      return "the control character " + std::to_string(code) + " cannot be typed into a field";
+    }
+    if (code < 127 && i >= static_cast<std::size_t>(field.capacity)) {
+      return "the field takes at most " + std::to_string(field.capacity) +
+             (field.capacity == 1 ? " character" : " characters");
+    }
+  }
+  return {};
+}
+
+RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterField) {
+  form_.ResetTo(afterSetup_);
+  std::array<const std::string*, kFieldCount> given{};
+  for (const FieldInput& input : inputs) {
+    form_.SetText(input.index, input.text);
+    given[static_cast<std::size_t>(input.index)] = &input.text;
+  }
+  form_.SetFocus(enterField);
+  // Enter in the field completes the input; the calculator takes it and
+  // computes, then the text of the focused field is selected. The entry
+  // state hand-shake stays at "waiting" throughout: nothing in a compute
+  // step reads it, and screens of several batch threads share it.
+  RunOutcome outcome;
+  outcome.fileError = !calculator_->Compute(form_);
+  if (!outcome.fileError) SelectActiveText(form_);
+  outcome.bell = form_.Bells() > afterSetup_.Bells();
+  for (int i = 0; i < kFieldCount; ++i) {
+    const struct MemoryForm::Label& label = form_.LabelAt(i);
+    if (!label.visible) continue;
+    const MemoryForm::Field& field = form_.FieldAt(i);
+    if (IsMarkerText(field.text)) {
+      // A marker the user typed is no marker of the compute step.
+      const std::string* in = given[static_cast<std::size_t>(i)];
+      if (in == nullptr || (field.text != *in && field.text != UpperCase(*in))) outcome.marker = true;
+    }
+    if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) {
+      outcome.failedCheck = field.text != kPassed;
+    }
+  }
+  return outcome;
+}
+
+}  // namespace zarn

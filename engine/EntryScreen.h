@@ -1,0 +1,97 @@
+// An entry's screen run without a terminal: the calculator or validator of an
+// entry set up on the in-memory form, then, for each input, the fields filled
+// as the keyboard would fill them, Enter in one field, and the compute step.
+// These are the screen's own steps, so the command line and the screen give
+// the same results for the same input.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compute/Calculator.h"
+#include "compute/EntryTable.h"
+#include "compute/MemoryForm.h"
+
+namespace zarn {
+
+// A field of the screen as it stands after set-up.
+struct ScreenField {
+  int index = 0;        // TEXT2(index)
+  std::string caption;  // its caption, code page 437 ("Last Name:")
+  std::string name;     // its command-line name ("last-name")
+  int width = 0;
+  int capacity = 0;  // printable characters the keyboard can type into it
+};
+
+// How many printable characters the entry form's key rule lets the keyboard
+// type into an empty field of the width.
+int TypingCapacity(int width);
+
+// A text for a field, in code page 437.
+struct FieldInput {
+  int index = 0;
+  std::string text;
+};
+
+// Exit statuses of the command line.
+inline constexpr int kExitResult = 0;
+inline constexpr int kExitNoResult = 1;  // a marker, an outcome other than PASSED, or the bell
+inline constexpr int kExitUsage = 2;
+inline constexpr int kExitFile = 3;
+
+struct RunOutcome {
+  bool marker = false;       // the compute step wrote a marker text
+  bool bell = false;         // the bell sounded
+  bool failedCheck = false;  // a validator's outcome is not "PASSED"
+  bool fileError = false;    // a data file failed; the screen would close
+  int Status() const;
+};
+
+// The texts the calculators and validators write when they cannot give a
+// result ("INCOMPLETE", "INVALID", "BAD #", ...).
+bool IsMarkerText(std::string_view text);
+
+class EntryScreen {
+ public:
+  // Sets DatFile to the entry's file, makes its calculator and runs its
+  // set-up. The entry must be a calculator or validator.
+  explicit EntryScreen(const Entry& entry);
+
+  const Entry& GetEntry() const { return *entry_; }
+  // False when the set-up failed on a data file (FileErrorMessage()).
+  bool Opened() const { return opened_; }
+  // "File CAL.DAT: File not found" for the first file error of the form.
+  std::string FileErrorMessage() const;
+
+  // The visible fields after set-up, in index order.
+  const std::vector<ScreenField>& Fields() const { return fields_; }
+  // The field of a command-line name (read as NormalizeFieldName reads it).
+  const ScreenField* FindField(std::string_view name) const;
+  // The field that has the focus after set-up: where Enter computes forward.
+  int DefaultEnterField() const { return defaultEnter_; }
+
+  // Empty when the keyboard can type the text into the field; otherwise why not.
+  static std::string TypingError(const ScreenField& field, std::string_view text);
+
+  // One input: the fields as set-up left them, the given texts in their
+  // fields, Enter in `enterField`, the compute step, the selection of the
+  // focused text. The inputs must have passed TypingError.
+  RunOutcome Run(const std::vector<FieldInput>& inputs, int enterField);
+
+  // The form after the last run (or after set-up).
+  const MemoryForm& Form() const { return form_; }
+
+ private:
+  const Entry* entry_;
+  std::unique_ptr<Calculator> calculator_;
+  MemoryForm afterSetup_;
+  MemoryForm form_;
+  std::vector<ScreenField> fields_;
+  int defaultEnter_ = kNoField;
+  bool opened_ = false;
+};
+
+}  // namespace zarn

@@ -1,0 +1,93 @@
+#include "base/ByteScan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zarn {
+namespace {
+
+// The same questions asked one byte at a time.
+bool SlowAllPrintable(const std::string& s) {
+  for (unsigned char c : s) {
+    if (c < 32 || c > 126) return false;
+  }
+  return true;
+}
+bool SlowAllAscii(const std::string& s) {
+  for (unsigned char c : s) {
+    if (c >= 128) return false;
+  }
+  return true;
+}
+bool SlowAllPrintableExceptCommaAndQuote(const std::string& s) {
+  return SlowAllPrintable(s) && s.find_first_of(",\"") == std::string::npos;
+}
+bool SlowAllPrintableExceptQuoteAndBackslash(const std::string& s) {
+  return SlowAllPrintable(s) && s.find_first_of("\"\\") == std::string::npos;
+}
+bool SlowAllPrintableExceptSpace(const std::string& s) {
+  return SlowAllPrintable(s) && s.find(' ') == std::string::npos;
+}
+std::size_t SlowFindFieldEnd(const std::string& s) {
+  const std::size_t at = s.find_first_of(",\n\r");
+  return at == std::string::npos ? s.size() : at;
+}
+
+void ExpectLikeSlow(const std::string& s) {
+  SCOPED_TRACE(testing::PrintToString(s));
+  EXPECT_EQ(bytescan::AllPrintable(s), SlowAllPrintable(s));
+  EXPECT_EQ(bytescan::AllAscii(s), SlowAllAscii(s));
+  EXPECT_EQ((bytescan::AllPrintableExcept<',', '"'>(s)), SlowAllPrintableExceptCommaAndQuote(s));
+  EXPECT_EQ((bytescan::AllPrintableExcept<'"', '\\'>(s)), SlowAllPrintableExceptQuoteAndBackslash(s));
+  // The space is the byte short texts are padded with, unless it is excluded.
+  EXPECT_EQ((bytescan::AllPrintableExcept<' '>(s)), SlowAllPrintableExceptSpace(s));
+  EXPECT_EQ((bytescan::FindAny<',', '\n', '\r'>(s)), SlowFindFieldEnd(s));
+  for (unsigned char b : {'\n', '\0', '\x80', '\xFF', '5'}) {
+    EXPECT_EQ(bytescan::Count(s, b),
+              static_cast<std::size_t>(std::count(s.begin(), s.end(), static_cast<char>(b))))
+        << int{b};
+  }
+}
+
+TEST(ByteScan, EveryByteAtEveryPositionOfShortAndWordLongTexts) {
+  for (std::size_t length : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 15u, 16u, 19u, 24u}) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (int b = 0; b < 256; ++b) {
+        std::string s(length, 'a');
+        s[at] = static_cast<char>(b);
+        ExpectLikeSlow(s);
+      }
+    }
+  }
+}
+
+TEST(ByteScan, TwoSpecialBytesInOneWord) {
+  // A byte that borrows or carries in the word arithmetic next to one that
+  // is looked for, in every order and at every distance.
+  const std::vector<unsigned char> bytes = {0x00, 0x01, 0x0A, 0x0D, 0x1F, 0x20, ',', '-',
+                                            0x7E, 0x7F, 0x80, 0xFE, 0xFF, 'a',  '"'};
+  for (unsigned char first : bytes) {
+    for (unsigned char second : bytes) {
+      for (std::size_t i = 0; i < 17; ++i) {
+        for (std::size_t j = i + 1; j < 17; ++j) {
+          std::string s(17, '5');
+          s[i] = static_cast<char>(first);
+          s[j] = static_cast<char>(second);
+          ExpectLikeSlow(s);
+        }
+      }
+    }
+  }
+}
+
+TEST(ByteScan, EmptyText) {
+  EXPECT_TRUE(bytescan::AllPrintable(""));
+  EXPECT_TRUE(bytescan::AllAscii(""));
+  EXPECT_EQ((bytescan::FindAny<','>("")), 0u);
+}
+
+}  // namespace
+}  // namespace zarn

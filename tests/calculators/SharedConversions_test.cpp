@@ -1,0 +1,282 @@
+// The conversions shared by the name-and-birth-date calculators: the sound
+// code, the date check, the three-digit form, numeric values, the letter
+// table, the standard name layout and the acceptance step.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "base/NumericValue.h"
+#include "base/TextSlice.h"
+#include "calculators/CheckBirthDate.h"
+#include "calculators/LetterTable.h"
+#include "calculators/NameForm.h"
+#include "calculators/PadThree.h"
+#include "calculators/SoundexCode.h"
+#include "compute/MemoryForm.h"
+
+namespace zarn {
+namespace {
+
+const std::string kSquare(1, static_cast<char>(254));
+
+struct SoundexCase {
+  std::string name;
+  std::string code;
+};
+
+TEST(SoundexCodeTest, CodesLastNames) {
+  const std::vector<SoundexCase> cases = {
+      {"SMITH", "S530"},
+      {"MILLER", "M460"},
+      {"LEE", "L000"},
+      {"JACKSON", "J250"},
+      {"O'BRIEN", "O165"},
+      {"VAN DYKE", "V532"},  // the blank separates like a vowel
+      {"ASHCRAFT", "A226"},  // H separates: S and C both coded
+      {"SCHMIDT", "S253"},
+      {"PFISTER", "P123"},  // the second letter is coded even when it sounds like the first
+      {"LLOYD", "L430"},
+      {"BURROUGHS", "B622"},
+      {"BB", "B100"},
+      {"SS", "S200"},
+      {"SSS", "S200"},  // of a run only the last one counts
+      {"TYMCZAK", "T522"},
+      {"GUTIERREZ", "G362"},
+      {"SMITH-JONES", "S532"},
+      {"BCDFGHJ", "B231"},  // stops at four characters
+      {"A", "A000"},
+      {"", "0000"},
+      {" SMITH", " 253"},  // a leading blank is kept as the first character
+      {"smith", "s000"},   // small letters have no digits
+      {"Smith", "S000"},
+      {"SM1TH", "S530"},  // a digit separates like a vowel
+      {"S" + kSquare + "S", "S200"},
+      {kSquare + "SMITH", kSquare + "253"},
+      {"BRRR", "B600"},
+      {"WHW", "W000"},
+      {std::string(1, '\0') + "BC", std::string(1, '\0') + "120"},
+      {std::string(5000, 'Z'), "Z200"},
+  };
+  for (const SoundexCase& c : cases) {
+    EXPECT_EQ(SoundexCode(c.name), c.code) << "name " << c.name;
+  }
+}
+
+TEST(SoundexCodeTest, EveryByteGivesFourCharacters) {
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string name = {static_cast<char>(first), static_cast<char>(second), 'R'};
+      const std::string code = SoundexCode(name);
+      ASSERT_EQ(code.size(), 4u);
+      EXPECT_EQ(code[0], name[0]);
+    }
+  }
+}
+
+struct DateCase {
+  std::string typed;
+  int accepted;
+  std::string after;  // the field's text afterwards
+};
+
+TEST(CheckBirthDateTest, AcceptsRewritesOrRejects) {
+  const std::vector<DateCase> cases = {
+      {"071560", 1, "07/15/60"},
+      {"000000", 1, "00/00/00"},
+      {"07/15/60", 1, "07/15/60"},
+      {"07-15-60", 1, "07-15-60"},
+      {"12/31/99", 1, "12/31/99"},
+      {"00/00/60", 1, "00/00/60"},  // no lower bound
+      {"1/2/1960", 1, "1/2/1960"},  // month 1, day of "/1" = 0
+      {"7/15/600", 1, "7/15/600"},  // month of "7/" = 7
+      {"-1/15/60", 1, "-1/15/60"},  // month -1 passes
+      {"07/-1/60", 1, "07/-1/60"},  // day -1 passes
+      {"--------", 1, "--------"},  // where the separators stand is not examined
+      {"12/31/60", 1, "12/31/60"},
+      {"7/15/60", 0, "7/15/60"},        // seven characters
+      {"07/15/1960", 0, "07/15/1960"},  // ten characters
+      {"0715600", 0, "0715600"},
+      {"07156", 0, "07156"},
+      {"", 0, ""},
+      {"13/01/60", 0, "13/01/60"},
+      {"12/32/60", 0, "12/32/60"},
+      {"12345678", 0, "12345678"},  // day 45
+      {"07A560", 0, "07A560"},      // a letter among six characters: not rewritten
+      {"07/15/6", 0, "07/15/6"},
+      {"131560", 0, "13/15/60"},  // rewritten, then rejected
+      {"123260", 0, "12/32/60"},
+      {"07.15.60", 0, "07.15.60"},
+      {"07 15 60", 0, "07 15 60"},
+      {"07/15/6" + kSquare, 0, "07/15/6" + kSquare},
+      {"0715-6", 0, "0715-6"},  // six characters must all be digits
+      {std::string(8, '\0'), 0, std::string(8, '\0')},
+      {std::string(3000, '1'), 0, std::string(3000, '1')},
+  };
+  for (const DateCase& c : cases) {
+    MemoryForm form;
+    form.SetText(kDateField, c.typed);
+    form.SetFocus(0);
+    EXPECT_EQ(CheckBirthDate(form), c.accepted) << "date " << c.typed;
+    EXPECT_EQ(form.Text(kDateField), c.after) << "date " << c.typed;
+    EXPECT_EQ(form.Bells(), c.accepted ? 0 : 1) << "date " << c.typed;
+    EXPECT_EQ(form.FocusedField(), c.accepted ? 0 : kDateField) << "date " << c.typed;
+  }
+}
+
+TEST(PadThreeTest, ThreeDigits) {
+  const std::vector<std::pair<int16_t, std::string>> cases = {
+      {0, "000"},   {7, "007"},   {9, "009"},   {10, "010"},    {42, "042"},        {99, "099"},
+      {100, "100"}, {460, "460"}, {999, "999"}, {1000, "000"},  {1234, "234"},      {-1, "001"},
+      {-10, "000"}, {-25, "005"}, {-39, "009"}, {32767, "767"}, {INT16_MIN, "008"},
+  };
+  for (const auto& [n, text] : cases) EXPECT_EQ(PadThree(n), text) << "n " << n;
+}
+
+TEST(NumericValueTest, NumberTheTextBeginsWith) {
+  const std::vector<std::pair<std::string, double>> cases = {
+      {"7/", 7},    {"/7", 0},   {"-1", -1},   {"", 0},    {"12", 12},         {"  12", 12},
+      {" -5", -5},  {"-", 0},    {"--1", 0},   {"- 5", 0}, {"1-", 1},          {"007", 7},
+      {"12AB", 12}, {"AB12", 0}, {"12.5", 12}, {"+3", 0},  {kSquare + "1", 0},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(NumericValue(text), value) << "text " << text;
+}
+
+TEST(NumericValueTest, SixteenBitValueIsClampedNeverUndefined) {
+  const std::vector<std::pair<std::string, int16_t>> cases = {
+      {"32767", 32767},
+      {"32768", 32767},
+      {"-32768", -32768},
+      {"-32769", -32768},
+      {std::string(400, '9'), 32767},  // beyond the range of a double too
+      {"-" + std::string(400, '9'), -32768},
+      {"07", 7},
+      {"-9", -9},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(NumericValue16(text), value) << "text " << text;
+}
+
+TEST(NumericValueTest, NumberTextHasLeadingBlankWhenNotNegative) {
+  EXPECT_EQ(NumberText(0), " 0");
+  EXPECT_EQ(NumberText(5), " 5");
+  EXPECT_EQ(NumberText(-5), "-5");
+  EXPECT_EQ(NumberText(123456789012LL), " 123456789012");
+}
+
+TEST(TextSliceTest, PiecesBeyondTheEndAreShortOrEmpty) {
+  EXPECT_EQ(MidText("07/15/60", 1, 2), "07");
+  EXPECT_EQ(MidText("07/15/60", 4, 2), "15");
+  EXPECT_EQ(MidText("07/15/60", 8, 2), "0");
+  EXPECT_EQ(MidText("07/15/60", 9, 2), "");
+  EXPECT_EQ(MidText("07/15/60", 0, 2), "");
+  EXPECT_EQ(MidText("", 1, 1), "");
+  EXPECT_EQ(RightText("07/15/60", 2), "60");
+  EXPECT_EQ(RightText("7", 2), "7");
+  EXPECT_EQ(RightText("", 1), "");
+  EXPECT_EQ(CharAt("AB", 2), 'B');
+  EXPECT_EQ(CharAt("AB", 3), '\0');
+  EXPECT_EQ(CharAt("AB", 0), '\0');
+}
+
+TEST(LetterTableTest, BlankThenTheAlphabetThenNothing) {
+  FillLetterTable();
+  ASSERT_EQ(LetterTable.size(), 28u);
+  EXPECT_EQ(LetterTable[0], " ");
+  for (int k = 1; k <= 26; ++k) {
+    EXPECT_EQ(LetterTable[static_cast<std::size_t>(k)], std::string(1, static_cast<char>('A' + k - 1)));
+    EXPECT_EQ(FindInLetterTable(static_cast<char>('A' + k - 1)), k);
+  }
+  EXPECT_EQ(LetterTable[27], "");
+  EXPECT_EQ(FindInLetterTable(' '), 0);
+  for (char c : {'a', 'z', '0', '-', '\'', '\0', static_cast<char>(254), static_cast<char>(128)}) {
+    EXPECT_EQ(FindInLetterTable(c), -1) << "code " << static_cast<int>(static_cast<unsigned char>(c));
+  }
+  ReleaseLetterTable();
+  EXPECT_TRUE(LetterTable.empty());
+  EXPECT_EQ(FindInLetterTable('A'), -1);
+}
+
+class NameFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetGlobals(); }
+  void TearDown() override { ResetGlobals(); }
+};
+
+TEST_F(NameFormTest, LayoutWithResultWidthByDataFile) {
+  const std::vector<std::pair<std::string, int>> cases = {
+      {"FL.DAT", 15}, {"IL.DAT", 18}, {"WI.DAT", 18}, {"MO.DAT", 20}, {"MD.DAT", kDesignFieldWidth}, {"", 42},
+  };
+  const char* captions[] = {
+      "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:", "Sex:", "License Number:"};
+  for (const auto& [dat, width] : cases) {
+    DatFile = dat;
+    MemoryForm form("Somewhere");
+    SetupNameForm(form, "line one\nline two");
+    EXPECT_EQ(form.Width(5), width) << dat;
+    EXPECT_EQ(form.Title(), "Somewhere");
+    EXPECT_FALSE(form.InfoVisible());
+    EXPECT_TRUE(form.Shown());
+    EXPECT_EQ(form.FocusedField(), 0);
+    for (int i = 0; i < kFieldCount; ++i) {
+      EXPECT_EQ(form.Label(i), captions[i]);
+      EXPECT_TRUE(form.LabelVisible(i));
+      EXPECT_TRUE(form.FieldVisible(i));
+    }
+    EXPECT_EQ(form.Width(0), kDesignFieldWidth);
+    EXPECT_EQ(form.Width(1), kDesignFieldWidth);
+    EXPECT_EQ(form.Width(2), 1);
+    EXPECT_EQ(form.Width(3), 9);
+    EXPECT_EQ(form.Width(4), 7);
+    EXPECT_EQ(form.Label(kInstructionsLabel), "line one\nline two");
+    EXPECT_TRUE(form.LabelVisible(kInstructionsLabel));
+    EXPECT_EQ(form.LabelAt(kInstructionsLabel).top, 14);
+    EXPECT_EQ(form.LabelAt(kInstructionsLabel).height, 4);
+  }
+}
+
+struct AcceptCase {
+  const char* what;
+  std::vector<std::string> fields;  // TEXT2(0) to TEXT2(5)
+  bool accepted;
+  int bells;
+  int focus;           // the focus starts on TEXT2(5)
+  std::string result;  // TEXT2(5) afterwards
+};
+
+TEST_F(NameFormTest, AcceptNameInputReportsTheFirstMissingRequiredField) {
+  const std::vector<AcceptCase> cases = {
+      {"complete", {"SMITH", "JOHN", "Q", "07/15/60", "M", "old"}, true, 0, 5, "OLD"},
+      {"no last name", {"", "JOHN", "Q", "07/15/60", "M", ""}, false, 1, 0, "INCOMPLETE"},
+      {"no first name", {"SMITH", "", "Q", "07/15/60", "M", ""}, false, 1, 1, "INCOMPLETE"},
+      {"no middle initial", {"SMITH", "JOHN", "", "07/15/60", "M", ""}, true, 0, 2, ""},
+      {"no middle, no sex", {"SMITH", "JOHN", "", "07/15/60", "", ""}, true, 0, 2, ""},
+      {"no middle, no date", {"SMITH", "JOHN", "", "", "M", ""}, false, 1, 3, "INCOMPLETE"},
+      {"no date", {"SMITH", "JOHN", "Q", "", "M", ""}, false, 1, 3, "INCOMPLETE"},
+      {"no sex", {"SMITH", "JOHN", "Q", "07/15/60", "", ""}, false, 1, 4, "INCOMPLETE"},
+      {"bad date", {"SMITH", "JOHN", "Q", "13/01/60", "M", ""}, false, 1, 3, "INCOMPLETE"},
+      {"last and first empty", {"", "", "", "", "", ""}, false, 1, 0, "INCOMPLETE"},
+  };
+  for (const AcceptCase& c : cases) {
+    MemoryForm form;
+    for (int i = 0; i < kFieldCount; ++i) form.SetText(i, c.fields[static_cast<std::size_t>(i)]);
+    form.SetFocus(5);
+    EXPECT_EQ(AcceptNameInput(form, {0, 1, 3, 4}, 5), c.accepted) << c.what;
+    EXPECT_EQ(form.Bells(), c.bells) << c.what;
+    EXPECT_EQ(form.FocusedField(), c.focus) << c.what;
+    EXPECT_EQ(form.Text(5), c.result) << c.what;
+  }
+}
+
+TEST_F(NameFormTest, AcceptNameInputUppercasesAllButTheDate) {
+  MemoryForm form;
+  const std::vector<std::string> typed = {"smith", "john", "q", "07/15/60", "male", "x"};
+  for (int i = 0; i < kFieldCount; ++i) form.SetText(i, typed[static_cast<std::size_t>(i)]);
+  EXPECT_TRUE(AcceptNameInput(form, {0, 1, 3, 4}, 5));
+  const std::vector<std::string> expected = {"SMITH", "JOHN", "Q", "07/15/60", "MALE", "X"};
+  for (int i = 0; i < kFieldCount; ++i) EXPECT_EQ(form.Text(i), expected[static_cast<std::size_t>(i)]);
+}
+
+}  // namespace
+}  // namespace zarn

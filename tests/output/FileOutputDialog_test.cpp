@@ -1,0 +1,478 @@
+// The File Output dialog and disk-file output, driven through the whole
+// program on the headless backend.
+#include "output/FileOutputDialog.h"
+
+#include <gtest/gtest.h>
+
+#include "base/HelpStack.h"
+#include "screens/SelectionList.h"
+#include "tests/ProgramFixture.h"
+#include "winsys/controls/CheckBox.h"
+#include "winsys/controls/CommandButton.h"
+#include "winsys/controls/DirListBox.h"
+#include "winsys/controls/DriveListBox.h"
+#include "winsys/controls/FileListBox.h"
+#include "winsys/controls/TextBox.h"
+#include "winsys/platform/PathName.h"
+
+namespace zarn::testing {
+namespace {
+
+using winsys::keys::Backspace;
+using winsys::keys::BackTab;
+using winsys::keys::Down;
+using winsys::keys::End;
+using winsys::keys::Enter;
+using winsys::keys::Esc;
+using winsys::keys::Home;
+using winsys::keys::Tab;
+
+// The dialog stands at Top 1, Left 9 with a border: its inside starts at
+// screen row 4, column 11.
+constexpr int kInsideRow = 4;
+constexpr int kInsideCol = 11;
+
+class FileOutputTest : public ProgramTest {
+ protected:
+  std::string DataDir() const { return winsys::NormalizePath(fs::current_path().string(), "/"); }
+
+  // Ctrl+D, the box checked, the name typed into the name box, Enter.
+  void ChooseFile(const std::string& name) {
+    Ctrl('D');
+    Type(" ");
+    Key(Tab);
+    Type(name);
+    Key(Enter);
+  }
+
+  // A Florida result from the list (the list must be in front).
+  void Florida() {
+    Type("F");
+    Key(Enter);
+    Type("smith");
+    Key(Tab);
+    Type("john");
+    Key(Tab);
+    Type("q");
+    Key(Tab);
+    Type("071560");
+    Key(Tab);
+    Type("m");
+    Key(Enter);
+  }
+
+  static std::string FloridaBlock() {
+    return std::string("\n\rFlorida\n") + "\n\r                Last Name: SMITH" +
+           "\n\r               First Name: JOHN" + "\n\r           Middle Initial: Q" +
+           "\n\r            Date of Birth: 07/15/60" + "\n\r                      Sex: MALE" +
+           "\n\r           License Number: S530-475-60-255" + "\n\n\rEND Florida\r" + std::string(66, '=');
+  }
+
+  // The six controls that stand only while the box is checked.
+  static std::vector<bool> ChoiceVisible() {
+    return {FileText1().Visible(), File1().Visible(),    Dir1().Visible(),
+            Drive1().Visible(),    Command1().Visible(), Command2().Visible()};
+  }
+};
+
+const std::vector<bool> kAllShown(6, true);
+const std::vector<bool> kAllHidden(6, false);
+
+TEST_F(FileOutputTest, FirstOpeningShowsOnlyTheCheckBoxAndSpaceShowsTheRest) {
+  PassStartupNotice();
+  Ctrl('D');
+  Check([this] {
+    EXPECT_TRUE(FileForm().Visible());
+    EXPECT_EQ(FileForm().Top(), 1);
+    EXPECT_EQ(FileForm().Left(), 9);
+    EXPECT_EQ(HelpFileName(), "FILE.HLP");
+    EXPECT_EQ(OutputChk().Value(), 0);
+    EXPECT_EQ(ChoiceVisible(), kAllHidden);
+    EXPECT_NE(backend_->RowText(kInsideRow - 1).find(" File Output "), std::string::npos) << Screen();
+    EXPECT_EQ(backend_->RowText(kInsideRow + 1).substr(kInsideCol + 2, 19), "[ ] Output to File:")
+        << Screen();
+    EXPECT_FALSE(OnScreen("AB.DAT"));
+    EXPECT_FALSE(OnScreen("Cancel"));
+  });
+  Ctrl('D');  // a second Ctrl+D while it is open opens nothing more
+  Check([this] { EXPECT_EQ(app_->ModalDepth(), 1); });
+  Type(" ");
+  Check([this] {
+    EXPECT_EQ(OutputChk().Value(), 1);
+    EXPECT_EQ(ChoiceVisible(), kAllShown);
+    EXPECT_EQ(backend_->RowText(kInsideRow + 1).substr(kInsideCol + 2, 4), "[\xFB] ") << Screen();
+    // The file list at row 3, column 2: the data directory's files, sorted.
+    EXPECT_EQ(backend_->RowText(kInsideRow + 3).substr(kInsideCol + 2, 8), " AB.DAT ") << Screen();
+    EXPECT_EQ(backend_->RowText(kInsideRow + 4).substr(kInsideCol + 2, 8), " AK.DAT ");
+    // The drive list at row 3, column 23; the directory list below it starts at the root.
+    EXPECT_EQ(backend_->RowText(kInsideRow + 3).substr(kInsideCol + 23, 3), " / ");
+    EXPECT_EQ(backend_->RowText(kInsideRow + 5).substr(kInsideCol + 23, 3), " / ");
+    EXPECT_TRUE(OnScreen("OK"));
+    EXPECT_TRUE(OnScreen("Cancel"));
+    EXPECT_EQ(Dir1().Path(), DataDir());
+    EXPECT_EQ(File1().Path(), DataDir());
+    EXPECT_EQ(File1().Pattern(), "*.*");
+    EXPECT_EQ(Drive1().Drive(), "/");
+  });
+  Type(" ");  // clear again: the six hide
+  Check([] { EXPECT_EQ(ChoiceVisible(), kAllHidden); });
+  Key(Esc);  // with the buttons hidden, Esc on the box leaves
+  Run();
+  EXPECT_FALSE(FileForm().Loaded());
+  EXPECT_EQ(FileOutputOn, 0);
+  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_TRUE(Selist().Visible());
+}
+
+TEST_F(FileOutputTest, ANameAndEnterTurnOutputOnReopeningShowsItUncheckingAndEscTurnItOff) {
+  PassStartupNotice();
+  ChooseFile("results.txt");
+  Check([this] {
+    EXPECT_FALSE(FileForm().Loaded());
+    EXPECT_EQ(FileOutputOn, 1);
+    EXPECT_EQ(OutputFile, DataDir() + "/results.txt");
+    EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  });
+  Ctrl('D');
+  Check([this] {
+    EXPECT_EQ(OutputChk().Value(), 1);
+    EXPECT_EQ(ChoiceVisible(), kAllShown);
+    EXPECT_EQ(FileText1().Text(), "results.txt");
+    EXPECT_EQ(Dir1().Path(), DataDir());
+    EXPECT_EQ(Drive1().Drive(), "/");
+    EXPECT_EQ(DirPending, 0);
+  });
+  Type(" ");
+  Key(Esc);
+  Check([this] {
+    EXPECT_FALSE(FileForm().Loaded());
+    EXPECT_EQ(FileOutputOn, 0);
+    EXPECT_EQ(OutputFile, DataDir() + "/results.txt") << "the choice is kept";
+  });
+  Florida();
+  Key(Esc);
+  Run();
+  EXPECT_FALSE(fs::exists("results.txt")) << "nothing is written while output is off";
+}
+
+TEST_F(FileOutputTest, AChoiceTurnedOffComesBackWhenTheBoxIsCheckedAgain) {
+  PassStartupNotice();
+  ChooseFile("results.txt");
+  Ctrl('D');
+  Type(" ");
+  Key(Esc);  // off
+  Ctrl('D');
+  Check([] {
+    EXPECT_EQ(OutputChk().Value(), 0);
+    EXPECT_EQ(ChoiceVisible(), kAllHidden);
+  });
+  Type(" ");
+  Check([] { EXPECT_EQ(FileText1().Text(), "results.txt"); });
+  Key(Esc);  // Cancel with a name: off stays off
+  Check([] { EXPECT_EQ(FileOutputOn, 0); });
+  Ctrl('D');
+  Type(" ");
+  Key(Enter);  // OK: on again with the same file
+  Run();
+  EXPECT_EQ(FileOutputOn, 1);
+  EXPECT_EQ(OutputFile, DataDir() + "/results.txt");
+}
+
+TEST_F(FileOutputTest, CancelWithANameKeepsThePreviousState) {
+  PassStartupNotice();
+  // Off before: a name typed and Cancel leave it off.
+  Ctrl('D');
+  Type(" ");
+  Key(Tab);
+  Type("first.txt");
+  Key(Esc);
+  Check([] {
+    EXPECT_FALSE(FileForm().Loaded());
+    EXPECT_EQ(FileOutputOn, 0);
+    EXPECT_EQ(OutputFile, "");
+  });
+  // On before: another name typed and Cancel keep the first file.
+  ChooseFile("first.txt");
+  Ctrl('D');
+  Key(Tab);
+  Key(End);
+  for (int i = 0; i < 9; ++i) Key(Backspace);
+  Type("second.txt");
+  Check([] { EXPECT_EQ(FileText1().Text(), "second.txt"); });
+  Key(Esc);
+  Check([this] {
+    EXPECT_EQ(FileOutputOn, 1);
+    EXPECT_EQ(OutputFile, DataDir() + "/first.txt");
+  });
+  // On before, the name box emptied: Cancel turns output off.
+  Ctrl('D');
+  Key(Tab);
+  Key(End);
+  for (int i = 0; i < 9; ++i) Key(Backspace);
+  Check([] { EXPECT_EQ(FileText1().Text(), ""); });
+  Key(Esc);
+  Run();
+  EXPECT_EQ(FileOutputOn, 0);
+  EXPECT_EQ(OutputFile, DataDir() + "/first.txt");
+}
+
+TEST_F(FileOutputTest, EnterAfterMovingInTheDirectoryListOpensTheDirectory) {
+  fs::create_directory("logs");
+  std::ofstream("logs/old.txt") << "x";
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Key(Tab);   // name box
+  Key(Tab);   // file list
+  Key(Tab);   // directory list
+  Key(Down);  // logs, the only subdirectory
+  Check([this] {
+    EXPECT_EQ(DirPending, 1);
+    EXPECT_EQ(Dir1().EntryPath(Dir1().ListIndex()), DataDir() + "/logs");
+    EXPECT_EQ(Dir1().Path(), DataDir()) << "moving opens nothing yet";
+  });
+  Key(Enter);
+  Check([this] {
+    EXPECT_TRUE(FileForm().Visible()) << "the dialog stays open";
+    EXPECT_EQ(Dir1().Path(), DataDir() + "/logs");
+    EXPECT_EQ(File1().Path(), DataDir() + "/logs");
+    EXPECT_EQ(File1().ListCount(), 1);
+    EXPECT_EQ(File1().List(0), "old.txt");
+    EXPECT_EQ(DirPending, 0);
+    EXPECT_EQ(FileOutputOn, 0);
+  });
+  Key(Enter);  // a second Enter with an empty name box does nothing
+  Check([] {
+    EXPECT_TRUE(FileForm().Visible());
+    EXPECT_EQ(FileOutputOn, 0);
+  });
+  Key(BackTab);  // to the file list: leaving the directory list opens its highlight (logs again)
+  Key(Down);     // the highlighted file's name goes into the name box
+  Check([this] {
+    EXPECT_EQ(Dir1().Path(), DataDir() + "/logs");
+    EXPECT_EQ(FileText1().Text(), "old.txt");
+  });
+  Key(Enter);
+  Run();
+  EXPECT_EQ(FileOutputOn, 1);
+  EXPECT_EQ(OutputFile, DataDir() + "/logs/old.txt");
+}
+
+TEST_F(FileOutputTest, LeavingTheDirectoryListWithTabOpensTheHighlightedDirectory) {
+  fs::create_directory("logs");
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Key(Tab);
+  Key(Tab);
+  Key(Tab);
+  Key(Down);
+  Key(Tab);  // to the drive list
+  Check([this] {
+    EXPECT_EQ(Dir1().Path(), DataDir() + "/logs");
+    EXPECT_EQ(DirPending, 0);
+    EXPECT_TRUE(FileForm().Visible());
+  });
+  Key(Esc);
+  Run();
+}
+
+TEST_F(FileOutputTest, AWildcardFiltersTheFileListAndAnEmptyNameDoesNothing) {
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Key(Enter);  // empty name box
+  Check([] {
+    EXPECT_TRUE(FileForm().Visible());
+    EXPECT_EQ(FileOutputOn, 0);
+  });
+  Key(Tab);
+  Type("*.hlp");
+  Key(Enter);
+  Check([this] {
+    EXPECT_TRUE(FileForm().Visible());
+    EXPECT_EQ(FileOutputOn, 0);
+    EXPECT_EQ(File1().Pattern(), "*.hlp");
+    ASSERT_GT(File1().ListCount(), 10);
+    for (int i = 0; i < File1().ListCount(); ++i) {
+      EXPECT_EQ(File1().List(i).substr(File1().List(i).size() - 4), ".HLP") << File1().List(i);
+    }
+    EXPECT_EQ(backend_->RowText(kInsideRow + 3).substr(kInsideCol + 2, 8), " AX.HLP ") << Screen();
+  });
+  Key(Tab);   // the file list
+  Key(Down);  // its first file goes into the name box
+  Check([] { EXPECT_EQ(FileText1().Text(), "AX.HLP"); });
+  Key(Enter);
+  Run();
+  EXPECT_EQ(FileOutputOn, 1);
+  EXPECT_EQ(OutputFile, DataDir() + "/AX.HLP");
+}
+
+TEST_F(FileOutputTest, TheRootDirectoryAndTypedPathsGiveOneSeparator) {
+  fs::create_directory("logs");
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Key(Tab);
+  Key(Tab);
+  Key(Tab);
+  Key(Home);  // the root
+  Key(Enter);
+  Key(BackTab);
+  Key(BackTab);
+  Type("zarn-never-written.txt");
+  Check([] { EXPECT_EQ(Dir1().Path(), "/"); });
+  Key(Enter);
+  Check([] {
+    EXPECT_EQ(FileOutputOn, 1);
+    EXPECT_EQ(OutputFile, "/zarn-never-written.txt");
+  });
+  // A name with backslashes is used as typed, from the data directory.
+  Ctrl('D');
+  Check([] {
+    EXPECT_EQ(Dir1().Path(), "/");
+    EXPECT_EQ(FileText1().Text(), "zarn-never-written.txt");
+  });
+  Key(Tab);
+  Key(End);
+  for (int i = 0; i < 22; ++i) Key(Backspace);
+  Type("logs\\\\out.txt");
+  Key(Enter);
+  Check([] { EXPECT_EQ(OutputFile, "logs/out.txt"); });
+  Type("D");  // Delaware's information text goes into logs/out.txt
+  Key(Enter);
+  Key(Esc);
+  Run();
+  EXPECT_EQ(Slurp("logs/out.txt"), "\n\r" + Slurp("DE.DAT") + "\r\n");
+}
+
+TEST_F(FileOutputTest, ResultsAndInformationTextsAreAppendedByteForByteInOrder) {
+  std::ofstream("journal.txt", std::ios::binary) << "kept\r\n";
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Key(Tab);
+  Type("JOURNAL.TXT");  // the existing file, named in capitals
+  Key(Enter);
+  Florida();
+  Key(Esc);
+  Key(Home);  // Alabama, so that D is Delaware
+  Type("D");  // Delaware
+  Key(Enter);
+  Key(Esc);
+  Run();
+  EXPECT_EQ(FileOutputOn, 1);
+  const std::string delaware = Slurp("DE.DAT");
+  ASSERT_FALSE(delaware.empty());
+  EXPECT_EQ(Slurp("journal.txt"), "kept\r\n" + FloridaBlock() + "\r\n" + "\n\r" + delaware + "\r\n");
+  EXPECT_FALSE(fs::exists("JOURNAL.TXT") && !fs::equivalent("JOURNAL.TXT", "journal.txt"));
+}
+
+TEST_F(FileOutputTest, AMissingDirectoryGivesTheErrorBoxAfterEachResultAndTheProgramGoesOn) {
+  PassStartupNotice();
+  ChooseFile("nodir/out.txt");
+  Check([] { EXPECT_EQ(OutputFile, "nodir/out.txt"); });
+  Florida();
+  Check([this] {
+    EXPECT_TRUE(OnScreen("File Output Error")) << Screen();
+    EXPECT_TRUE(OnScreen("Path not found"));
+    EXPECT_TRUE(OnScreen(".  Cannot write to nodir/out.txt"));
+  });
+  Key(Enter);
+  Check([this] {
+    EXPECT_FALSE(OnScreen("File Output Error"));
+    EXPECT_TRUE(OnScreen("S530-475-60-255")) << "the result stays on the form";
+  });
+  Key(Enter);  // the same computation again: the box again
+  Check([this] { EXPECT_TRUE(OnScreen("File Output Error")) << Screen(); });
+  Key(Enter);
+  // Reopening shows the whole path in the name box, its directory missing.
+  Ctrl('D');
+  Check([this] {
+    EXPECT_EQ(FileText1().Text(), "nodir/out.txt");
+    EXPECT_EQ(Dir1().Path(), DataDir());
+  });
+  Type(" ");
+  Key(Esc);    // off
+  Key(Enter);  // computing again writes nothing and shows no box
+  Check([this] { EXPECT_FALSE(OnScreen("File Output Error")) << Screen(); });
+  Key(Esc);
+  Run();
+  EXPECT_EQ(FileOutputOn, 0);
+  EXPECT_TRUE(Selist().Visible());
+  EXPECT_FALSE(fs::exists("nodir"));
+}
+
+TEST_F(FileOutputTest, TurningOutputOffStopsTheWrites) {
+  PassStartupNotice();
+  ChooseFile("log.txt");
+  Florida();
+  Check([this] { EXPECT_EQ(Slurp("log.txt"), FloridaBlock() + "\r\n"); });
+  Ctrl('D');  // from the calculator's form
+  Type(" ");
+  Key(Esc);
+  Check([this] {
+    EXPECT_EQ(FileOutputOn, 0);
+    EXPECT_EQ(HelpFileName(), "FL.HLP") << "the calculator's help is in front again";
+  });
+  Key(Enter);  // computes again
+  Key(Esc);
+  Key(Home);  // Alabama, so that D is Delaware
+  Type("D");
+  Key(Enter);
+  Key(Esc);
+  Run();
+  EXPECT_EQ(Slurp("log.txt"), FloridaBlock() + "\r\n");
+}
+
+TEST_F(FileOutputTest, ADoubleClickInTheFileListChoosesThatFile) {
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Check([this] {
+    // The second file of the list, AK.DAT, at inside row 4.
+    backend_->PushClick(kInsideRow + 4, kInsideCol + 5, 1);
+    backend_->PushClick(kInsideRow + 4, kInsideCol + 5, 2);
+  });
+  Run();
+  EXPECT_FALSE(FileForm().Loaded());
+  EXPECT_EQ(FileOutputOn, 1);
+  EXPECT_EQ(OutputFile, DataDir() + "/AK.DAT");
+}
+
+}  // namespace
+}  // namespace zarn::testing
+
+namespace zarn::testing {
+namespace {
+
+TEST_F(FileOutputTest, ADriveThatCannotBeOpenedPutsTheDriveListBackSilently) {
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Check([this] {
+    const std::string before = Dir1().Path();
+    Drive1().SetDrives({"/", "/zarn-no-such-drive"});
+    EXPECT_TRUE(Drive1().SetDrive("/zarn-no-such-drive"));
+    EXPECT_EQ(Drive1().Drive(), "/") << "back to the drive of the directory list";
+    EXPECT_EQ(Dir1().Path(), before) << "the directory list stays where it was";
+    EXPECT_FALSE(OnScreen("Error"));
+  });
+  Key(Tab);
+  Key(Tab);
+  Key(Tab);
+  Key(Tab);   // the drive list
+  Type(" ");  // drops down; Enter chooses "/": the directory list goes to the root
+  Key(Enter);
+  Check([] {
+    EXPECT_EQ(Dir1().Path(), "/");
+    EXPECT_EQ(File1().Path(), "/");
+    EXPECT_TRUE(FileForm().Visible()) << "choosing a drive does not close the dialog";
+  });
+  Key(Esc);
+  Run();
+  EXPECT_EQ(FileOutputOn, 0);
+}
+
+}  // namespace
+}  // namespace zarn::testing

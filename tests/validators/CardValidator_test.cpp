@@ -1,0 +1,532 @@
+#include "validators/CardValidator.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/Globals.h"
+#include "base/HelpStack.h"
+#include "compute/EntryTable.h"
+#include "compute/MemoryForm.h"
+#include "validators/Luhn.h"
+
+namespace zarn {
+namespace {
+
+constexpr int kNumber = CardValidator::kNumberField;
+constexpr int kResult = CardValidator::kResultField;
+
+// What one validation run leaves on the form.
+struct RunResult {
+  std::string number;
+  std::string result;
+  int bells = 0;
+  int focus = kNoField;
+};
+
+// Chooses the list entry as the selection list does (DatFile from the entry
+// table), sets the validator up, types the number and presses Enter with the
+// focus in focusField.
+RunResult RunCard(const std::string& entry, const std::string& input, int focusField = kResult) {
+  ResetGlobals();
+  const Entry* listEntry = FindEntry(entry);
+  EXPECT_NE(listEntry, nullptr) << entry;
+  DatFile = listEntry != nullptr ? listEntry->datFile : "";
+  MemoryForm form(entry);
+  CardValidator validator;
+  EXPECT_TRUE(validator.Setup(form));
+  form.SetText(kNumber, input);
+  form.SetFocus(focusField);
+  EXPECT_TRUE(validator.Compute(form));
+  return {form.Text(kNumber), form.Text(kResult), form.Bells(), form.FocusedField()};
+}
+
+// A second implementation of the check, written from the other end: walk
+// leftwards from the check digit, alternating between plain and doubled
+// digits, a doubled digit taken from a table of its digit sums.
+bool ReferenceLuhn(const std::string& digits) {
+  static constexpr int kDoubledSum[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+  int sum = 0;
+  bool doubled = false;
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    const int d = (*it >= '0' && *it <= '9') ? *it - '0' : 0;
+    sum += doubled ? kDoubledSum[d] : d;
+    doubled = !doubled;
+  }
+  return sum % 10 == 0;
+}
+
+void ExpectOutcome(const RunResult& got, const std::string& wantNumber, const std::string& wantResult,
+                   const std::string& label) {
+  EXPECT_EQ(got.number, wantNumber) << label;
+  EXPECT_EQ(got.result, wantResult) << label;
+  // Only a bad entry rings the bell and takes the focus to the number field;
+  // every other outcome leaves the focus where Enter was pressed.
+  const bool bad = wantResult == "BAD #";
+  EXPECT_EQ(got.bells, bad ? 1 : 0) << label;
+  EXPECT_EQ(got.focus, bad ? kNumber : kResult) << label;
+}
+
+TEST(CardValidatorSetup, LaysOutTheFormForEachEntry) {
+  struct Case {
+    const char* entry;
+    int width;
+    const char* help;
+  };
+  const Case cases[] = {
+      {"AMEX", 18, "AX.HLP"},     {"Carte Blanche", 17, "DI.HLP"}, {"Diners Club", 17, "DI.HLP"},
+      {"Discover", 20, "DS.HLP"}, {"MasterCard", 20, "MC.HLP"},    {"Visa", 20, "VS.HLP"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    ResetGlobals();
+    DatFile = FindEntry(c.entry)->datFile;
+    MemoryForm form(c.entry);
+    CardValidator validator;
+    ASSERT_TRUE(validator.Setup(form));
+
+    EXPECT_EQ(HelpFileName(), c.help);
+    PopHelp();
+    EXPECT_EQ(HelpFileName(), "ZARN.HLP") << "pushed exactly once";
+
+    EXPECT_TRUE(form.Shown());
+    EXPECT_FALSE(form.InfoVisible());
+    EXPECT_EQ(form.Title(), c.entry);
+    EXPECT_EQ(form.Label(1), "Credit Card Number:");
+    EXPECT_EQ(form.Label(2), "Checksum Validation:");
+    EXPECT_EQ(form.Label(6), std::string(" Enter a ") + c.entry +
+                                 " number to perform a checksum validation.\n"
+                                 " You may use spaces or dashes as delimiters, or you may enter\n"
+                                 " the number without delimiters.");
+    EXPECT_EQ(form.LabelAt(6).top, 11);
+    EXPECT_EQ(form.LabelAt(6).height, 5);
+    for (int i = 0; i <= 6; ++i) {
+      EXPECT_EQ(form.LabelVisible(i), i == 1 || i == 2 || i == 6) << "LABEL2(" << i << ")";
+    }
+    for (int i = 0; i < kFieldCount; ++i) {
+      EXPECT_EQ(form.FieldVisible(i), i == 1 || i == 2) << "TEXT2(" << i << ")";
+    }
+    EXPECT_EQ(form.Width(kNumber), c.width);
+    EXPECT_EQ(form.Width(kResult), 7);
+    EXPECT_EQ(form.FocusedField(), kNumber);
+  }
+}
+
+TEST(CardValidatorSetup, AmexInstructionKeepsTheArticleAsItIs) {
+  ResetGlobals();
+  DatFile = "AX.DAT";
+  MemoryForm form("AMEX");
+  CardValidator validator;
+  validator.Setup(form);
+  EXPECT_EQ(form.Label(6).substr(0, 20), " Enter a AMEX number");
+}
+
+struct LayoutCase {
+  const char* entry;
+  const char* input;
+  const char* wantNumber;  // the number field after the run
+  const char* wantResult;
+};
+
+void RunLayoutTable(const std::vector<LayoutCase>& cases) {
+  for (const LayoutCase& c : cases) {
+    const std::string label = std::string(c.entry) + " [" + c.input + "]";
+    ExpectOutcome(RunCard(c.entry, c.input), c.wantNumber, c.wantResult, label);
+  }
+}
+
+TEST(CardValidatorLayout, AmexGroupsFourSixFive) {
+  RunLayoutTable({
+      {"AMEX", "378282246310005", "3782-822463-10005", "PASSED"},
+      {"AMEX", "3782 822463 10005", "3782 822463 10005", "PASSED"},
+      {"AMEX", "3782-822463 10005", "3782-822463 10005", "PASSED"},
+      {"AMEX", "3714-496353-98431", "3714-496353-98431", "PASSED"},
+      {"AMEX", "378282246310006", "3782-822463-10006", "FAILED"},
+      // 17 characters are cut at positions 5 and 12 whatever stands there.
+      {"AMEX", "37829822463910005", "37829822463910005", "PASSED"},
+      // The rewrite goes by position, blanks and all.
+      {"AMEX", "3782 822463 100", "3782- 82246-3 100", "FAILED"},
+      {"AMEX", "37828224631000", "37828224631000", "BAD #"},
+      {"AMEX", "3782822463100055", "3782822463100055", "BAD #"},
+      {"AMEX", "3782 822463 1000", "3782 822463 1000", "BAD #"},
+      {"AMEX", "478282246310005", "4782-822463-10005", "BAD #"},
+      {"AMEX", "4782 822463 10005", "4782 822463 10005", "BAD #"},
+      {"AMEX", "3782x822463-10005", "3782x822463-10005", "BAD #"},
+      {"AMEX", "37828224631000X", "37828224631000X", "BAD #"},
+      {"AMEX", "", "", "BAD #"},
+      {"AMEX", "378282246310005378282246310005", "378282246310005378282246310005", "BAD #"},
+  });
+}
+
+TEST(CardValidatorLayout, DinersClubAndCarteBlancheGroupFourSixFour) {
+  for (const char* entry : {"Diners Club", "Carte Blanche"}) {
+    RunLayoutTable({
+        {entry, "30569309025904", "3056-930902-5904", "PASSED"},
+        {entry, "38520000023237", "3852-000002-3237", "PASSED"},
+        {entry, "3056 930902 5904", "3056 930902 5904", "PASSED"},
+        {entry, "3056-930902 5904", "3056-930902 5904", "PASSED"},
+        {entry, "30569309025905", "3056-930902-5905", "FAILED"},
+        // No first-character test: any first digit is validated.
+        {entry, "00079927398713", "0007-992739-8713", "PASSED"},
+        {entry, "3056930902590", "3056930902590", "BAD #"},
+        {entry, "305693090259044", "305693090259044", "BAD #"},
+        {entry, "3056 930902 590", "3056 930902 590", "BAD #"},
+        {entry, "3056-93O902-5904", "3056-93O902-5904", "BAD #"},
+        {entry, "", "", "BAD #"},
+    });
+  }
+}
+
+TEST(CardValidatorLayout, DiscoverGroupsFourFourFourFour) {
+  RunLayoutTable({
+      {"Discover", "6011111111111117", "6011-1111-1111-1117", "PASSED"},
+      {"Discover", "6011 0009 9013 9424", "6011 0009 9013 9424", "PASSED"},
+      {"Discover", "6011-0009 9013-9424", "6011-0009 9013-9424", "PASSED"},
+      {"Discover", "6011111111111118", "6011-1111-1111-1118", "FAILED"},
+      {"Discover", "601111111111111", "601111111111111", "BAD #"},
+      {"Discover", "60111111111111177", "60111111111111177", "BAD #"},
+      {"Discover", "4111111111111111", "4111-1111-1111-1111", "BAD #"},
+      {"Discover", "5555 5555 5555 4444", "5555 5555 5555 4444", "BAD #"},
+      {"Discover", "6011 1111 1111 111?", "6011 1111 1111 111?", "BAD #"},
+      {"Discover", "", "", "BAD #"},
+  });
+}
+
+TEST(CardValidatorLayout, MasterCardGroupsFourFourFourFour) {
+  RunLayoutTable({
+      {"MasterCard", "5555555555554444", "5555-5555-5555-4444", "PASSED"},
+      {"MasterCard", "5105 1051 0510 5100", "5105 1051 0510 5100", "PASSED"},
+      {"MasterCard", "5105-1051 0510-5100", "5105-1051 0510-5100", "PASSED"},
+      {"MasterCard", "5555555555554445", "5555-5555-5555-4445", "FAILED"},
+      {"MasterCard", "555555555555444", "555555555555444", "BAD #"},
+      {"MasterCard", "6011111111111117", "6011-1111-1111-1117", "BAD #"},
+      {"MasterCard", "4111 1111 1111 1111", "4111 1111 1111 1111", "BAD #"},
+      {"MasterCard", "5555 5555 5555 444a", "5555 5555 5555 444a", "BAD #"},
+      {"MasterCard", "", "", "BAD #"},
+  });
+}
+
+TEST(CardValidatorLayout, VisaSixteenAndThirteenDigits) {
+  RunLayoutTable({
+      {"Visa", "4111111111111111", "4111-1111-1111-1111", "PASSED"},
+      {"Visa", "4012888888881881", "4012-8888-8888-1881", "PASSED"},
+      {"Visa", "4111 1111 1111 1111", "4111 1111 1111 1111", "PASSED"},
+      {"Visa", "4111-1111 1111-1111", "4111-1111 1111-1111", "PASSED"},
+      // 19 characters are read at the fixed digit positions, whatever the
+      // characters between the groups are.
+      {"Visa", "4111111111111111111", "4111111111111111111", "PASSED"},
+      {"Visa", "4111111111111112", "4111-1111-1111-1112", "FAILED"},
+      // 13 characters are rewritten 4-3-3-3.
+      {"Visa", "4222222222222", "4222-222-222-222", "PASSED"},
+      {"Visa", "4007000000027", "4007-000-000-027", "PASSED"},
+      {"Visa", "4222222222223", "4222-222-222-223", "FAILED"},
+      // 16 characters holding a delimiter are the grouped 13-digit form.
+      {"Visa", "4222 222 222 222", "4222 222 222 222", "PASSED"},
+      {"Visa", "4007-000-000-027", "4007-000-000-027", "PASSED"},
+      {"Visa", "4007-000 000-028", "4007-000 000-028", "FAILED"},
+      // Without a delimiter only 13, 16 and 19 characters are numbers.
+      {"Visa", "42222222222222", "42222222222222", "BAD #"},
+      {"Visa", "422222222222222", "422222222222222", "BAD #"},
+      {"Visa", "41111111111111111", "41111111111111111", "BAD #"},
+      {"Visa", "5555555555554444", "5555-5555-5555-4444", "BAD #"},
+      {"Visa", "5222222222222", "5222-222-222-222", "BAD #"},
+      {"Visa", "5222 222 222 222", "5222 222 222 222", "BAD #"},
+      {"Visa", "4111 1111 1111 111l", "4111 1111 1111 111l", "BAD #"},
+      {"Visa", "", "", "BAD #"},
+      {"Visa", "4 1", "4 1", "BAD #"},
+  });
+}
+
+TEST(CardValidatorLayout, ACharacterOtherThanDigitSpaceOrDashIsRefusedBeforeAnyRewrite) {
+  // Plain-length entries that would be rewritten if they were accepted.
+  const std::string kOdd[] = {
+      std::string("4111111111111\xFE") + "11",  // code 254
+      std::string("411111111111111\x80"),       // code 128
+      std::string("4111111111111\x07") + "11",  // a control character
+      std::string("4111111111111\0", 14) + "11",
+      "4111111111111_11",
+      "4111111111111/11",
+      "4111111111111.11",
+      "4111\t11111111111",
+  };
+  for (const std::string& input : kOdd) {
+    ASSERT_EQ(input.size(), 16u);
+    ExpectOutcome(RunCard("Visa", input), input, "BAD #", "Visa byte test");
+    ExpectOutcome(RunCard("Discover", input), input, "BAD #", "Discover byte test");
+  }
+  const std::string amex =
+      "3782822463100\xFF"
+      "5";
+  ExpectOutcome(RunCard("AMEX", amex), amex, "BAD #", "AMEX byte test");
+  const std::string diners = "3056930902590\xB0";
+  ExpectOutcome(RunCard("Diners Club", diners), diners, "BAD #", "Diners byte test");
+}
+
+TEST(CardValidatorCheckDigit, EveryDigitStringLengthFromElevenToSixteen) {
+  struct Case {
+    const char* entry;
+    const char* input;
+    std::size_t digits;  // length of the digit string the layout gives
+    const char* want;
+  };
+  const Case cases[] = {
+      // Visa entries of other lengths with a delimiter are read 4-3-3 by
+      // position plus the last three characters; short ones give short strings.
+      {"Visa", "4111 00013", 11, "PASSED"},
+      {"Visa", "4111 00014", 11, "FAILED"},
+      {"Visa", "4012 888002", 12, "PASSED"},
+      {"Visa", "4012 888003", 12, "FAILED"},
+      {"Visa", "4222-222-222-222", 13, "PASSED"},
+      {"Visa", "4222-222-222-226", 13, "FAILED"},
+      {"Diners Club", "3852-000002-3237", 14, "PASSED"},
+      {"Diners Club", "3852-000002-3238", 14, "FAILED"},
+      {"AMEX", "3714-496353-98431", 15, "PASSED"},
+      {"AMEX", "3714-496353-98432", 15, "FAILED"},
+      {"Discover", "6011-0009-9013-9424", 16, "PASSED"},
+      {"Discover", "6011-0009-9013-9425", 16, "FAILED"},
+      // Fewer than eleven digits is not a card number.
+      {"Visa", "4111-1111", 10, "BAD #"},
+      {"Visa", "4111 111", 9, "BAD #"},
+      {"Visa", "4111 ", 4, "BAD #"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.entry) + " [" + c.input + "]";
+    ExpectOutcome(RunCard(c.entry, c.input), c.input, c.want, label);
+  }
+}
+
+TEST(CardValidatorCheckDigit, ChangingAnyOneDigitOfAValidNumberFails) {
+  struct Case {
+    const char* entry;
+    const char* plain;  // a published test number, typed without delimiters
+  };
+  const Case cases[] = {
+      {"AMEX", "378282246310005"},        {"AMEX", "371449635398431"},
+      {"Diners Club", "30569309025904"},  {"Carte Blanche", "38520000023237"},
+      {"Discover", "6011111111111117"},   {"Discover", "6011000990139424"},
+      {"MasterCard", "5555555555554444"}, {"MasterCard", "5105105105105100"},
+      {"Visa", "4111111111111111"},       {"Visa", "4012888888881881"},
+      {"Visa", "4222222222222"},          {"Visa", "4007000000027"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(RunCard(c.entry, c.plain).result, "PASSED") << c.entry << " " << c.plain;
+    const std::string plain = c.plain;
+    // The first digit is left alone: for most brands it is tested on its own.
+    for (std::size_t i = 1; i < plain.size(); ++i) {
+      for (int step = 1; step <= 9; ++step) {
+        std::string changed = plain;
+        changed[i] = static_cast<char>('0' + (plain[i] - '0' + step) % 10);
+        if (changed.starts_with("511")) continue;  // exempt from the check
+        EXPECT_EQ(RunCard(c.entry, changed).result, "FAILED") << c.entry << " " << changed;
+      }
+    }
+  }
+}
+
+TEST(CardValidatorCheckDigit, DelimitersInsideTheDigitStringCountZero) {
+  struct Case {
+    const char* entry;
+    const char* input;
+    const char* want;
+  };
+  const Case cases[] = {
+      // "3056-930902-5904" passes; a blank or dash where its 0 stands keeps it
+      // passing, one where the 5 stands makes it fail.
+      {"Diners Club", "3 56-930902-5904", "PASSED"},   {"Diners Club", "3-56-930902-5904", "PASSED"},
+      {"Diners Club", "3056-93 902-5904", "PASSED"},   {"Diners Club", "30 6-930902-5904", "FAILED"},
+      {"Diners Club", "3056-930902- 904", "FAILED"},   {"MasterCard", "5105 1 51 0510 5100", "PASSED"},
+      {"MasterCard", "5105-1051-0510-51 -", "PASSED"}, {"Discover", "6011 -111 1111 1117", "FAILED"},
+      {"AMEX", "3782-822463-1  05", "PASSED"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = std::string(c.entry) + " [" + c.input + "]";
+    ExpectOutcome(RunCard(c.entry, c.input), c.input, c.want, label);
+  }
+}
+
+TEST(CardValidatorExemption, NumbersBeginningWith511NeedNoCheckDigit) {
+  RunLayoutTable({
+      // 5111 1111 1111 1112 fails the check digit, yet is exempt.
+      {"MasterCard", "5111 1111 1111 1112", "5111 1111 1111 1112", "NOT REQ"},
+      {"MasterCard", "5111111111111112", "5111-1111-1111-1112", "NOT REQ"},
+      {"MasterCard", "5111-1111-1111-1118", "5111-1111-1111-1118", "NOT REQ"},
+      {"MasterCard", "5121 1111 1111 1112", "5121 1111 1111 1112", "FAILED"},
+      {"MasterCard", "5101 1111 1111 1112", "5101 1111 1111 1112", "FAILED"},
+      {"MasterCard", "51 11111111111112", "51 11111111111112", "BAD #"},
+      {"Diners Club", "51111111111111", "5111-111111-1111", "NOT REQ"},
+      {"Carte Blanche", "5111 111111 1112", "5111 111111 1112", "NOT REQ"},
+      {"Diners Club", "5121 111111 1112", "5121 111111 1112", "FAILED"},
+      // The first-character test comes first.
+      {"Visa", "5111111111111112", "5111-1111-1111-1112", "BAD #"},
+      {"Discover", "5111 1111 1111 1112", "5111 1111 1111 1112", "BAD #"},
+      {"AMEX", "511111111111111", "5111-111111-11111", "BAD #"},
+  });
+}
+
+TEST(CardValidatorRuns, EachRunStartsAfreshAndARewriteStays) {
+  ResetGlobals();
+  DatFile = "VS.DAT";
+  MemoryForm form("Visa");
+  CardValidator validator;
+  validator.Setup(form);
+
+  struct Step {
+    const char* input;  // null: run again on what the field holds
+    const char* wantNumber;
+    const char* wantResult;
+    int wantBells;  // bells so far
+  };
+  const Step steps[] = {
+      {"4111111111111111", "4111-1111-1111-1111", "PASSED", 0},
+      {nullptr, "4111-1111-1111-1111", "PASSED", 0},  // the rewritten form validates as typed
+      {"4111x", "4111x", "BAD #", 1},
+      {"4111111111111112", "4111-1111-1111-1112", "FAILED", 1},
+      {"4222222222222", "4222-222-222-222", "PASSED", 1},
+      {nullptr, "4222-222-222-222", "PASSED", 1},
+      {"", "", "BAD #", 2},
+  };
+  for (const Step& s : steps) {
+    if (s.input != nullptr) form.SetText(kNumber, s.input);
+    form.SetFocus(kNumber);
+    ASSERT_TRUE(validator.Compute(form));
+    EXPECT_EQ(form.Text(kNumber), s.wantNumber);
+    EXPECT_EQ(form.Text(kResult), s.wantResult) << (s.input ? s.input : "(again)");
+    EXPECT_EQ(form.Bells(), s.wantBells);
+    EXPECT_EQ(form.FocusedField(), kNumber);
+  }
+}
+
+TEST(CardValidatorRuns, FocusStaysInTheNumberFieldAfterAnyOutcome) {
+  for (const char* input : {"4111111111111111", "4111111111111112", "41"}) {
+    EXPECT_EQ(RunCard("Visa", input, kNumber).focus, kNumber) << input;
+  }
+  EXPECT_EQ(RunCard("MasterCard", "5111111111111112", kNumber).focus, kNumber);
+}
+
+TEST(CardValidatorRuns, AnUnknownBrandCodeRefusesEveryNumber) {
+  ResetGlobals();
+  DatFile = "XX.DAT";
+  MemoryForm form("Visa");
+  CardValidator validator;
+  ASSERT_TRUE(validator.Setup(form));
+  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  form.SetText(kNumber, "4111111111111111");
+  validator.Compute(form);
+  EXPECT_EQ(form.Text(kResult), "BAD #");
+  EXPECT_EQ(form.Bells(), 1);
+}
+
+TEST(CardValidatorRuns, AnyBytesGiveOneOfTheFourOutcomes) {
+  std::mt19937 rng(20240611);
+  std::uniform_int_distribution<int> lengthDist(0, 40);
+  std::uniform_int_distribution<int> byteDist(0, 255);
+  std::uniform_int_distribution<int> pickDist(0, 9);
+  const char* entries[] = {"AMEX", "Diners Club", "Discover", "MasterCard", "Visa"};
+  for (int round = 0; round < 3000; ++round) {
+    std::string input(static_cast<std::size_t>(lengthDist(rng)), '\0');
+    for (char& c : input) {
+      // Mostly card characters, so that all layouts are reached.
+      const int pick = pickDist(rng);
+      c = pick < 7   ? static_cast<char>('0' + byteDist(rng) % 10)
+          : pick < 9 ? "- "[byteDist(rng) % 2]
+                     : static_cast<char>(byteDist(rng));
+    }
+    const char* entry = entries[round % 5];
+    const RunResult got = RunCard(entry, input);
+    const bool refusedByCharacter = input.find_first_not_of("0123456789- ") != std::string::npos;
+    ASSERT_TRUE(got.result == "PASSED" || got.result == "FAILED" || got.result == "NOT REQ" ||
+                got.result == "BAD #")
+        << got.result;
+    ASSERT_EQ(got.bells, got.result == "BAD #" ? 1 : 0);
+    if (refusedByCharacter) {
+      ASSERT_EQ(got.result, "BAD #");
+      ASSERT_EQ(got.number, input);
+    }
+  }
+}
+
+TEST(CardValidatorRuns, AgreesWithAReferenceCheckOnRandomNumbers) {
+  struct Brand {
+    const char* entry;
+    char first;
+    std::size_t digits;
+  };
+  const Brand brands[] = {{"AMEX", '3', 15},       {"Diners Club", '3', 14}, {"Discover", '6', 16},
+                          {"MasterCard", '5', 16}, {"Visa", '4', 16},        {"Visa", '4', 13}};
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> digit(0, 9);
+  int passed = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const Brand& b = brands[round % 6];
+    std::string number(1, b.first);
+    while (number.size() < b.digits) number += static_cast<char>('0' + digit(rng));
+    if (number.starts_with("511")) continue;
+    const std::string want = ReferenceLuhn(number) ? "PASSED" : "FAILED";
+    passed += want == "PASSED";
+    ASSERT_EQ(RunCard(b.entry, number).result, want) << b.entry << " " << number;
+  }
+  EXPECT_GT(passed, 0) << "the random numbers reached both outcomes";
+}
+
+TEST(Luhn, TotalsOfPublishedNumbersAtEveryLength) {
+  struct Case {
+    const char* digits;
+    bool passes;
+  };
+  const Case cases[] = {
+      {"79927398713", true},
+      {"79927398710", false},
+      {"079927398713", true},
+      {"079927398714", false},
+      {"4222222222222", true},
+      {"4222222222223", false},
+      {"30569309025904", true},
+      {"30569309025905", false},
+      {"378282246310005", true},
+      {"378282246310015", false},
+      {"4111111111111111", true},
+      {"4111111111111121", false},
+      {"4 11111111111111", false},
+      {"40-2888888881881", false},
+      {"4012888888881881", true},
+      {"", true},
+      {"0", true},
+      {"18", true},
+      {"59", true},
+      {"00000000000000000000", true},
+      {"91", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LuhnPasses(c.digits), c.passes) << c.digits;
+    EXPECT_EQ(LuhnPasses(c.digits), ReferenceLuhn(c.digits)) << c.digits;
+  }
+}
+
+TEST(Luhn, DoubledDigitsAddTheirDigitSums) {
+  // Only the second-to-last character is doubled in a two-character string.
+  const struct {
+    const char* digits;
+    long long total;
+  } cases[] = {{"00", 0},  {"10", 2},   {"50", 1},   {"70", 5}, {"90", 9}, {"09", 9},
+               {"99", 18}, {"909", 18}, {"199", 19}, {"-9", 9}, {" 9", 9}, {"9-", 9}};
+  for (const auto& c : cases) EXPECT_EQ(LuhnTotal(c.digits), c.total) << c.digits;
+}
+
+TEST(Luhn, AgreesWithAReferenceOnRandomStrings) {
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> lengthDist(0, 24);
+  std::uniform_int_distribution<int> charDist(0, 11);
+  for (int round = 0; round < 5000; ++round) {
+    std::string s(static_cast<std::size_t>(lengthDist(rng)), '0');
+    for (char& c : s) {
+      const int pick = charDist(rng);
+      c = pick < 10 ? static_cast<char>('0' + pick) : (pick == 10 ? ' ' : '-');
+    }
+    ASSERT_EQ(LuhnPasses(s), ReferenceLuhn(s)) << "[" << s << "]";
+  }
+}
+
+}  // namespace
+}  // namespace zarn

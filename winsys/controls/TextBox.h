@@ -1,0 +1,109 @@
+// A text box, single-line or multi-line.
+//
+// Single-line: the text scrolls horizontally within the width so the cursor
+// stays visible; typing inserts at the cursor (replacing a selection),
+// Backspace and Delete remove, Left/Right/Home/End move, Shift with them
+// extends the selection.
+//
+// Multi-line: lines end at CR LF (a lone LF or CR also ends a line); long
+// lines wrap at the last blank that fits, a word longer than the width is
+// broken; Up/Down/PageUp/PageDown/Home/End move the cursor by display line,
+// Ctrl+Home/Ctrl+End go to the start/end of the text; Enter inserts CR LF;
+// with ScrollBar on, the rightmost column is a vertical scroll bar (colours
+// from the scroll-bar settings 13 and 14) and the text wraps one column
+// narrower.
+//
+// Colours: ForeColor/BackColor for the text; the selection is drawn with the
+// two swapped. A disabled text box uses the disabled colour (setting 8).
+//
+// Keys: KeyPress (see Control) runs first for character keys, also when
+// ReadOnly is set, so the program may discard keys; KeyDown runs first for
+// the other keys. ReadOnly text boxes still move the cursor and scroll.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "winsys/core/Control.h"
+
+namespace winsys {
+
+class TextBox : public Control {
+ public:
+  TextBox(Form& parent, std::string name, int index);
+  ControlKind Kind() const override { return ControlKind::TextBox; }
+
+  const std::string& Text() const;
+  // Sets the text; cursor and selection go to the start; Change runs.
+  void SetText(const std::string& text);
+
+  // Selection: SelStart is the cursor position (0 to length), SelLength the
+  // number of selected characters after it. Out-of-range values are limited.
+  int SelStart() const;
+  int SelLength() const;
+  void SetSelStart(int start);  // clears the selection
+  void SetSelLength(int length);
+  std::string SelText() const;
+  // Replaces the selection with text (inserts at the cursor when nothing is
+  // selected); the cursor goes after the inserted text.
+  void SetSelText(const std::string& text);
+
+  bool MultiLine() const;
+  void SetMultiLine(bool on);
+  bool ScrollBar() const;  // vertical scroll bar (multi-line only)
+  void SetScrollBar(bool on);
+  bool ReadOnly() const;
+  void SetReadOnly(bool on);
+  // Longest text typing can make; 0 for no limit.
+  int MaxLength() const;
+  void SetMaxLength(int length);
+
+  // First display line shown (multi-line) / first character shown (single-line).
+  int ScrollTop() const;
+  int ScrollLeft() const;
+
+  // The display lines of a multi-line text box at its current width: each
+  // entry is the start offset and length in Text() (line ends not included).
+  struct Line {
+    int start = 0;
+    int length = 0;
+  };
+  std::vector<Line> DisplayLines() const;
+
+  // Runs after the text changed (typing or SetText).
+  std::function<void()> OnChange;
+
+  void Draw(Painter& p) override;
+  bool ApplyKey(const KeyEvent& key) override;
+  bool ApplyMouse(const MouseEvent& mouse, int row, int col) override;
+  bool CursorAt(int& row, int& col) const override;
+  void SaveDesign() override;
+  void RestoreDesign() override;
+
+ private:
+  struct State {
+    std::string text;
+    int cursor = 0;  // the moving end of the selection
+    int anchor = 0;  // the fixed end; equal to cursor when nothing is selected
+    bool multiLine = false;
+    bool scrollBar = false;
+    bool readOnly = false;
+    int maxLength = 0;
+    int scrollTop = 0;
+    int scrollLeft = 0;
+    int goalCol = -1;  // column kept while moving up and down
+  };
+  int TextWidth() const;
+  int Clamp(int pos) const;
+  void Insert(const std::string& text);
+  void Erase(int from, int to);
+  void MoveCursor(int pos, bool extend);
+  void EnsureCursorVisible();
+  void RaiseChange();
+  static int LineOf(const std::vector<Line>& lines, int pos);
+  int StepRight(int pos) const;
+  int StepLeft(int pos) const;
+  State s_, design_;
+};
+
+}  // namespace winsys

@@ -1,0 +1,417 @@
+#include "winsys/core/Application.h"
+
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "winsys/core/Timer.h"
+#include "winsys/platform/HeadlessBackend.h"
+
+namespace winsys {
+
+namespace {
+Application* g_current = nullptr;
+}
+
+Application::Application(Backend& backend, int rows) : backend_(&backend) { Init(rows); }
+
+Application::Application(std::unique_ptr<Backend> backend, int rows)
+    : ownedBackend_(std::move(backend)), backend_(ownedBackend_.get()) {
+  if (backend_ == nullptr) throw std::invalid_argument("no backend");
+  Init(rows);
+}
+
+void Application::Init(int rows) {
+  if (rows != 25 && rows != 43 && rows != 50) {
+    throw std::invalid_argument("the screen has 25, 43 or 50 rows, not " + std::to_string(rows));
+  }
+  rows_ = rows;
+  screen_ = Screen(rows, kColumns);
+  desktop_ = CellBuffer(rows, kColumns);
+  scriptMode_ = dynamic_cast<HeadlessBackend*>(backend_) != nullptr;
+  if (scriptMode_) {
+    clock_ = std::make_unique<ManualClock>();
+  } else {
+    clock_ = std::make_unique<SteadyClock>();
+  }
+  settings_.onChange = [this](int index) { SettingChanged(index); };
+  RefillDesktop();
+  previous_ = g_current;
+  g_current = this;
+}
+
+Application::~Application() {
+  menus_.Close();
+  modalStack_.clear();
+  zorder_.clear();
+  forms_.Clear();
+  settings_.onChange = nullptr;
+  if (g_current == this) g_current = previous_;
+}
+
+Application& Application::Current() {
+  if (g_current == nullptr) throw std::logic_error("no window-system application exists");
+  return *g_current;
+}
+
+void Application::SetMainForm(Form& form) {
+  main_ = &form;
+  zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), &form), zorder_.end());
+}
+
+Form* Application::ActiveForm() const {
+  if (!modalStack_.empty()) {
+    Form* top = modalStack_.back();
+    if (top->Visible()) return top;
+  }
+  for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
+    if ((*it)->Visible()) return *it;
+  }
+  if (main_ != nullptr && main_->Visible()) return main_;
+  return nullptr;
+}
+
+Control* Application::ActiveControl() const {
+  Form* f = ActiveForm();
+  return f == nullptr ? nullptr : f->ActiveControl();
+}
+
+// ---- forms ----
+
+void Application::FormShown(Form& form) {
+  RequestRender();
+  if (&form == main_) return;
+  zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), &form), zorder_.end());
+  // While a modal form is up, other forms come up behind it.
+  Form* modalTop = modalStack_.empty() ? nullptr : modalStack_.back();
+  if (modalTop != nullptr && modalTop != &form) {
+    auto it = std::find(zorder_.begin(), zorder_.end(), modalTop);
+    zorder_.insert(it, &form);
+    return;
+  }
+  zorder_.push_back(&form);
+  if (form.OnActivate) form.OnActivate();
+}
+
+void Application::FormHidden(Form& form) {
+  RequestRender();
+  zorder_.erase(std::remove(zorder_.begin(), zorder_.end(), &form), zorder_.end());
+}
+
+void Application::RunModal(Form& form) {
+  struct ModalGuard {
+    Application& app;
+    Form& form;
+    ~ModalGuard() {
+      auto it = std::find(app.modalStack_.rbegin(), app.modalStack_.rend(), &form);
+      if (it != app.modalStack_.rend()) app.modalStack_.erase(std::next(it).base());
+      form.MarkModal(false);
+    }
+  };
+  menus_.Close();
+  form.MarkModal(true);
+  modalStack_.push_back(&form);
+  ModalGuard guard{*this, form};
+  form.Show();
+  while (form.Visible()) WaitEvents();
+}
+
+// ---- timers ----
+
+void Application::AddTimer(Timer& timer) { timers_.push_back(&timer); }
+
+void Application::RemoveTimer(Timer& timer) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), &timer), timers_.end());
+}
+
+int Application::NextTimerTimeout() const {
+  const int64_t now = clock_->NowMs();
+  int64_t best = -1;
+  for (const Timer* t : timers_) {
+    if (!t->Running()) continue;
+    const int64_t wait = std::max<int64_t>(0, t->DueMs() - now);
+    if (best < 0 || wait < best) best = wait;
+  }
+  if (best > INT_MAX) best = INT_MAX;
+  return static_cast<int>(best);
+}
+
+bool Application::FireDueTimers() {
+  const int64_t now = clock_->NowMs();
+  std::vector<Timer*> due;
+  for (Timer* t : timers_) {
+    if (t->Running() && t->DueMs() <= now) due.push_back(t);
+  }
+  std::stable_sort(due.begin(), due.end(),
+                   [](const Timer* a, const Timer* b) { return a->DueMs() < b->DueMs(); });
+  bool fired = false;
+  for (Timer* t : due) {
+    // A handler may have stopped or destroyed another timer meanwhile.
+    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
+    if (!t->Running() || t->DueMs() > now) continue;
+    fired = true;
+    t->Fire();
+  }
+  return fired;
+}
+
+// ---- event loop ----
+
+void Application::DoEvents() {
+  FireDueTimers();
+  Event event;
+  while (backend_->ReadEvent(event, 0)) {
+    HandleEvent(event);
+    FireDueTimers();
+  }
+  Render();
+}
+
+void Application::WaitEvents() {
+  if (FireDueTimers()) {
+    Render();
+    return;
+  }
+  Render();
+  const int timeout = NextTimerTimeout();
+  Event event;
+  if (backend_->ReadEvent(event, timeout)) {
+    HandleEvent(event);
+    Render();
+    return;
+  }
+  if (scriptMode_ && timeout < 0) throw ScriptExhausted{};
+  clock_->Waited(timeout);
+  FireDueTimers();
+  Render();
+}
+
+void Application::RunUntil(const std::function<bool()>& done) {
+  while (!done()) WaitEvents();
+}
+
+void Application::Run() {
+  for (;;) WaitEvents();
+}
+
+void Application::EndProgram(int exitCode) { throw ProgramEnd{exitCode}; }
+
+void Application::HandleEvent(const Event& event) {
+  switch (event.type) {
+    case EventType::Key:
+      HandleKey(event.key);
+      break;
+    case EventType::Mouse:
+      HandleMouse(event.mouse);
+      break;
+    case EventType::Resize:
+      Redraw();
+      break;
+    case EventType::Quit:
+      throw ProgramEnd{1};
+    case EventType::None:
+      break;
+  }
+  RequestRender();
+}
+
+void Application::ChooseMenuItem(MenuItem& item) {
+  menus_.Close();
+  if (item.Available() && item.OnClick) item.OnClick();
+}
+
+void Application::HandleKey(const KeyEvent& key) {
+  if (menus_.IsOpen()) {
+    if (MenuItem* item = menus_.HandleKey(key)) ChooseMenuItem(*item);
+    return;
+  }
+  if (MenuItem* item = menus_.ShortcutItem(key)) {
+    ChooseMenuItem(*item);
+    return;
+  }
+  const bool menuUsable = modalStack_.empty() && main_ != nullptr && main_->Visible() && !windowsHidden_;
+  if (menuUsable) {
+    const int m = menus_.AccessMenu(key);
+    if (m >= 0) {
+      menus_.Open(m);
+      return;
+    }
+    if (key.code == keys::F10 && !key.alt && !key.ctrl && !key.shift) {
+      for (std::size_t i = 0; i < menus_.Menus().size(); ++i) {
+        if (menus_.Menus()[i]->Visible()) {
+          menus_.Open(static_cast<int>(i));
+          break;
+        }
+      }
+      return;
+    }
+  }
+  // Ctrl+H, Ctrl+I, Ctrl+M and Ctrl+[ told apart by the terminal are not
+  // Backspace, Tab, Enter and Esc; without a shortcut they do nothing.
+  if (key.ctrl && (key.code == 8 || key.code == 9 || key.code == 13 || key.code == 27)) return;
+  if (windowsHidden_) return;
+  if (Form* f = ActiveForm()) f->HandleKey(key);
+}
+
+void Application::HandleMouse(const MouseEvent& mouse) {
+  if (mouse.action == MouseAction::Release || windowsHidden_) return;
+  const bool press = mouse.action == MouseAction::Press;
+  const bool mainShown = main_ != nullptr && main_->Visible();
+  if (press && mainShown && (menus_.IsOpen() || modalStack_.empty())) {
+    bool used = false;
+    MenuItem* item = menus_.HandleMouse(mouse.row, mouse.col, used);
+    if (item != nullptr) {
+      ChooseMenuItem(*item);
+      return;
+    }
+    if (used) return;
+  }
+  Form* modalTop = modalStack_.empty() ? nullptr : modalStack_.back();
+  for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
+    Form* f = *it;
+    if (!f->Visible() || !f->ScreenRect().Contains(mouse.row, mouse.col)) continue;
+    if (modalTop != nullptr && f != modalTop) return;
+    if (press && f != ActiveForm()) FormShown(*f);
+    f->HandleMouse(mouse);
+    return;
+  }
+}
+
+// ---- drawing ----
+
+void Application::RefillDesktop() {
+  const int fill = settings_.Get(setting::DesktopFill);
+  if (fill == 0) return;
+  desktop_.Fill(Cell{static_cast<uint8_t>(fill),
+                     MakeAttr(settings_.Get(setting::DesktopFore), settings_.Get(setting::DesktopBack))});
+  RequestRender();
+}
+
+void Application::SettingChanged(int index) {
+  if (index == setting::DesktopFill && settings_.Get(setting::DesktopFill) == 0) {
+    KeepScreenAsDesktop();
+  } else if (index == setting::DesktopFill || index == setting::DesktopFore ||
+             index == setting::DesktopBack) {
+    RefillDesktop();
+  }
+  RequestRender();
+}
+
+void Application::DrawShadow(CellBuffer& frame, const Rect& r) {
+  constexpr uint8_t kShadow = MakeAttr(8, 0);
+  for (int row = r.top + 1; row <= r.Bottom(); ++row) {
+    for (int col = r.Right(); col < r.Right() + 2; ++col) frame.SetAttr(row, col, kShadow);
+  }
+  for (int col = r.left + 2; col < r.Right(); ++col) frame.SetAttr(r.Bottom(), col, kShadow);
+}
+
+void Application::DrawMainFrame(CellBuffer& frame) {
+  const int rows = rows_;
+  const uint8_t titleAttr = MakeAttr(settings_.Get(setting::TitleFore), settings_.Get(setting::TitleBack));
+  const bool active = ActiveForm() == main_;
+  const uint8_t borderAttr =
+      active ? MakeAttr(settings_.Get(setting::ActiveBorderFore), settings_.Get(setting::ActiveBorderBack))
+             : MakeAttr(main_->ForeColor(), main_->BackColor());
+  frame.Fill(Rect{0, 0, 1, kColumns}, Cell{' ', titleAttr});
+  std::string caption = main_->Caption();
+  if (static_cast<int>(caption.size()) > kColumns) caption.resize(kColumns);
+  frame.Write(0, (kColumns - static_cast<int>(caption.size())) / 2, caption, titleAttr);
+  menus_.DrawBar(frame, settings_, 1, 0, kColumns);
+  const bool dbl = main_->Border() == BorderStyle::Double;
+  const uint8_t v = dbl ? 186 : 179, h = dbl ? 205 : 196, bl = dbl ? 200 : 192, br = dbl ? 188 : 217;
+  for (int r = 2; r < rows - 1; ++r) {
+    frame.Set(r, 0, Cell{v, borderAttr});
+    frame.Set(r, kColumns - 1, Cell{v, borderAttr});
+  }
+  for (int c = 1; c < kColumns - 1; ++c) frame.Set(rows - 1, c, Cell{h, borderAttr});
+  frame.Set(rows - 1, 0, Cell{bl, borderAttr});
+  frame.Set(rows - 1, kColumns - 1, Cell{br, borderAttr});
+}
+
+void Application::Compose() {
+  CellBuffer& frame = screen_.Frame();
+  frame = desktop_;
+  if (windowsHidden_) return;
+  if (main_ != nullptr && main_->Visible()) DrawMainFrame(frame);
+  Form* active = ActiveForm();
+  const bool shadow = settings_.On(setting::WindowShadow);
+  for (Form* f : zorder_) {
+    if (!f->Visible()) continue;
+    f->Draw(frame, settings_, f == active);
+    if (shadow) DrawShadow(frame, f->ScreenRect());
+  }
+  menus_.DrawOpen(frame, settings_);
+}
+
+void Application::Render() {
+  Compose();
+  int row = 0, col = 0;
+  bool visible = false;
+  if (!windowsHidden_ && !menus_.IsOpen()) {
+    if (Form* f = ActiveForm()) visible = f->CursorOnScreen(row, col);
+  }
+  screen_.Present(*backend_, row, col, visible);
+  renderWanted_ = false;
+}
+
+void Application::Redraw() {
+  screen_.Invalidate();
+  backend_->Invalidate();
+  RequestRender();
+}
+
+void Application::HideAllWindows() {
+  windowsHidden_ = true;
+  menus_.Close();
+  RequestRender();
+}
+
+void Application::ShowAllWindows() {
+  windowsHidden_ = false;
+  RequestRender();
+}
+
+void Application::ClearScreen(int fore, int back) {
+  desktop_.Fill(Cell{' ', MakeAttr(fore, back)});
+  RequestRender();
+}
+
+void Application::WriteDirect(int row, int col, const std::string& text, uint8_t attr) {
+  desktop_.Write(row, col, text, attr);
+  RequestRender();
+}
+
+void Application::KeepScreenAsDesktop() {
+  Compose();
+  desktop_ = screen_.Frame();
+  RequestRender();
+}
+
+void Application::Bell() { backend_->Bell(); }
+
+void Application::SetClock(std::unique_ptr<Clock> clock) {
+  if (!clock) return;
+  clock_ = std::move(clock);
+  for (Timer* t : timers_) t->Restart();
+}
+
+MsgResult Application::MsgBox(const std::string& text, MsgButtons buttons, const std::string& title,
+                              int defaultButton) {
+  return ShowMessageBox(*this, text, buttons, title, defaultButton);
+}
+
+// ---- short forms ----
+
+Application& App() { return Application::Current(); }
+FormRegistry& Forms() { return App().Forms(); }
+MenuBar& Menus() { return App().Menus(); }
+ScreenSettings& Settings() { return App().Settings(); }
+void DoEvents() { App().DoEvents(); }
+void WaitEvents() { App().WaitEvents(); }
+void EndProgram(int exitCode) { App().EndProgram(exitCode); }
+void Beep() { App().Bell(); }
+MsgResult MsgBox(const std::string& text, MsgButtons buttons, const std::string& title, int defaultButton) {
+  return App().MsgBox(text, buttons, title, defaultButton);
+}
+
+}  // namespace winsys

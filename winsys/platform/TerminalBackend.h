@@ -1,0 +1,97 @@
+// The backend that drives a real terminal through ncursesw. Cells go out as
+// Unicode through the code page 437 table (or as ASCII look-alikes when the
+// locale is not UTF-8), the 16 BIOS colours are converted at output, and the
+// input is read from the terminal directly and decoded by KeyParser. A
+// TerminalGuard keeps the terminal safe and turns signals into events.
+//
+// Use one per program, created in main() before anything is drawn and kept
+// until the end:
+//
+//   winsys::TerminalBackend terminal;   // throws when there is no terminal
+//   ... run the program on it ...
+//
+// Creating it sets LC_CTYPE from the environment, opens /dev/tty, enters the
+// full-screen mode and installs the signal handlers; destroying it puts the
+// terminal back exactly as it was.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "winsys/platform/Backend.h"
+#include "winsys/platform/KeyParser.h"
+#include "winsys/platform/TerminalGuard.h"
+
+namespace winsys {
+
+struct TerminalOptions {
+  // How long a lone Esc waits for the rest of an escape sequence.
+  int escTimeoutMs = 25;
+  // Ask for mouse reports (buttons and wheel, SGR form).
+  bool mouse = true;
+  // Ask the terminal to tell Ctrl+M, Ctrl+H and Ctrl+I from Enter, Backspace
+  // and Tab (xterm modifyOtherKeys; tmux passes it on with extended-keys).
+  // 0 off, 1 or 2 the xterm level.
+  int modifyOtherKeys = 2;
+  // Seconds the program has to end after SIGINT/SIGTERM/SIGHUP before the
+  // signal ends it; 0: no limit.
+  unsigned quitGraceSeconds = 5;
+};
+
+class TerminalBackend : public Backend {
+ public:
+  // std::runtime_error when there is no terminal or it is unknown.
+  explicit TerminalBackend(const TerminalOptions& options = TerminalOptions{});
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  int Rows() const override;
+  int Columns() const override;
+  void WriteCells(int row, int col, std::span<const Cell> cells) override;
+  void Flush(int cursorRow, int cursorCol, bool cursorVisible) override;
+  void Invalidate() override;
+  bool ReadEvent(Event& event, int timeoutMs) override;
+  void Bell() override;
+
+  // True when glyphs go out as Unicode, false for the ASCII look-alikes.
+  bool Unicode() const { return unicode_; }
+  // Colours the terminal shows: 16, 8, or 0 for none.
+  int Colours() const { return colours_; }
+
+ private:
+  struct Look {
+    bool ready = false;
+    unsigned attrs = 0;
+    short pair = 0;
+  };
+
+  void Shutdown();
+  const Look& LookOf(uint8_t attr);
+  short PairFor(short fore, short back);
+  void HandleSignals();
+  void PushSizeChange();
+  void ReadInput();
+
+  TerminalOptions options_;
+  int tty_ = -1;
+  std::unique_ptr<TerminalGuard> guard_;
+  void* out_ = nullptr;  // FILE* of the terminal, for ncurses
+  void* in_ = nullptr;
+  void* screen_ = nullptr;  // SCREEN*
+  KeyParser parser_;
+  std::deque<Event> pending_;  // resize and quit events, before keys
+  bool unicode_ = false;
+  int colours_ = 0;
+  std::array<Look, 256> looks_{};
+  std::array<short, 256> pairs_{};  // by fore * 16 + back, 0 when not allocated
+  short nextPair_ = 1;
+  std::array<wchar_t, 256> glyphs_{};
+  bool ttyOpen_ = true;
+  bool forceCursor_ = true;
+  bool cursorShown_ = true;
+};
+
+}  // namespace winsys
