@@ -2,10 +2,13 @@
 
 #include "app/AboutBox.h"
 #include "app/Globals.h"
-#include "app/StartupHooks.h"
-#include "base/HelpStack.h"
-#include "output/EchoResult.h"
+#include "display/ControlPanel.h"
+#include "output/FileOutputDialog.h"
 #include "screens/EntryForm.h"
+#include "screens/HelpViewer.h"
+#include "screens/ProgramState.h"
+#include "screens/RapidPrint.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/SelectionList.h"
 #include "winsys/core/Application.h"
 
@@ -17,25 +20,25 @@ void DesignMainWindow(winsys::Form& form) {
   form.SetCaption(ProgramTitle);
 }
 
-void BuildMainMenu(winsys::Application& app) {
+void BuildMainMenu(winsys::Application& app, ProgramState& state, ControlPanelDialog& panel) {
   winsys::Menu& menu = app.Menus().Add("MainMnu", "&Menu");
   struct Item {
     const char* name;
     const char* caption;
     bool visible;
-    void (*command)();
+    std::function<void()> command;
   };
   const Item items[] = {
-      {"MoreMnu", "&More Details\tCtrl+M", false, [] { MoreDetails(); }},
-      {"RapidPrnMnu", "&RapidPrint\tCtrl+P", false, [] { RapidPrint(); }},
-      {"HelpMnu", "&Help\tF1", true, [] { RunHook(Hooks().showHelp); }},
+      {"MoreMnu", "&More Details\tCtrl+M", false, [&state] { MoreDetails(state); }},
+      {"RapidPrnMnu", "&RapidPrint\tCtrl+P", false, [&state] { RapidPrint(state.printer); }},
+      {"HelpMnu", "&Help\tF1", true, [&state] { ShowHelp(state.help); }},
       {"PrinterMnu", "&Printer", true,
        [] {
          winsys::MenuItem& printer = winsys::Menus().Item("PrinterMnu");
          printer.SetChecked(!printer.Checked());
        }},
-      {"FileMnu", "&Disk File Output\tCtrl+D", true, [] { RunHook(Hooks().showFileOutput); }},
-      {"DisplayMnu", "Display &Options", true, [] { RunHook(Hooks().showDisplayOptions); }},
+      {"FileMnu", "&Disk File Output\tCtrl+D", true, [] { ShowFileOutput(); }},
+      {"DisplayMnu", "Display &Options", true, [&panel] { panel.ShowControlPanel(); }},
       {"AboutMnu", "&About ZARN", true, [] { ShowAboutFromMenu(); }},
       {"QuitMnu", "E&xit Program\tCtrl+X", true, [] { winsys::EndProgram(0); }},
   };
@@ -46,7 +49,7 @@ void BuildMainMenu(winsys::Application& app) {
   }
 }
 
-void StartUp() {
+void RunStartUp(ProgramState& state, ControlPanelDialog& panel) {
   winsys::Form& main = winsys::Forms().Get("zarn");
   main.Show();
   ProgramTitle = BuildProgramTitle();
@@ -54,10 +57,10 @@ void StartUp() {
   EntryState = kEntryWaiting;
   winsys::Menus().Item("PrinterMnu").SetChecked(false);
   winsys::Menus().Item("RapidPrnMnu").SetVisible(false);
-  RunHook(Hooks().applySavedSettings);
+  panel.ApplySavedDisplaySettings();
   Selist().EnsureLoaded();
   winsys::Forms().Get("About").Show();
-  SetHelpFile("ZARN.HLP");
+  state.help.SetHelpFile("ZARN.HLP");
   HelpActive = 0;
 }
 

@@ -9,13 +9,16 @@ class Form;
 
 namespace zarn {
 
+struct ProgramState;
+class ControlPanelDialog;
+
 void DesignMainWindow(winsys::Form& form);
 
 // Adds MainMnu with its eight items and their commands to the menu bar.
-void BuildMainMenu(winsys::Application& app);
+void BuildMainMenu(winsys::Application& app, ProgramState& state, ControlPanelDialog& panel);
 
 // The main window's start-up: shows it, applies the saved display settings,
 // prepares the selection list and shows the About box as a start-up notice.
-void StartUp();
+void RunStartUp(ProgramState& state, ControlPanelDialog& panel);
 
 }  // namespace zarn

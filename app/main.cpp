@@ -12,7 +12,6 @@
 #include "app/Program.h"
 #include "cli/CliMain.h"
 #include "output/PrintJob.h"
-#include "output/Printer.h"
 #include "winsys/core/Application.h"
 #include "winsys/platform/TerminalBackend.h"
 
@@ -45,14 +44,16 @@ int main(int argc, char** argv) {
               << "\n";
     return 1;
   }
-  zarn::PrinterTarget = options.printer.empty() ? zarn::DefaultPrinterTarget() : options.printer;
+  const std::string printerTarget = options.printer.empty() ? zarn::DefaultPrinterTarget() : options.printer;
 
   int exitCode = 0;
   try {
     winsys::TerminalBackend terminal;
     winsys::Application app(terminal, options.rows);
     try {
-      zarn::StartProgram(app);
+      zarn::Program program(app);
+      program.State().printer.PrinterTarget = printerTarget;
+      program.StartUp();
       app.Run();
     } catch (const winsys::ProgramEnd& end) {
       exitCode = end.exitCode;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/StartupHooks.h"
 #include "base/ErrorText.h"
 #include "base/HelpStack.h"
 #include "display/ColorElements.h"
@@ -21,13 +20,6 @@
 
 namespace zarn {
 
-ScreenSettingValues SettingsAtLoad = kBuiltInScreenSettings;
-DisplaySettings SettingsAtOpen;
-int16_t SettingsChanged = 0;
-int16_t LoadingSettings = 0;
-int16_t ForeBox = 0;
-int16_t BackBox = 0;
-
 namespace {
 
 constexpr int kDialogFore = 0;
@@ -42,8 +34,6 @@ const char* const kFocusMark = "* ";
 // The selection mark: two lines that frame a 2 by 2 colour box.
 const char* const kMarkTop = "\xDA\xBF";     // ┌┐
 const char* const kMarkBottom = "\xC0\xD9";  // └┘
-
-enum class Palette { Fore, Back };
 
 winsys::ScreenSettings& Screen() { return winsys::Settings(); }
 
@@ -88,9 +78,11 @@ int SelectedElement() {
   return ColorElementValid(entry) ? entry : 0;
 }
 
+}  // namespace
+
 // Shows the selected element: its colours on the sample, its colour boxes
 // marked and made the palettes' only tab stops.
-void ShowElement() {
+void ControlPanelDialog::ShowElement() {
   const int entry = SelectedElement();
   const int foreSetting = *ElementForeSetting(entry);
   const std::optional<int> backSetting = ElementBackSetting(entry);
@@ -112,7 +104,7 @@ void ShowElement() {
 }
 
 // Colour k chosen in a palette, by mouse or by an arrow key.
-void ChooseColour(Palette palette, int k) {
+void ControlPanelDialog::ChooseColour(Palette palette, int k) {
   const int entry = SelectedElement();
   const std::optional<int> setting =
       palette == Palette::Fore ? ElementForeSetting(entry) : ElementBackSetting(entry);
@@ -130,7 +122,7 @@ void ChooseColour(Palette palette, int k) {
   SettingsChanged = -1;
 }
 
-void PaletteKeyDown(Palette palette, int box, int& key) {
+void ControlPanelDialog::PaletteKeyDown(Palette palette, int box, int& key) {
   const std::optional<int> next = PaletteBoxAfterKey(box, key);
   if (!next) return;
   key = 0;
@@ -138,7 +130,7 @@ void PaletteKeyDown(Palette palette, int box, int& key) {
   Box(palette, *next).SetFocus();
 }
 
-void ApplyWallpaper(int index) {
+void ControlPanelDialog::ApplyWallpaper(int index) {
   if (!WallpaperIndexValid(index)) return;
   const WallpaperEntry& entry = kWallpaperList[static_cast<std::size_t>(index)];
   if (entry.picture != 0) {
@@ -149,14 +141,14 @@ void ApplyWallpaper(int index) {
   }
 }
 
-void WallpaperClick() {
+void ControlPanelDialog::WallpaperClick() {
   ApplyWallpaper(cboWallpaper().ListIndex());
   SettingsChanged = -1;
 }
 
 // Selects wallpaper entry `index` and applies it, also when it is the entry
 // selected already.
-void ChooseWallpaper(int index) {
+void ControlPanelDialog::ChooseWallpaper(int index) {
   if (cboWallpaper().ListIndex() == index) {
     WallpaperClick();
   } else {
@@ -165,7 +157,7 @@ void ChooseWallpaper(int index) {
 }
 
 // The OK steps without the closing: gives true when the file was written.
-bool SaveSettings() {
+bool ControlPanelDialog::SaveSettings() {
   const DisplaySettings settings{Screen().Values(), static_cast<int16_t>(cboWallpaper().ListIndex())};
   const std::string name(kSettingsFileName);
   const int err = SaveSettingsFile(name, settings);
@@ -179,7 +171,7 @@ bool SaveSettings() {
 }
 
 // The Cancel steps without the closing.
-void RestoreSettingsAtOpen() {
+void ControlPanelDialog::RestoreSettingsAtOpen() {
   LoadingSettings = -1;
   ControlPanel().Hide();
   ApplyScreenValues(SettingsAtOpen.screen);
@@ -188,17 +180,17 @@ void RestoreSettingsAtOpen() {
   LoadingSettings = 0;
 }
 
-void OkClick() {
+void ControlPanelDialog::OkClick() {
   SaveSettings();
   CloseControlPanel();
 }
 
-void CancelClick() {
+void ControlPanelDialog::CancelClick() {
   RestoreSettingsAtOpen();
   CloseControlPanel();
 }
 
-void DefaultClick() {
+void ControlPanelDialog::DefaultClick() {
   SettingsChanged = -1;
   ApplyScreenValues(SettingsAtLoad);
   chkThreeD().SetValue(Screen().On(kThreeDSetting) ? 1 : 0);
@@ -209,7 +201,7 @@ void DefaultClick() {
 }
 
 // Applies the settings file; false when it could not be read or applied.
-bool ApplySettingsFile() {
+bool ControlPanelDialog::ApplySettingsFile() {
   const std::optional<DisplaySettings> read = ReadSettingsFile(std::string(kSettingsFileName));
   if (!read) return false;
   try {
@@ -223,9 +215,9 @@ bool ApplySettingsFile() {
   return WallpaperIndexValid(cboWallpaper().ListIndex());
 }
 
-void ControlPanelLoad() {
+void ControlPanelDialog::ControlPanelLoad() {
   winsys::Form& form = ControlPanel();
-  PushHelp("CONTROLP.HLP");
+  help_.PushHelp("CONTROLP.HLP");
   LoadingSettings = -1;
   SettingsAtLoad = Screen().Values();
   winsys::ComboBox& cbo = cboWallpaper();
@@ -248,7 +240,7 @@ void ControlPanelLoad() {
   LoadingSettings = 0;
 }
 
-void ControlPanelUnload() { PopHelp(); }
+void ControlPanelDialog::ControlPanelUnload() { help_.PopHelp(); }
 
 template <class T>
 T& Place(winsys::Form& form, const char* name, int top, int left, int height, int width, int index = -1) {
@@ -259,8 +251,8 @@ T& Place(winsys::Form& form, const char* name, int top, int left, int height, in
   return c;
 }
 
-void AddPalette(winsys::Form& form, winsys::Frame& frame, const char* name, Palette palette,
-                const char* caption) {
+void ControlPanelDialog::AddPalette(winsys::Form& form, winsys::Frame& frame, const char* name,
+                                    Palette palette, const char* caption) {
   for (int k = 0; k < kPaletteBoxCount; ++k) {
     auto& box = form.Add<winsys::PictureBox>(name, k);
     box.SetContainer(&frame);
@@ -268,18 +260,16 @@ void AddPalette(winsys::Form& form, winsys::Frame& frame, const char* name, Pale
     box.SetBackColor(k);
     box.SetForeColor(PaletteMarkColour(k));
     box.SetTabStop(false);
-    box.OnClick = [palette, k] { ChooseColour(palette, k); };
-    box.OnKeyDown = [palette, k](int& key, bool) { PaletteKeyDown(palette, k, key); };
+    box.OnClick = [this, palette, k] { ChooseColour(palette, k); };
+    box.OnKeyDown = [this, palette, k](int& key, bool) { PaletteKeyDown(palette, k, key); };
     box.OnGotFocus = [&frame, caption] { frame.SetCaption(std::string(kFocusMark) + caption); };
     box.OnLostFocus = [&frame, caption] { frame.SetCaption(caption); };
   }
 }
 
-}  // namespace
-
 winsys::Form& ControlPanel() { return winsys::Forms().Get("frmControlPanel"); }
 
-void DesignControlPanel(winsys::Form& form) {
+void ControlPanelDialog::DesignControlPanel(winsys::Form& form) {
   form.SetCaption(kControlPanelTitle);
   form.SetBorder(winsys::BorderStyle::Single);
   form.SetForeColor(kDialogFore);
@@ -290,7 +280,7 @@ void DesignControlPanel(winsys::Form& form) {
   Place<winsys::Label>(form, "lblColorElement", 1, 2, 1, 20).SetCaption("Screen &Element:");
   auto& list = Place<winsys::ListBox>(form, "lstColorElement", 2, 1, 8, 23);
   list.SetBackColor(15);
-  list.OnClick = [] { ShowElement(); };
+  list.OnClick = [this] { ShowElement(); };
   auto& sample = Place<winsys::Label>(form, "lblSample", 10, 1, 3, 23);
   sample.SetCaption("Sample");
   sample.SetAlignment(winsys::Alignment::Center);
@@ -305,13 +295,13 @@ void DesignControlPanel(winsys::Form& form) {
 
   auto& threeD = Place<winsys::CheckBox>(form, "chkThreeD", 13, 1, 1, 21);
   threeD.SetCaption("&Three Dimensional");
-  threeD.OnClick = [] {
+  threeD.OnClick = [this] {
     Screen().Set(kThreeDSetting, chkThreeD().Value() != 0 ? kSettingOn : kSettingOff);
     SettingsChanged = -1;
   };
   auto& shadow = Place<winsys::CheckBox>(form, "chkShadow", 14, 1, 1, 17);
   shadow.SetCaption("Window &Shadow");
-  shadow.OnClick = [] {
+  shadow.OnClick = [this] {
     Screen().Set(kShadowSetting, chkShadow().Value() != 0 ? kSettingOn : kSettingOff);
     SettingsChanged = -1;
   };
@@ -320,46 +310,38 @@ void DesignControlPanel(winsys::Form& form) {
   auto& cbo = form.Add<winsys::ComboBox>("cboWallpaper");
   cbo.Move(13, 37, 1, 18);
   cbo.SetDropRows(kWallpaperCount);
-  cbo.OnClick = WallpaperClick;
+  cbo.OnClick = [this] { WallpaperClick(); };
 
   auto& ok = Place<winsys::CommandButton>(form, "cmdOK", 1, 46, 3, 11);
   ok.SetCaption("OK");
   ok.SetDefault(true);
-  ok.OnClick = OkClick;
+  ok.OnClick = [this] { OkClick(); };
   auto& cancel = Place<winsys::CommandButton>(form, "cmdCancel", 4, 46, 3, 11);
   cancel.SetCaption("Cancel");
   cancel.SetCancel(true);
-  cancel.OnClick = CancelClick;
+  cancel.OnClick = [this] { CancelClick(); };
   auto& byDefault = Place<winsys::CommandButton>(form, "cmdDefault", 7, 46, 3, 11);
   byDefault.SetCaption("&Default");
-  byDefault.OnClick = DefaultClick;
+  byDefault.OnClick = [this] { DefaultClick(); };
 
   form.SetControlBox(true);
-  form.OnClose = [] { CloseControlPanel(); };
-  form.OnLoad = ControlPanelLoad;
-  form.OnUnload = ControlPanelUnload;
+  form.OnClose = [this] { CloseControlPanel(); };
+  form.OnLoad = [this] { ControlPanelLoad(); };
+  form.OnUnload = [this] { ControlPanelUnload(); };
 }
 
-void RegisterControlPanel(winsys::Application& app) {
-  SettingsAtLoad = kBuiltInScreenSettings;
-  SettingsAtOpen = DisplaySettings{};
-  SettingsChanged = 0;
-  LoadingSettings = 0;
-  ForeBox = 0;
-  BackBox = 0;
-  app.Forms().Add("frmControlPanel", DesignControlPanel);
-  Hooks().showDisplayOptions = ShowControlPanel;
-  Hooks().applySavedSettings = ApplySavedDisplaySettings;
+ControlPanelDialog::ControlPanelDialog(winsys::Application& app, HelpStack& help) : help_(help) {
+  app.Forms().Add("frmControlPanel", [this](winsys::Form& form) { DesignControlPanel(form); });
 }
 
-void ShowControlPanel() { ControlPanel().ShowModal(); }
+void ControlPanelDialog::ShowControlPanel() { ControlPanel().ShowModal(); }
 
-void ApplySavedDisplaySettings() {
+void ControlPanelDialog::ApplySavedDisplaySettings() {
   ControlPanel().Load();
   CloseControlPanel();
 }
 
-bool CloseControlPanel() {
+bool ControlPanelDialog::CloseControlPanel() {
   winsys::Form& form = ControlPanel();
   if (!form.Loaded()) return true;
   while (SettingsChanged != 0) {

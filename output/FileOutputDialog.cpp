@@ -1,7 +1,7 @@
 #include "output/FileOutputDialog.h"
 
-#include "app/Globals.h"
 #include "base/HelpStack.h"
+#include "output/OutputFile.h"
 #include "output/OutputPath.h"
 #include "winsys/controls/CheckBox.h"
 #include "winsys/controls/CommandButton.h"
@@ -57,41 +57,41 @@ void ShowChoiceControls(bool on) {
 // Shows the current output file: its directory in the lists, its name in the
 // name box. A directory that no longer exists leaves the lists where they
 // are and puts the whole path into the name box, so OK keeps the same file.
-void ShowCurrentChoice() {
+void ShowCurrentChoice(const DiskFileOutput& output) {
   std::string dir, name;
-  if (!SplitAtLastSeparator(OutputFile, dir, name)) {
-    FileText1().SetText(OutputFile);
+  if (!SplitAtLastSeparator(output.OutputFile, dir, name)) {
+    FileText1().SetText(output.OutputFile);
     return;
   }
   if (Dir1().SetPath(dir)) {
     FileText1().SetText(name);
   } else {
-    FileText1().SetText(OutputFile);
+    FileText1().SetText(output.OutputFile);
   }
 }
 
-void FileLoad() {
-  PushHelp("FILE.HLP");
+void FileLoad(const DiskFileOutput& output, HelpStack& help) {
+  help.PushHelp("FILE.HLP");
   winsys::Form& form = FileForm();
   winsys::CentreForm(form, form.Height(), form.Width(), 2, 1);
   DirPending = 0;
   restoringDrive = false;
-  if (FileOutputOn == 0) {
+  if (output.FileOutputOn == 0) {
     OutputChk().SetValue(0);
     ShowChoiceControls(false);
     // A file chosen before stands ready for when the box is checked again.
-    if (!OutputFile.empty()) ShowCurrentChoice();
+    if (!output.OutputFile.empty()) ShowCurrentChoice(output);
   } else {
     OutputChk().SetValue(1);
     ShowChoiceControls(true);
-    ShowCurrentChoice();
+    ShowCurrentChoice(output);
   }
   DirPending = 0;
 }
 
-void FileUnload() {
-  if (OutputChk().Value() == 0) FileOutputOn = 0;
-  PopHelp();
+void FileUnload(DiskFileOutput& output, HelpStack& help) {
+  if (OutputChk().Value() == 0) output.FileOutputOn = 0;
+  help.PopHelp();
 }
 
 void OutputChkKeyPress(int& key) {
@@ -115,10 +115,10 @@ void Dir1Change() {
   DirPending = 0;
 }
 
-void Dir1LostFocus() {
+void Dir1LostFocus(DiskFileOutput& output) {
   if (!FileForm().Loaded()) return;
   DirPending = 1;
-  FileOkAction();
+  FileOkAction(output);
 }
 
 void File1Click() { FileText1().SetText(File1().FileName()); }
@@ -140,7 +140,7 @@ void ApplyWildcard(const std::string& name) {
 
 }  // namespace
 
-void FileOkAction() {
+void FileOkAction(DiskFileOutput& output) {
   if (DirPending == 1) {
     if (!Dir1().OpenHighlighted()) winsys::Beep();
     DirPending = 0;
@@ -159,8 +159,8 @@ void FileOkAction() {
     FileText1().SetText("");
     return;
   }
-  OutputFile = path;
-  FileOutputOn = 1;
+  output.OutputFile = path;
+  output.FileOutputOn = 1;
   FileForm().Unload();
 }
 
@@ -169,7 +169,7 @@ void FileCancelAction() {
   FileForm().Unload();
 }
 
-void DesignFileOutput(winsys::Form& form) {
+void DesignFileOutput(winsys::Form& form, DiskFileOutput& output, HelpStack& help) {
   form.SetCaption("File Output");
   form.SetBorder(winsys::BorderStyle::Single);
   form.Move(2, 8, 18, 60);
@@ -201,7 +201,7 @@ void DesignFileOutput(winsys::Form& form) {
   files.SetForeColor(kBlack);
   files.SetBackColor(kBrightWhite);
   files.OnClick = File1Click;
-  files.OnDblClick = FileOkAction;
+  files.OnDblClick = [&output] { FileOkAction(output); };
 
   auto& dirs = form.Add<winsys::DirListBox>("Dir1");
   place(dirs, 3);
@@ -209,7 +209,7 @@ void DesignFileOutput(winsys::Form& form) {
   dirs.SetBackColor(kBrightWhite);
   dirs.OnChange = Dir1Change;
   dirs.OnClick = [] { DirPending = 1; };
-  dirs.OnLostFocus = Dir1LostFocus;
+  dirs.OnLostFocus = [&output] { Dir1LostFocus(output); };
 
   auto& drive = form.Add<winsys::DriveListBox>("Drive1");
   place(drive, 4);
@@ -222,7 +222,7 @@ void DesignFileOutput(winsys::Form& form) {
   ok.SetCaption("OK");
   ok.SetDefault(true);
   ok.SetBackColor(kWhite);
-  ok.OnClick = FileOkAction;
+  ok.OnClick = [&output] { FileOkAction(output); };
 
   auto& cancel = form.Add<winsys::CommandButton>("Command2");
   place(cancel, 6);
@@ -231,8 +231,8 @@ void DesignFileOutput(winsys::Form& form) {
   cancel.SetBackColor(kWhite);
   cancel.OnClick = FileCancelAction;
 
-  form.OnLoad = FileLoad;
-  form.OnUnload = FileUnload;
+  form.OnLoad = [&output, &help] { FileLoad(output, help); };
+  form.OnUnload = [&output, &help] { FileUnload(output, help); };
 }
 
 void ShowFileOutput() {

@@ -1,7 +1,7 @@
 // The File Output dialog, form File: turns disk-file output on and off and
 // chooses the output file with a name box, a file list, a directory list and
 // a drive list. It is the only place where FileOutputOn and OutputFile
-// change. "&Disk File Output" (Ctrl+D) shows it modally.
+// (of the program's DiskFileOutput) change. "&Disk File Output" (Ctrl+D) shows it modally.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +18,13 @@ class CommandButton;
 
 namespace zarn {
 
-// Adds the controls and handlers of the form File to a new form.
-void DesignFileOutput(winsys::Form& form);
+class HelpStack;
+struct DiskFileOutput;
+
+// Adds the controls and handlers of the form File to a new form. The dialog
+// sets `output` and opens its help context on `help`; both must outlive the
+// form.
+void DesignFileOutput(winsys::Form& form, DiskFileOutput& output, HelpStack& help);
 
 // The command of "&Disk File Output": shows the dialog modally (does nothing
 // while it is open already).
@@ -31,7 +36,7 @@ extern int16_t DirPending;
 
 // The OK action: Enter anywhere in the dialog, the OK button, a double click
 // in the file list.
-void FileOkAction();
+void FileOkAction(DiskFileOutput& output);
 // The Cancel action: the Cancel button, Esc while it is shown.
 void FileCancelAction();
 

@@ -6,10 +6,8 @@
 
 namespace zarn {
 
-std::string PrinterTarget = "/dev/lp0";
-
-void PrintText(const std::string& text) {
-  const int err = zarn::PrintJob(PrinterTarget, text + "\r\n\f");
+void PrinterEcho::PrintText(const std::string& text) const {
+  const int err = PrintJob(PrinterTarget, text + "\r\n\f");
   if (err != 0) {
     winsys::MsgBox("Printer: " + PrinterErrorText(err), winsys::MsgButtons::Ok, "Printer Error");
   }

@@ -1,21 +1,22 @@
 #include "screens/CalculatorProtocol.h"
 
-#include "app/Globals.h"
 #include "compute/Calculator.h"
 #include "compute/EntryOps.h"
 #include "output/EchoResult.h"
 #include "screens/EntryForm.h"
+#include "screens/ProgramState.h"
 #include "screens/ReaderFields.h"
+#include "screens/ScreenGlobals.h"
 #include "winsys/core/Application.h"
 
 namespace zarn {
 
-void RunCalculator(const std::string& listText) {
+void RunCalculator(const std::string& listText, ProgramState& state) {
   std::unique_ptr<Calculator> calculator = MakeCalculator(listText);
-  if (calculator) RunCalculator(*calculator);
+  if (calculator) RunCalculator(*calculator, state);
 }
 
-void RunCalculator(Calculator& calculator) {
+void RunCalculator(Calculator& calculator, ProgramState& state) {
   Reader().EnsureLoaded();
   ReaderFields fields;
   if (!calculator.Setup(fields)) {
@@ -41,7 +42,7 @@ void RunCalculator(Calculator& calculator) {
       CloseEntryForm();
       return;
     }
-    EchoResult();
+    EchoResult(fields, state.fileOutput, state.printer);
     SelectActiveText(fields);
   }
 }

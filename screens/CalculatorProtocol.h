@@ -8,11 +8,12 @@
 namespace zarn {
 
 class Calculator;
+struct ProgramState;
 
 // Runs the calculator of a list entry until the user leaves it.
-void RunCalculator(const std::string& listText);
+void RunCalculator(const std::string& listText, ProgramState& state);
 
 // Runs a calculator on the entry form until the user leaves it.
-void RunCalculator(Calculator& calculator);
+void RunCalculator(Calculator& calculator, ProgramState& state);
 
 }  // namespace zarn

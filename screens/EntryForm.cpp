@@ -1,12 +1,10 @@
 #include "screens/EntryForm.h"
 
-#include "app/Globals.h"
 #include "base/DosFile.h"
 #include "base/ErrorText.h"
-#include "base/HelpStack.h"
 #include "compute/FieldKeyRule.h"
-#include "output/OutputFile.h"
-#include "output/Printer.h"
+#include "screens/ProgramState.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/SelectionList.h"
 #include "winsys/controls/Label.h"
 #include "winsys/controls/TextBox.h"
@@ -31,16 +29,16 @@ void ReaderLoad() {
   }
 }
 
-void ReaderUnload() {
+void ReaderUnload(HelpStack& help) {
   SetMenuItemVisible("RAPIDPRNMNU", false);
   SetMenuItemVisible("MOREMNU", false);
   Selist().Show();
-  SetHelpFile("ZARN.HLP");
+  help.SetHelpFile("ZARN.HLP");
 }
 
-void Text1KeyPress(int& key) {
+void Text1KeyPress(HelpStack& help, int& key) {
   if (key == 27) {
-    PopHelp();
+    help.PopHelp();
     TEXT1().SetVisible(false);
     int sum = 0;
     for (int i = 0; i < 6; ++i) {
@@ -63,7 +61,7 @@ void Text1KeyPress(int& key) {
   key = 0;
 }
 
-void Text2KeyPress(int index, int& key) {
+void Text2KeyPress(HelpStack& help, int index, int& key) {
   winsys::TextBox& field = TEXT2(index);
   if (key == 13) {
     key = 0;
@@ -73,7 +71,7 @@ void Text2KeyPress(int index, int& key) {
   if (key == 27) {
     key = 0;
     EntryState = kEntryLeave;
-    PopHelp();
+    help.PopHelp();
     return;
   }
   switch (FieldKeyRule(field.Text(), field.Width(), field.SelText(), key)) {
@@ -90,7 +88,8 @@ void Text2KeyPress(int index, int& key) {
 
 }  // namespace
 
-void DesignReader(winsys::Form& form) {
+void DesignReader(winsys::Form& form, ProgramState& state) {
+  HelpStack& help = state.help;
   form.SetCaption("Reader");
   form.SetBorder(winsys::BorderStyle::None);
   form.Move(2, 1, 19, 74);
@@ -128,7 +127,7 @@ void DesignReader(winsys::Form& form) {
     field.SetBackColor(kBlack);
     field.SetVisible(false);
     field.SetTabIndex(1 + i);
-    field.OnKeyPress = [i](int& key) { Text2KeyPress(i, key); };
+    field.OnKeyPress = [&help, i](int& key) { Text2KeyPress(help, i, key); };
   }
 
   // The information text lies above the labels and fields.
@@ -140,10 +139,10 @@ void DesignReader(winsys::Form& form) {
   text.SetForeColor(kBrightWhite);
   text.SetBackColor(kBlue);
   text.SetTabIndex(0);
-  text.OnKeyPress = Text1KeyPress;
+  text.OnKeyPress = [&help](int& key) { Text1KeyPress(help, key); };
 
   form.OnLoad = ReaderLoad;
-  form.OnUnload = ReaderUnload;
+  form.OnUnload = [&help] { ReaderUnload(help); };
 }
 
 winsys::Form& Reader() { return winsys::Forms().Get("Reader"); }
@@ -166,32 +165,32 @@ std::string ReadTextFile(const std::string& name) {
   return text;
 }
 
-int ShowInfoText() {
-  PushHelp("READ.HLP");
+int ShowInfoText(ProgramState& state) {
+  state.help.PushHelp("READ.HLP");
   LABEL1().SetCaption(SelectedListText());
   Reader().Move(1, 1);
   TEXT1().SetText(ReadTextFile(DatFile));
   if (TEXT1().Text().empty()) {
-    PopHelp();
+    state.help.PopHelp();
     return 1;
   }
   Reader().Show();
   SetMenuItemVisible("RAPIDPRNMNU", true);
-  if (FileOutputOn != 0) AppendToOutputFile("\n\r" + TEXT1().Text());
-  if (PrinterEchoOn()) PrintText(TEXT1().Text());
+  if (state.fileOutput.FileOutputOn != 0) state.fileOutput.AppendToOutputFile("\n\r" + TEXT1().Text());
+  if (PrinterEchoOn()) state.printer.PrintText(TEXT1().Text());
   return 0;
 }
 
-void MoreDetails() {
+void MoreDetails(ProgramState& state) {
   if (!Reader().Loaded()) return;
   if (TEXT1().Visible()) {
     TEXT1().SetFocus();
     return;
   }
   if (TEXT1().Text().empty()) {
-    if (ShowInfoText() == 1) return;
+    if (ShowInfoText(state) == 1) return;
   } else {
-    PushHelp("READ.HLP");
+    state.help.PushHelp("READ.HLP");
   }
   TEXT1().SetVisible(true);
   TEXT1().SetFocus();

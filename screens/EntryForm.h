@@ -12,8 +12,11 @@ class TextBox;
 
 namespace zarn {
 
-// Builds the form's controls with their design values and attaches its handlers.
-void DesignReader(winsys::Form& form);
+struct ProgramState;
+
+// Builds the form's controls with their design values and attaches its
+// handlers, which keep a reference to `state`.
+void DesignReader(winsys::Form& form, ProgramState& state);
 
 // The form and its controls, by name (reaching them loads the form).
 winsys::Form& Reader();
@@ -24,7 +27,7 @@ winsys::TextBox& TEXT2(int i);
 
 // 0 when the information text of DatFile is now on screen, 1 when there was
 // nothing to show.
-int ShowInfoText();
+int ShowInfoText(ProgramState& state);
 
 // The whole content of a file, or "" after the "File Error" box.
 std::string ReadTextFile(const std::string& name);
@@ -33,7 +36,7 @@ std::string ReadTextFile(const std::string& name);
 void ShowFileErrorBox(const std::string& name, const std::string& errorText);
 
 // The command of "&More Details": the information text over the fields.
-void MoreDetails();
+void MoreDetails(ProgramState& state);
 
 // Sets EntryState to 1, unloads the entry form and hides "&More Details".
 void CloseEntryForm();

@@ -1,8 +1,8 @@
 #include "screens/HelpViewer.h"
 
-#include "app/Globals.h"
 #include "base/HelpStack.h"
 #include "screens/EntryForm.h"
+#include "screens/ScreenGlobals.h"
 #include "winsys/controls/Label.h"
 #include "winsys/controls/TextBox.h"
 #include "winsys/core/Application.h"
@@ -74,18 +74,18 @@ void DesignHelp(winsys::Form& form) {
   form.OnUnload = HelpUnload;
 }
 
-void ShowHelp() {
+void ShowHelp(const HelpStack& help) {
   if (HelpActive != 0) return;
-  const std::string text = ReadTextFile(HelpFileName());
+  const std::string text = ReadTextFile(help.HelpFileName());
   HelpText1().SetText(text);
   if (HelpText1().Text().empty()) {
     Help().Unload();
     return;
   }
-  winsys::Form& help = Help();
-  winsys::CentreForm(help, help.Height(), help.Width(), 2, 2);
+  winsys::Form& viewer = Help();
+  winsys::CentreForm(viewer, viewer.Height(), viewer.Width(), 2, 2);
   HelpText1().SetFocus();
-  help.ShowModal();
+  viewer.ShowModal();
 }
 
 }  // namespace zarn

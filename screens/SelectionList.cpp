@@ -1,9 +1,9 @@
 #include "screens/SelectionList.h"
 
-#include "app/Globals.h"
 #include "compute/EntryTable.h"
 #include "screens/CalculatorProtocol.h"
 #include "screens/EntryForm.h"
+#include "screens/ScreenGlobals.h"
 #include "winsys/controls/ListBox.h"
 #include "winsys/core/Application.h"
 #include "winsys/core/CentreForm.h"
@@ -24,10 +24,10 @@ void AskToQuit() {
   if (answer == winsys::MsgResult::Yes) winsys::EndProgram(0);
 }
 
-void List1KeyPress(int& key) {
+void List1KeyPress(ProgramState& state, int& key) {
   if (key == 13) {
     key = 0;
-    DispatchSelection();
+    DispatchSelection(state);
   } else if (key == 27) {
     key = 0;
     AskToQuit();
@@ -36,7 +36,7 @@ void List1KeyPress(int& key) {
 
 }  // namespace
 
-void DesignSelist(winsys::Form& form) {
+void DesignSelist(winsys::Form& form, ProgramState& state) {
   form.SetCaption("SELECTIONS");
   form.SetBorder(winsys::BorderStyle::None);
   form.Move(4, 19, 12, 39);
@@ -46,8 +46,8 @@ void DesignSelist(winsys::Form& form) {
   list.Move(0, 0, 12, 39);
   list.SetForeColor(7);
   list.SetBackColor(1);
-  list.OnKeyPress = List1KeyPress;
-  list.OnDblClick = [] { DispatchSelection(); };
+  list.OnKeyPress = [&state](int& key) { List1KeyPress(state, key); };
+  list.OnDblClick = [&state] { DispatchSelection(state); };
   form.OnLoad = SelistLoad;
 }
 
@@ -56,21 +56,21 @@ winsys::ListBox& LIST1() { return Selist().Get<winsys::ListBox>("LIST1"); }
 
 std::string SelectedListText() { return LIST1().Text(); }
 
-void DispatchSelection() {
+void DispatchSelection(ProgramState& state) {
   Selist().Hide();
   const std::string text = SelectedListText();
   const Entry* entry = FindEntry(text);
   if (entry == nullptr) return;
   DatFile = entry->datFile;
   if (entry->kind == EntryKind::Information) {
-    if (ShowInfoText() == 1) {
+    if (ShowInfoText(state) == 1) {
       // Nothing to show: the entry form is left unloaded and the list comes back.
       if (Reader().Loaded()) Reader().Unload();
       Selist().Show();
     }
     return;
   }
-  RunCalculator(text);
+  RunCalculator(text, state);
 }
 
 }  // namespace zarn

@@ -11,7 +11,9 @@ class ListBox;
 
 namespace zarn {
 
-void DesignSelist(winsys::Form& form);
+struct ProgramState;
+
+void DesignSelist(winsys::Form& form, ProgramState& state);
 
 winsys::Form& Selist();
 winsys::ListBox& LIST1();
@@ -20,6 +22,6 @@ winsys::ListBox& LIST1();
 std::string SelectedListText();
 
 // Acts on the selected entry: its information text, calculator or validator.
-void DispatchSelection();
+void DispatchSelection(ProgramState& state);
 
 }  // namespace zarn

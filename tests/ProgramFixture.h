@@ -11,9 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/Globals.h"
 #include "app/Program.h"
-#include "output/Printer.h"
 #include "winsys/core/Application.h"
 #include "winsys/platform/HeadlessBackend.h"
 
@@ -45,13 +43,13 @@ class ProgramTest : public ::testing::Test {
     }
     fs::current_path(dir_ / "data");
     printerFile_ = dir_ / "printer.out";
-    PrinterTarget = printerFile_.string();
     backend_ = std::make_unique<winsys::HeadlessBackend>(Rows(), 80);
     app_ = std::make_unique<winsys::Application>(*backend_, Rows());
-    StartProgram(*app_);
+    StartWithPrinter();
   }
 
   void TearDown() override {
+    program_.reset();
     app_.reset();
     backend_.reset();
     fs::current_path(oldDir_);
@@ -59,6 +57,21 @@ class ProgramTest : public ::testing::Test {
   }
 
   virtual int Rows() const { return 25; }
+
+  // Builds the program on app_ with the printer going to printerFile_, and
+  // runs its start-up.
+  void StartWithPrinter() {
+    program_.reset();
+    program_ = std::make_unique<Program>(*app_);
+    Printer().PrinterTarget = printerFile_.string();
+    program_->StartUp();
+  }
+
+  // The state the program's screens share.
+  HelpStack& Help() { return program_->State().help; }
+  DiskFileOutput& Output() { return program_->State().fileOutput; }
+  PrinterEcho& Printer() { return program_->State().printer; }
+  ControlPanelDialog& PanelDialog() { return program_->Panel(); }
 
   // Runs the event loop until the script is used up. Gives the exit code when
   // the program ended, -1 when it is still running.
@@ -94,6 +107,7 @@ class ProgramTest : public ::testing::Test {
   fs::path printerFile_;
   std::unique_ptr<winsys::HeadlessBackend> backend_;
   std::unique_ptr<winsys::Application> app_;
+  std::unique_ptr<Program> program_;
 };
 
 }  // namespace zarn::testing

@@ -47,10 +47,11 @@ class ControlPanelTest : public ProgramTest {
  protected:
   // Starts the program afresh in the same directory (the settings file stays).
   void Restart() {
+    program_.reset();
     app_.reset();
     backend_ = std::make_unique<winsys::HeadlessBackend>(Rows(), 80);
     app_ = std::make_unique<winsys::Application>(*backend_, Rows());
-    StartProgram(*app_);
+    StartWithPrinter();
   }
 
   void OpenPanel() {
@@ -186,8 +187,8 @@ TEST_F(ControlPanelTest, WithoutAFileTheBuiltInLookAndTheDefaultWallpaper) {
   OpenPanel();
   Check([this] {
     EXPECT_EQ(Wallpaper().Text(), "Default");
-    EXPECT_EQ(HelpFileName(), "CONTROLP.HLP");
-    EXPECT_EQ(SettingsChanged, 0);
+    EXPECT_EQ(Help().HelpFileName(), "CONTROLP.HLP");
+    EXPECT_EQ(PanelDialog().SettingsChanged, 0);
     EXPECT_EQ(Panel().Get<winsys::CheckBox>("chkThreeD").Value(), 1);
     EXPECT_EQ(Panel().Get<winsys::CheckBox>("chkShadow").Value(), 1);
     EXPECT_EQ(Panel().Get<winsys::ListBox>("lstColorElement").Text(), "AccessKey");
@@ -196,7 +197,7 @@ TEST_F(ControlPanelTest, WithoutAFileTheBuiltInLookAndTheDefaultWallpaper) {
   Run();
   EXPECT_FALSE(PanelOpen());
   EXPECT_FALSE(SettingsFileExists()) << "Cancel writes nothing";
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
 }
 
 // Selecting an element shows its colours on the sample, marks its boxes and
@@ -216,8 +217,8 @@ TEST_F(ControlPanelTest, EachElementShowsItsColoursAndMarks) {
       EXPECT_EQ(sample.BackColor(), backSetting ? back : 7) << what;
       EXPECT_EQ(Panel().Get<winsys::Frame>("fraBC").Visible(), backSetting.has_value()) << what;
       EXPECT_EQ(OnScreen("BackColor"), backSetting.has_value()) << what;
-      EXPECT_EQ(ForeBox, fore) << what;
-      EXPECT_EQ(BackBox, back) << what;
+      EXPECT_EQ(PanelDialog().ForeBox, fore) << what;
+      EXPECT_EQ(PanelDialog().BackBox, back) << what;
       for (int k = 0; k < 16; ++k) {
         const bool markedF = k == fore, markedB = k == back;
         EXPECT_EQ(FBox(k).RowText(0), markedF ? kMarkTop : "  ") << what << " fore box " << k;
@@ -266,14 +267,14 @@ TEST_F(ControlPanelTest, ArrowKeysMoveThroughAPaletteAndApplyTheColour) {
       winsys::PictureBox& box = c.backPalette ? BBox(c.expected) : FBox(c.expected);
       EXPECT_TRUE(box.HasFocus()) << what;
       EXPECT_EQ(box.RowText(0), kMarkTop) << what;
-      EXPECT_EQ(c.backPalette ? BackBox : ForeBox, c.expected) << what;
+      EXPECT_EQ(c.backPalette ? PanelDialog().BackBox : PanelDialog().ForeBox, c.expected) << what;
       auto& sample = Panel().Get<winsys::Label>("lblSample");
       EXPECT_EQ(c.backPalette ? sample.BackColor() : sample.ForeColor(), c.expected) << what;
       const char* starred = c.backPalette ? "* BackColor" : "* ForeColor";
       const char* other = c.backPalette ? "* ForeColor" : "* BackColor";
       EXPECT_TRUE(OnScreen(starred)) << what << "\n" << Screen();
       EXPECT_FALSE(OnScreen(other)) << what;
-      EXPECT_EQ(SettingsChanged, -1) << what;
+      EXPECT_EQ(PanelDialog().SettingsChanged, -1) << what;
     });
   }
   Key(Tab);
@@ -294,7 +295,7 @@ TEST_F(ControlPanelTest, AClickOnABoxChoosesItsColour) {
   backend_->PushClick(10, 47);
   Check([this] {
     EXPECT_EQ(S().Get(10), 12);
-    EXPECT_EQ(ForeBox, 12);
+    EXPECT_EQ(PanelDialog().ForeBox, 12);
     EXPECT_EQ(FBox(12).RowText(1), kMarkBottom);
     EXPECT_EQ(FBox(0).RowText(0), "  ");
     EXPECT_EQ(backend_->At(1, 3).attr, MakeAttr(12, 7)) << "the menu bar shows it at once";
@@ -363,7 +364,7 @@ TEST_F(ControlPanelTest, CheckBoxesSwitchTheLookAtOnce) {
   Check([this] {
     EXPECT_EQ(S().Get(3), 0);
     EXPECT_EQ(backend_->At(6, 72), (Cell{176, MakeAttr(7, 0)})) << "no shadow";
-    EXPECT_EQ(SettingsChanged, -1);
+    EXPECT_EQ(PanelDialog().SettingsChanged, -1);
   });
   Alt('t');
   Check([this] {
@@ -431,8 +432,8 @@ TEST_F(ControlPanelTest, CancelBringsBackExactlyTheStateAtOpening) {
   ExpectSameCells(DesktopCells(), WallpaperImage(kBricksPicture, 25), "Bricks again");
   ExpectSameCells(ScreenCells(), before, "the screen as before the opening");
   EXPECT_EQ(Slurp(std::string(kSettingsFileName)), fileBefore);
-  EXPECT_EQ(SettingsChanged, 0);
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(PanelDialog().SettingsChanged, 0);
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
 }
 
 TEST_F(ControlPanelTest, DefaultBringsBackTheSettingsAtLoadingAndKeepsTheChangedFlag) {
@@ -452,13 +453,13 @@ TEST_F(ControlPanelTest, DefaultBringsBackTheSettingsAtLoadingAndKeepsTheChanged
     expected[7] = 176;  // with the Default wallpaper
     EXPECT_EQ(Values(), expected);
     EXPECT_EQ(Wallpaper().Text(), "Default");
-    EXPECT_EQ(SettingsChanged, -1);
+    EXPECT_EQ(PanelDialog().SettingsChanged, -1);
     EXPECT_EQ(Panel().Get<winsys::CheckBox>("chkShadow").Value(), 0);
     EXPECT_EQ(Panel().Get<winsys::CheckBox>("chkThreeD").Value(), 1);
     EXPECT_EQ(app_->Desktop().At(5, 5), (Cell{176, MakeAttr(7, 0)}));
     // The selected element (Title Bar) is shown again with the restored colours.
-    EXPECT_EQ(ForeBox, 15);
-    EXPECT_EQ(BackBox, 1);
+    EXPECT_EQ(PanelDialog().ForeBox, 15);
+    EXPECT_EQ(PanelDialog().BackBox, 1);
     EXPECT_EQ(FBox(15).RowText(0), kMarkTop);
   });
   CloseBox();
@@ -503,8 +504,8 @@ TEST_F(ControlPanelTest, TheSaveQuestionsThreeAnswers) {
       EXPECT_EQ(PanelOpen(), c.staysOpen) << c.answer;
       EXPECT_EQ(S().Get(10), c.menuFore) << c.answer;
       EXPECT_EQ(SettingsFileExists(), c.fileWritten) << c.answer;
-      EXPECT_EQ(HelpFileName(), c.staysOpen ? "CONTROLP.HLP" : "ZARN.HLP") << c.answer;
-      EXPECT_EQ(SettingsChanged, c.staysOpen ? -1 : 0) << c.answer;
+      EXPECT_EQ(Help().HelpFileName(), c.staysOpen ? "CONTROLP.HLP" : "ZARN.HLP") << c.answer;
+      EXPECT_EQ(PanelDialog().SettingsChanged, c.staysOpen ? -1 : 0) << c.answer;
       EXPECT_FALSE(OnScreen("Save current settings")) << c.answer;
     });
     Run();
@@ -536,7 +537,7 @@ TEST_F(ControlPanelTest, OkSavesAndTheNextStartAppliesTheSettingsAndDrawsThePict
   expected.screen[7] = 0;
   expected.wallpaper = 7;
   ASSERT_EQ(Slurp(std::string(kSettingsFileName)), SettingsFileText(expected));
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
 
   Restart();
   Check([this] { EXPECT_FALSE(OnScreen("Control Panel")) << "nothing of the dialog stays on screen"; });
@@ -544,7 +545,7 @@ TEST_F(ControlPanelTest, OkSavesAndTheNextStartAppliesTheSettingsAndDrawsThePict
   EXPECT_EQ(Values(), expected.screen);
   ExpectSameCells(DesktopCells(), WallpaperImage(kWindowPicture, 25), "Window drawn at start-up");
   EXPECT_EQ(backend_->At(0, 0).attr, MakeAttr(15, 1)) << "title bar";
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
   OpenPanel();
   Check([this] {
     EXPECT_EQ(Wallpaper().Text(), "Window");
@@ -628,8 +629,8 @@ TEST_F(ControlPanelTest, AFailedSaveShowsTheErrorAndTheQuestionFollows) {
   Check([this] {
     EXPECT_TRUE(PanelOpen());
     EXPECT_EQ(S().Get(10), 1);
-    EXPECT_EQ(SettingsChanged, -1);
-    EXPECT_EQ(HelpFileName(), "CONTROLP.HLP");
+    EXPECT_EQ(PanelDialog().SettingsChanged, -1);
+    EXPECT_EQ(Help().HelpFileName(), "CONTROLP.HLP");
   });
   Key(winsys::keys::F1);  // the dialog's help is still the one in force
   Check([this] { EXPECT_TRUE(OnScreen("CONTROL PANEL")) << Screen(); });
@@ -641,7 +642,7 @@ TEST_F(ControlPanelTest, AFailedSaveShowsTheErrorAndTheQuestionFollows) {
   EXPECT_FALSE(PanelOpen());
   EXPECT_EQ(S().Get(10), 0);
   EXPECT_TRUE(fs::is_directory(std::string(kSettingsFileName)));
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
 }
 
 TEST_F(ControlPanelTest, TheDropDownListOpensWithF4AndEscKeepsTheChoice) {
@@ -659,7 +660,7 @@ TEST_F(ControlPanelTest, TheDropDownListOpensWithF4AndEscKeepsTheChoice) {
     EXPECT_TRUE(PanelOpen());
     EXPECT_FALSE(Wallpaper().DroppedDown());
     EXPECT_EQ(Wallpaper().ListIndex(), 0);
-    EXPECT_EQ(SettingsChanged, 0);
+    EXPECT_EQ(PanelDialog().SettingsChanged, 0);
   });
   Key(kF4);
   Key(Down);

@@ -85,7 +85,7 @@ TEST_F(FileOutputTest, FirstOpeningShowsOnlyTheCheckBoxAndSpaceShowsTheRest) {
     EXPECT_TRUE(FileForm().Visible());
     EXPECT_EQ(FileForm().Top(), 1);
     EXPECT_EQ(FileForm().Left(), 9);
-    EXPECT_EQ(HelpFileName(), "FILE.HLP");
+    EXPECT_EQ(Help().HelpFileName(), "FILE.HLP");
     EXPECT_EQ(OutputChk().Value(), 0);
     EXPECT_EQ(ChoiceVisible(), kAllHidden);
     EXPECT_NE(backend_->RowText(kInsideRow - 1).find(" File Output "), std::string::npos) << Screen();
@@ -119,8 +119,8 @@ TEST_F(FileOutputTest, FirstOpeningShowsOnlyTheCheckBoxAndSpaceShowsTheRest) {
   Key(Esc);  // with the buttons hidden, Esc on the box leaves
   Run();
   EXPECT_FALSE(FileForm().Loaded());
-  EXPECT_EQ(FileOutputOn, 0);
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(Output().FileOutputOn, 0);
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
   EXPECT_TRUE(Selist().Visible());
 }
 
@@ -129,9 +129,9 @@ TEST_F(FileOutputTest, ANameAndEnterTurnOutputOnReopeningShowsItUncheckingAndEsc
   ChooseFile("results.txt");
   Check([this] {
     EXPECT_FALSE(FileForm().Loaded());
-    EXPECT_EQ(FileOutputOn, 1);
-    EXPECT_EQ(OutputFile, DataDir() + "/results.txt");
-    EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+    EXPECT_EQ(Output().FileOutputOn, 1);
+    EXPECT_EQ(Output().OutputFile, DataDir() + "/results.txt");
+    EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
   });
   Ctrl('D');
   Check([this] {
@@ -146,8 +146,8 @@ TEST_F(FileOutputTest, ANameAndEnterTurnOutputOnReopeningShowsItUncheckingAndEsc
   Key(Esc);
   Check([this] {
     EXPECT_FALSE(FileForm().Loaded());
-    EXPECT_EQ(FileOutputOn, 0);
-    EXPECT_EQ(OutputFile, DataDir() + "/results.txt") << "the choice is kept";
+    EXPECT_EQ(Output().FileOutputOn, 0);
+    EXPECT_EQ(Output().OutputFile, DataDir() + "/results.txt") << "the choice is kept";
   });
   Florida();
   Key(Esc);
@@ -169,13 +169,13 @@ TEST_F(FileOutputTest, AChoiceTurnedOffComesBackWhenTheBoxIsCheckedAgain) {
   Type(" ");
   Check([] { EXPECT_EQ(FileText1().Text(), "results.txt"); });
   Key(Esc);  // Cancel with a name: off stays off
-  Check([] { EXPECT_EQ(FileOutputOn, 0); });
+  Check([this] { EXPECT_EQ(Output().FileOutputOn, 0); });
   Ctrl('D');
   Type(" ");
   Key(Enter);  // OK: on again with the same file
   Run();
-  EXPECT_EQ(FileOutputOn, 1);
-  EXPECT_EQ(OutputFile, DataDir() + "/results.txt");
+  EXPECT_EQ(Output().FileOutputOn, 1);
+  EXPECT_EQ(Output().OutputFile, DataDir() + "/results.txt");
 }
 
 TEST_F(FileOutputTest, CancelWithANameKeepsThePreviousState) {
@@ -186,10 +186,10 @@ TEST_F(FileOutputTest, CancelWithANameKeepsThePreviousState) {
   Key(Tab);
   Type("first.txt");
   Key(Esc);
-  Check([] {
+  Check([this] {
     EXPECT_FALSE(FileForm().Loaded());
-    EXPECT_EQ(FileOutputOn, 0);
-    EXPECT_EQ(OutputFile, "");
+    EXPECT_EQ(Output().FileOutputOn, 0);
+    EXPECT_EQ(Output().OutputFile, "");
   });
   // On before: another name typed and Cancel keep the first file.
   ChooseFile("first.txt");
@@ -201,8 +201,8 @@ TEST_F(FileOutputTest, CancelWithANameKeepsThePreviousState) {
   Check([] { EXPECT_EQ(FileText1().Text(), "second.txt"); });
   Key(Esc);
   Check([this] {
-    EXPECT_EQ(FileOutputOn, 1);
-    EXPECT_EQ(OutputFile, DataDir() + "/first.txt");
+    EXPECT_EQ(Output().FileOutputOn, 1);
+    EXPECT_EQ(Output().OutputFile, DataDir() + "/first.txt");
   });
   // On before, the name box emptied: Cancel turns output off.
   Ctrl('D');
@@ -212,8 +212,8 @@ TEST_F(FileOutputTest, CancelWithANameKeepsThePreviousState) {
   Check([] { EXPECT_EQ(FileText1().Text(), ""); });
   Key(Esc);
   Run();
-  EXPECT_EQ(FileOutputOn, 0);
-  EXPECT_EQ(OutputFile, DataDir() + "/first.txt");
+  EXPECT_EQ(Output().FileOutputOn, 0);
+  EXPECT_EQ(Output().OutputFile, DataDir() + "/first.txt");
 }
 
 TEST_F(FileOutputTest, EnterAfterMovingInTheDirectoryListOpensTheDirectory) {
@@ -239,12 +239,12 @@ TEST_F(FileOutputTest, EnterAfterMovingInTheDirectoryListOpensTheDirectory) {
     EXPECT_EQ(File1().ListCount(), 1);
     EXPECT_EQ(File1().List(0), "old.txt");
     EXPECT_EQ(DirPending, 0);
-    EXPECT_EQ(FileOutputOn, 0);
+    EXPECT_EQ(Output().FileOutputOn, 0);
   });
   Key(Enter);  // a second Enter with an empty name box does nothing
-  Check([] {
+  Check([this] {
     EXPECT_TRUE(FileForm().Visible());
-    EXPECT_EQ(FileOutputOn, 0);
+    EXPECT_EQ(Output().FileOutputOn, 0);
   });
   Key(BackTab);  // to the file list: leaving the directory list opens its highlight (logs again)
   Key(Down);     // the highlighted file's name goes into the name box
@@ -254,8 +254,8 @@ TEST_F(FileOutputTest, EnterAfterMovingInTheDirectoryListOpensTheDirectory) {
   });
   Key(Enter);
   Run();
-  EXPECT_EQ(FileOutputOn, 1);
-  EXPECT_EQ(OutputFile, DataDir() + "/logs/old.txt");
+  EXPECT_EQ(Output().FileOutputOn, 1);
+  EXPECT_EQ(Output().OutputFile, DataDir() + "/logs/old.txt");
 }
 
 TEST_F(FileOutputTest, LeavingTheDirectoryListWithTabOpensTheHighlightedDirectory) {
@@ -282,16 +282,16 @@ TEST_F(FileOutputTest, AWildcardFiltersTheFileListAndAnEmptyNameDoesNothing) {
   Ctrl('D');
   Type(" ");
   Key(Enter);  // empty name box
-  Check([] {
+  Check([this] {
     EXPECT_TRUE(FileForm().Visible());
-    EXPECT_EQ(FileOutputOn, 0);
+    EXPECT_EQ(Output().FileOutputOn, 0);
   });
   Key(Tab);
   Type("*.hlp");
   Key(Enter);
   Check([this] {
     EXPECT_TRUE(FileForm().Visible());
-    EXPECT_EQ(FileOutputOn, 0);
+    EXPECT_EQ(Output().FileOutputOn, 0);
     EXPECT_EQ(File1().Pattern(), "*.hlp");
     ASSERT_GT(File1().ListCount(), 10);
     for (int i = 0; i < File1().ListCount(); ++i) {
@@ -304,8 +304,8 @@ TEST_F(FileOutputTest, AWildcardFiltersTheFileListAndAnEmptyNameDoesNothing) {
   Check([] { EXPECT_EQ(FileText1().Text(), "AX.HLP"); });
   Key(Enter);
   Run();
-  EXPECT_EQ(FileOutputOn, 1);
-  EXPECT_EQ(OutputFile, DataDir() + "/AX.HLP");
+  EXPECT_EQ(Output().FileOutputOn, 1);
+  EXPECT_EQ(Output().OutputFile, DataDir() + "/AX.HLP");
 }
 
 TEST_F(FileOutputTest, TheRootDirectoryAndTypedPathsGiveOneSeparator) {
@@ -323,9 +323,9 @@ TEST_F(FileOutputTest, TheRootDirectoryAndTypedPathsGiveOneSeparator) {
   Type("zarn-never-written.txt");
   Check([] { EXPECT_EQ(Dir1().Path(), "/"); });
   Key(Enter);
-  Check([] {
-    EXPECT_EQ(FileOutputOn, 1);
-    EXPECT_EQ(OutputFile, "/zarn-never-written.txt");
+  Check([this] {
+    EXPECT_EQ(Output().FileOutputOn, 1);
+    EXPECT_EQ(Output().OutputFile, "/zarn-never-written.txt");
   });
   // A name with backslashes is used as typed, from the data directory.
   Ctrl('D');
@@ -338,7 +338,7 @@ TEST_F(FileOutputTest, TheRootDirectoryAndTypedPathsGiveOneSeparator) {
   for (int i = 0; i < 22; ++i) Key(Backspace);
   Type("logs\\\\out.txt");
   Key(Enter);
-  Check([] { EXPECT_EQ(OutputFile, "logs/out.txt"); });
+  Check([this] { EXPECT_EQ(Output().OutputFile, "logs/out.txt"); });
   Type("D");  // Delaware's information text goes into logs/out.txt
   Key(Enter);
   Key(Esc);
@@ -361,7 +361,7 @@ TEST_F(FileOutputTest, ResultsAndInformationTextsAreAppendedByteForByteInOrder) 
   Key(Enter);
   Key(Esc);
   Run();
-  EXPECT_EQ(FileOutputOn, 1);
+  EXPECT_EQ(Output().FileOutputOn, 1);
   const std::string delaware = Slurp("DE.DAT");
   ASSERT_FALSE(delaware.empty());
   EXPECT_EQ(Slurp("journal.txt"), "kept\r\n" + FloridaBlock() + "\r\n" + "\n\r" + delaware + "\r\n");
@@ -371,7 +371,7 @@ TEST_F(FileOutputTest, ResultsAndInformationTextsAreAppendedByteForByteInOrder) 
 TEST_F(FileOutputTest, AMissingDirectoryGivesTheErrorBoxAfterEachResultAndTheProgramGoesOn) {
   PassStartupNotice();
   ChooseFile("nodir/out.txt");
-  Check([] { EXPECT_EQ(OutputFile, "nodir/out.txt"); });
+  Check([this] { EXPECT_EQ(Output().OutputFile, "nodir/out.txt"); });
   Florida();
   Check([this] {
     EXPECT_TRUE(OnScreen("File Output Error")) << Screen();
@@ -398,7 +398,7 @@ TEST_F(FileOutputTest, AMissingDirectoryGivesTheErrorBoxAfterEachResultAndThePro
   Check([this] { EXPECT_FALSE(OnScreen("File Output Error")) << Screen(); });
   Key(Esc);
   Run();
-  EXPECT_EQ(FileOutputOn, 0);
+  EXPECT_EQ(Output().FileOutputOn, 0);
   EXPECT_TRUE(Selist().Visible());
   EXPECT_FALSE(fs::exists("nodir"));
 }
@@ -412,8 +412,8 @@ TEST_F(FileOutputTest, TurningOutputOffStopsTheWrites) {
   Type(" ");
   Key(Esc);
   Check([this] {
-    EXPECT_EQ(FileOutputOn, 0);
-    EXPECT_EQ(HelpFileName(), "FL.HLP") << "the calculator's help is in front again";
+    EXPECT_EQ(Output().FileOutputOn, 0);
+    EXPECT_EQ(Help().HelpFileName(), "FL.HLP") << "the calculator's help is in front again";
   });
   Key(Enter);  // computes again
   Key(Esc);
@@ -436,8 +436,8 @@ TEST_F(FileOutputTest, ADoubleClickInTheFileListChoosesThatFile) {
   });
   Run();
   EXPECT_FALSE(FileForm().Loaded());
-  EXPECT_EQ(FileOutputOn, 1);
-  EXPECT_EQ(OutputFile, DataDir() + "/AK.DAT");
+  EXPECT_EQ(Output().FileOutputOn, 1);
+  EXPECT_EQ(Output().OutputFile, DataDir() + "/AK.DAT");
 }
 
 }  // namespace
@@ -471,7 +471,7 @@ TEST_F(FileOutputTest, ADriveThatCannotBeOpenedPutsTheDriveListBackSilently) {
   });
   Key(Esc);
   Run();
-  EXPECT_EQ(FileOutputOn, 0);
+  EXPECT_EQ(Output().FileOutputOn, 0);
 }
 
 }  // namespace

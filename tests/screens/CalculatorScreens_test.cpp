@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "base/HelpStack.h"
 #include "screens/EntryForm.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/SelectionList.h"
 #include "tests/ProgramFixture.h"
 #include "winsys/controls/Label.h"
@@ -137,13 +137,13 @@ class ScreenTest : public ProgramTest {
   static bool HasFocus(int field) { return winsys::App().ActiveControl() == &TEXT2(field); }
 
   // The entry form closed, the list back on the entry, the menu items hidden.
-  static void ExpectBackInTheList(const std::string& entry) {
+  void ExpectBackInTheList(const std::string& entry) {
     EXPECT_FALSE(Reader().Loaded());
     EXPECT_TRUE(Selist().Visible());
     EXPECT_EQ(SelectedListText(), entry);
     EXPECT_FALSE(winsys::Menus().Item("MoreMnu").Visible());
     EXPECT_FALSE(winsys::Menus().Item("RapidPrnMnu").Visible());
-    EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+    EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
     EXPECT_EQ(EntryState, kEntryWaiting);
   }
 
@@ -352,7 +352,7 @@ TEST_P(CalculatorScreen, ComputesSelectsRingsAndPrints) {
     EXPECT_TRUE(Reader().Visible());
     EXPECT_FALSE(Selist().Visible());
     EXPECT_EQ(LABEL1().Caption(), c.entry);
-    EXPECT_EQ(HelpFileName(), c.help);
+    EXPECT_EQ(Help().HelpFileName(), c.help);
     EXPECT_TRUE(winsys::Menus().Item("MoreMnu").Visible());
     EXPECT_TRUE(winsys::Menus().Item("RapidPrnMnu").Visible());
     EXPECT_EQ(Printed(), "") << "nothing printed before the first computation";
@@ -375,7 +375,7 @@ TEST_P(CalculatorScreen, ComputesSelectsRingsAndPrints) {
     EXPECT_EQ(focused.SelLength(), static_cast<int>(focused.Text().size())) << "the whole text is selected";
     EXPECT_EQ(backend_->Bells() - bellsBefore, c.bells);
     EXPECT_EQ(Printed(), PrinterJob(ExpectedReport(c.entry, c.rows)));
-    EXPECT_EQ(HelpFileName(), c.help);
+    EXPECT_EQ(Help().HelpFileName(), c.help);
     // What the user sees: each field's text drawn in its row (form at row 1,
     // column 1; fields at form row 2 + 2i, column 29).
     for (const Row& r : c.rows) {
@@ -451,16 +451,16 @@ TEST_F(ScreenTest, EscInAnyFieldClosesTheFormAndTheListComesBackOnTheEntry) {
     const std::string label = std::string(c.entry) + " after \"" + c.beforeEsc + "\"";
     Choose(c.listKeys, c.entry);
     Script(c.beforeEsc);
-    Check([c, label] { EXPECT_EQ(HelpFileName(), c.help) << label; });
+    Check([this, c, label] { EXPECT_EQ(Help().HelpFileName(), c.help) << label; });
     Key(winsys::keys::Esc);
-    Check([c, label] {
+    Check([this, c, label] {
       SCOPED_TRACE(label);
       ExpectBackInTheList(c.entry);
     });
     // The same entry opens again on a fresh form.
     Key(winsys::keys::Enter);
-    Check([c, label] {
-      EXPECT_EQ(HelpFileName(), c.help) << label;
+    Check([this, c, label] {
+      EXPECT_EQ(Help().HelpFileName(), c.help) << label;
       for (int i = 0; i < 6; ++i) EXPECT_EQ(TEXT2(i).Text(), "") << label << " TEXT2(" << i << ")";
     });
     Key(winsys::keys::Esc);
@@ -558,7 +558,7 @@ TEST_F(ScreenTest, MoreDetailsTwiceThenEscReturnsToTheSameFieldsAndHelp) {
         EXPECT_TRUE(TEXT1().Visible()) << label;
         EXPECT_EQ(winsys::App().ActiveControl(), &TEXT1()) << label;
         EXPECT_EQ(TEXT1().Text(), Slurp(c.datFile)) << label;
-        EXPECT_EQ(HelpFileName(), "READ.HLP") << label;
+        EXPECT_EQ(Help().HelpFileName(), "READ.HLP") << label;
         for (int i = 0; i < 6; ++i) EXPECT_FALSE(TEXT2(i).Visible()) << label << " TEXT2(" << i << ")";
         for (int i : c.fields) EXPECT_TRUE(LABEL2(i).Visible()) << label << " LABEL2(" << i << ") underneath";
         EXPECT_EQ(backend_->Bells(), 0);
@@ -569,7 +569,7 @@ TEST_F(ScreenTest, MoreDetailsTwiceThenEscReturnsToTheSameFieldsAndHelp) {
     Check([c, label, this] {
       EXPECT_TRUE(Reader().Visible()) << label;
       EXPECT_FALSE(TEXT1().Visible()) << label;
-      EXPECT_EQ(HelpFileName(), c.help) << label;
+      EXPECT_EQ(Help().HelpFileName(), c.help) << label;
       for (int i = 0; i < 6; ++i) {
         const bool shown = std::find(c.fields.begin(), c.fields.end(), i) != c.fields.end();
         EXPECT_EQ(TEXT2(i).Visible(), shown) << label << " TEXT2(" << i << ")";
@@ -579,7 +579,7 @@ TEST_F(ScreenTest, MoreDetailsTwiceThenEscReturnsToTheSameFieldsAndHelp) {
       EXPECT_EQ(TEXT1().Text(), Slurp(c.datFile)) << label << ": the text is not changed by typing";
     });
     Key(winsys::keys::Esc);
-    Check([c, label] {
+    Check([this, c, label] {
       SCOPED_TRACE(label);
       ExpectBackInTheList(c.entry);
     });
@@ -604,11 +604,11 @@ TEST_F(ScreenTest, MoreDetailsReadsTheInformationFileOncePerOpening) {
     EXPECT_FALSE(OnScreen("File Error")) << Screen();
     EXPECT_TRUE(TEXT1().Visible());
     EXPECT_EQ(TEXT1().Text(), text);
-    EXPECT_EQ(HelpFileName(), "READ.HLP");
+    EXPECT_EQ(Help().HelpFileName(), "READ.HLP");
     EXPECT_EQ(Printed(), PrinterJob(text)) << "the second time: no new echo";
   });
   Key(winsys::keys::Esc);
-  Check([] { EXPECT_EQ(HelpFileName(), "FL.HLP"); });
+  Check([this] { EXPECT_EQ(Help().HelpFileName(), "FL.HLP"); });
   Key(winsys::keys::Esc);    // close the form
   Key(winsys::keys::Enter);  // and open it again: the file is read afresh
   Script("{CtrlM}");
@@ -623,7 +623,7 @@ TEST_F(ScreenTest, MoreDetailsReadsTheInformationFileOncePerOpening) {
     EXPECT_TRUE(Reader().Visible()) << "the fields view stays";
     EXPECT_FALSE(TEXT1().Visible());
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(TEXT2(i).Visible()) << i;
-    EXPECT_EQ(HelpFileName(), "FL.HLP");
+    EXPECT_EQ(Help().HelpFileName(), "FL.HLP");
     EXPECT_EQ(Printed(), PrinterJob(text));
   });
   Script("smith{Enter}");
@@ -740,7 +740,7 @@ TEST_F(ScreenTest, ThePrinterToggleAffectsOnlyLaterResults) {
 }
 
 TEST_F(ScreenTest, AFailingPrinterShowsItsBoxAfterEachResultAndTheScreenGoesOn) {
-  PrinterTarget = (dir_ / "no such directory" / "printer.out").string();
+  Printer().PrinterTarget = (dir_ / "no such directory" / "printer.out").string();
   PassStartupNotice();
   TogglePrinter();
   Choose("CC", "Colorado");

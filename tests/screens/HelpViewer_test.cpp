@@ -4,6 +4,7 @@
 
 #include "base/HelpStack.h"
 #include "screens/EntryForm.h"
+#include "screens/ScreenGlobals.h"
 #include "screens/SelectionList.h"
 #include "tests/ProgramFixture.h"
 #include "winsys/controls/TextBox.h"
@@ -56,7 +57,7 @@ TEST_F(ProgramTest, F1ShowsTheHelpOfTheScreenInFront) {
   Key(Esc);
   Check([this] {
     EXPECT_TRUE(MoreVisible());
-    EXPECT_EQ(HelpFileName(), "FL.HLP");
+    EXPECT_EQ(Help().HelpFileName(), "FL.HLP");
     EXPECT_TRUE(TEXT2(0).HasFocus());
   });
   Type("SMITH");

@@ -2,6 +2,7 @@
 // list, information texts, the entry form protocol, the printer echo.
 #include <gtest/gtest.h>
 
+#include "app/Globals.h"
 #include "base/HelpStack.h"
 #include "screens/SelectionList.h"
 #include "tests/ProgramFixture.h"
@@ -31,7 +32,7 @@ TEST_F(ProgramTest, StartupNoticeShowsTitleAndMakerThenTheList) {
   EXPECT_EQ(backend_->RowText(6).substr(20, 8), " Alabama");
   EXPECT_EQ(backend_->RowText(17).substr(20, 7), " Hawaii");
   EXPECT_EQ(backend_->RowText(5).substr(20, 39), std::string(39, '\xB0')) << "desktop above the list";
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
 }
 
 TEST_F(ProgramTest, LettersAndArrowsMoveTheSelection) {
@@ -55,7 +56,7 @@ TEST_F(ProgramTest, InformationTextShowsUnderItsNameAndEscReturnsToTheSameEntry)
   Check([this] {
     EXPECT_NE(backend_->RowText(3).find("Delaware"), std::string::npos) << Screen();
     EXPECT_TRUE(OnScreen("DELAWARE")) << Screen();
-    EXPECT_EQ(HelpFileName(), "READ.HLP");
+    EXPECT_EQ(Help().HelpFileName(), "READ.HLP");
     EXPECT_FALSE(Selist().Visible());
   });
   Key(winsys::keys::PageDown);
@@ -64,7 +65,7 @@ TEST_F(ProgramTest, InformationTextShowsUnderItsNameAndEscReturnsToTheSameEntry)
   Run();
   EXPECT_TRUE(Selist().Visible());
   EXPECT_EQ(SelectedListText(), "Delaware");
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
   EXPECT_FALSE(OnScreen("typing does nothing"));
 }
 
@@ -105,7 +106,7 @@ TEST_F(ProgramTest, MissingInformationFileGivesFileErrorThenTheListOnTheSameEntr
   EXPECT_TRUE(Selist().Visible());
   EXPECT_EQ(SelectedListText(), "Alabama");
   EXPECT_FALSE(OnScreen("File Error"));
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
 }
 
 TEST_F(ProgramTest, OverlongInformationFileGivesOverflowAndEmptyFileNothing) {
@@ -164,7 +165,7 @@ TEST_F(ProgramTest, FloridaComputesEchoesAndSelectsTheResult) {
   Type("p");
   Type("F");
   Key(Enter);
-  Check([] { EXPECT_EQ(HelpFileName(), "FL.HLP"); });
+  Check([this] { EXPECT_EQ(Help().HelpFileName(), "FL.HLP"); });
   Type("smith");
   Key(Tab);
   Type("john");
@@ -193,7 +194,7 @@ TEST_F(ProgramTest, FloridaComputesEchoesAndSelectsTheResult) {
   EXPECT_EQ(Printed(), expected);
   EXPECT_TRUE(Selist().Visible());
   EXPECT_EQ(SelectedListText(), "Florida");
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
   EXPECT_FALSE(winsys::Menus().Item("MoreMnu").Visible());
   EXPECT_FALSE(winsys::Menus().Item("RapidPrnMnu").Visible());
 }
