@@ -381,7 +381,8 @@ Outcome RunBatch(const testing::ScratchDir& dir, const EntryCase& entry, const s
   return outcome;
 }
 
-// Where two long texts part, for a message that fits on a screen.
+// Where two long texts part, for a message that fits on a screen: the
+// bytes around the first difference, escaped.
 std::string Difference(const std::string& a, const std::string& b) {
   const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
   const std::size_t at = static_cast<std::size_t>(ia - a.begin());
@@ -391,6 +392,15 @@ std::string Difference(const std::string& a, const std::string& b) {
        << ::testing::PrintToString(a.substr(from, 160)) << "\n  "
        << ::testing::PrintToString(b.substr(from, 160));
   return text.str();
+}
+
+// What the second text holds from the line where it parts from the first
+// on: a sanitizer's report, a message of a crash.
+std::string WrittenAfter(const std::string& a, const std::string& b) {
+  const std::size_t at =
+      static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).second - b.begin());
+  const std::size_t line = at == 0 ? 0 : b.rfind('\n', at - 1);
+  return b.substr(line == std::string::npos ? 0 : line + 1, 4000);
 }
 
 std::string Describe(int waitStatus) {
@@ -421,7 +431,9 @@ TEST_P(BatchThreads, SameOutputOnOneTwoAndEightThreads) {
 
   for (const char* jobs : {"2", "8"}) {
     const Outcome many = RunBatch(dir, entry, format, jobs);
-    EXPECT_EQ(Describe(many.waitStatus), Describe(one.waitStatus)) << jobs << " threads";
+    EXPECT_EQ(Describe(many.waitStatus), Describe(one.waitStatus))
+        << jobs << " threads; standard error from where it differs:\n"
+        << WrittenAfter(one.err, many.err);
     EXPECT_TRUE(many.out == one.out) << jobs
                                      << " threads, standard output: " << Difference(one.out, many.out);
     EXPECT_TRUE(many.err == one.err) << jobs << " threads, standard error: " << Difference(one.err, many.err);
