@@ -75,7 +75,7 @@ name() { [[ $1 == FL ]] && echo Florida || echo Maryland; }
 # of a run that stopped early would mean nothing) and taking its peak memory.
 declare -A peak
 for entry in FL MD; do
-  file=$work/$(tr 'A-Z' 'a-z' <<< "$entry").csv
+  file=$work/${entry,,}.csv
   run=("$zarn" --data "$data" batch "$entry" --jobs 1 "$file")
   [[ $have_time == yes ]] && run=(/usr/bin/time -v -o "$work/time" "${run[@]}")
   lines=$({ "${run[@]}" 2> "$work/err" || true; } | wc -l)
