@@ -6,7 +6,7 @@
 #include "cli/ResultFormat.h"
 #include "cli/TextEdge.h"
 #include "engine/EntryLookup.h"
-#include "output/Report.h"
+#include "engine/Report.h"
 
 namespace zarn {
 namespace {

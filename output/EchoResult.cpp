@@ -1,9 +1,9 @@
 #include "output/EchoResult.h"
 
 #include "app/Globals.h"
+#include "engine/Report.h"
 #include "output/OutputFile.h"
 #include "output/Printer.h"
-#include "output/Report.h"
 #include "screens/EntryForm.h"
 #include "screens/ReaderFields.h"
 #include "winsys/controls/TextBox.h"
