@@ -20,7 +20,7 @@ std::unique_ptr<Calculator> MakeCalculator(const std::string& listText, const st
   const std::string code = std::string(entry->datFile).substr(0, 2);
   if (entry->kind == EntryKind::Validator) {
     if (code == "SI") return std::make_unique<SinValidator>();
-    return std::make_unique<CardValidator>();
+    return std::make_unique<CardValidator>(entry->datFile);
   }
   if (code == "FL" || code == "IL" || code == "WI") return std::make_unique<SoundexDateCalculator>();
   if (code == "MD" || code == "MI" || code == "MN") return std::make_unique<ThreeStateCalculator>(dataDir);
