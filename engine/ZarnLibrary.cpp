@@ -119,8 +119,9 @@ struct Engine::Impl {
   std::string dataDir;
   std::string fileError;
   std::vector<FieldInfo> fields;
-  std::vector<int> indexes;  // the TEXT2 index of each field
-  std::size_t defaultEnter = 0;
+  std::vector<int> indexes;          // the TEXT2 index of each field
+  int defaultEnterIndex = kNoField;  // the TEXT2 field the screen starts in
+  std::size_t defaultEnter = 0;      // its position in `fields`; fields.size() when none
   std::unique_ptr<ScreenRun> screen;
 
   // The position of the named field in `fields`, or fields.size().
@@ -148,8 +149,10 @@ Engine::Engine(std::string_view entry, std::string dataDir) : impl_(std::make_un
     impl.fileError = impl.screen->FileErrorMessage();
     return;
   }
+  impl.defaultEnterIndex = impl.screen->DefaultEnterField();
+  impl.defaultEnter = impl.screen->Fields().size();
   for (const ScreenField& field : impl.screen->Fields()) {
-    if (field.index == impl.screen->DefaultEnterField()) impl.defaultEnter = impl.fields.size();
+    if (field.index == impl.defaultEnterIndex) impl.defaultEnter = impl.fields.size();
     impl.fields.push_back({field.caption, field.name, field.width, field.capacity});
     impl.indexes.push_back(field.index);
   }
@@ -171,7 +174,7 @@ const FieldInfo* Engine::FindField(std::string_view name) const {
 }
 
 const FieldInfo* Engine::DefaultEnterField() const {
-  return Ready() ? &impl_->fields.at(impl_->defaultEnter) : nullptr;
+  return impl_->defaultEnter < impl_->fields.size() ? &impl_->fields[impl_->defaultEnter] : nullptr;
 }
 
 std::string Engine::TextError(const FieldInfo& field, std::string_view text) {
@@ -204,16 +207,17 @@ Result Engine::Compute(const std::vector<Input>& inputs, std::string_view enterF
     }
     given.push_back({impl.indexes[at], input.text});
   }
-  std::size_t enter = impl.defaultEnter;
+  int enter = impl.defaultEnterIndex;
   if (!enterField.empty()) {
-    enter = impl.Position(enterField);
-    if (enter == impl.fields.size()) {
+    const std::size_t at = impl.Position(enterField);
+    if (at == impl.fields.size()) {
       throw Error(ErrorCode::UnknownField, "unknown Enter field '" + std::string(enterField) + "' for " +
                                                impl.info.listText + " (fields: " + NameList(impl.fields) +
                                                ")");
     }
+    enter = impl.indexes[at];
   }
-  impl.screen->Run(given, impl.indexes[enter], result);
+  impl.screen->Run(given, enter, result);
   return result;
 }
 
