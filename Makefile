@@ -10,8 +10,9 @@ all: $(BUILD)/zarn
 $(BUILD)/Makefile:
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
+# The program and the library for other programs: what `make install` installs.
 $(BUILD)/zarn: $(BUILD)/Makefile FORCE
-	cmake --build $(BUILD) -j $(JOBS) --target zarn
+	cmake --build $(BUILD) -j $(JOBS) --target zarn zarn_library
 
 run: $(BUILD)/zarn
 	$(BUILD)/zarn --data data $(ARGS)

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <new>
 
+#include "base/DataPath.h"
 #include "base/DosFile.h"
 #include "base/ErrorText.h"
 #include "base/HelpStack.h"
@@ -86,17 +87,18 @@ bool CaliforniaCalculator::Setup(EntryFields& form) {
 
   // The form is on screen while the table is read, so a failure shows over it.
   table_.clear();
+  const std::string path = DataFilePath(dataDir_, kSeriesTableFile);
   int err = 0;
   try {
     std::string bytes;
-    err = ReadWholeFile(kSeriesTableFile, bytes, kMaxSeriesTableBytes);
+    err = ReadWholeFile(path, bytes, kMaxSeriesTableBytes);
     if (err == 0) err = ParseSeriesTable(bytes, table_);
   } catch (const std::bad_alloc&) {
     err = ENOMEM;
   }
   if (err != 0) {
     table_.clear();
-    form.ShowFileError(kSeriesTableFile, ErrorText(err, ResolveDosPath(kSeriesTableFile)));
+    form.ShowFileError(kSeriesTableFile, ErrorText(err, ResolveDosPath(path)));
     return false;
   }
   PushHelp("CA.HLP");

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compute/Calculator.h"
@@ -19,7 +20,7 @@ struct SeriesRecord {
   std::string issuedThrough;
 };
 
-// The table file, read from the current directory at every start.
+// The table file, read from the data directory at every start.
 inline constexpr char kSeriesTableFile[] = "CAL.DAT";
 // A larger table file is refused as "Overflow" rather than read into memory.
 inline constexpr std::size_t kMaxSeriesTableBytes = 1024 * 1024;
@@ -36,6 +37,9 @@ SeriesRecord SeriesRecordOfLine(const std::string& line);
 
 class CaliforniaCalculator : public Calculator {
  public:
+  // Reads the table in `dataDir` (the current directory when empty).
+  explicit CaliforniaCalculator(std::string dataDir = {}) : dataDir_(std::move(dataDir)) {}
+
   // Lays out and shows the form, then reads the table; false (after one file
   // error for "CAL.DAT") when it cannot be read.
   bool Setup(EntryFields& form) override;
@@ -45,6 +49,7 @@ class CaliforniaCalculator : public Calculator {
   const std::vector<SeriesRecord>& Table() const { return table_; }
 
  private:
+  std::string dataDir_;
   std::vector<SeriesRecord> table_;
 };
 

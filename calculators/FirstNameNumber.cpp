@@ -84,9 +84,9 @@ class LineSplitter {
   int error_ = 0;
 };
 
-int ReadNameList(std::vector<std::string>& lines) {
+int ReadNameList(std::vector<std::string>& lines, const std::string& listFile) {
   lines.clear();
-  const std::string path = ResolveDosPath(kNameListFile);
+  const std::string path = ResolveDosPath(listFile);
   PlainFile file(path);
   int err = file.Error();
   LineSplitter splitter(lines);
@@ -120,9 +120,9 @@ struct LetterTableHold {
 
 }  // namespace
 
-int16_t FirstNameNumber(const std::string& name, int& error) {
+int16_t FirstNameNumber(const std::string& name, int& error, const std::string& listFile) {
   std::vector<std::string> entries;
-  error = ReadNameList(entries);
+  error = ReadNameList(entries, listFile);
   if (error != 0) return -1;
   const LetterTableHold letters;
 

@@ -25,8 +25,8 @@ extern int16_t NextLetterNumber;
 // highest entry (999 down to 27) that the name begins with, else 0. Reads the
 // name list afresh each time; -1 when it cannot be read or has more than 1000
 // lines, with the errno value in `error` (0 on success). NextLetterNumber is
-// set by every lookup that read the list.
-int16_t FirstNameNumber(const std::string& name, int& error);
+// set by every lookup that read the list. `listFile` is the path of the list.
+int16_t FirstNameNumber(const std::string& name, int& error, const std::string& listFile = kNameListFile);
 int16_t FirstNameNumber(const std::string& name);
 
 }  // namespace zarn

@@ -1,6 +1,7 @@
 #include "calculators/ThreeStateCalculator.h"
 
 #include "app/Globals.h"
+#include "base/DataPath.h"
 #include "base/DosFile.h"
 #include "base/ErrorText.h"
 #include "base/HelpStack.h"
@@ -16,8 +17,8 @@ namespace {
 constexpr int kInstructionsTop = 13;
 constexpr int kResultWidth = 18;
 
-void ShowNameListError(EntryFields& form, int err) {
-  form.ShowFileError(kNameListFile, ErrorText(err, ResolveDosPath(kNameListFile)));
+void ShowNameListError(EntryFields& form, int err, const std::string& listFile) {
+  form.ShowFileError(kNameListFile, ErrorText(err, ResolveDosPath(listFile)));
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ bool ThreeStateCalculator::Setup(EntryFields& form) {
   form.SetLabelVisible(5, false);
   form.SetFieldVisible(5, false);
 
-  if (const std::string error = MonthDayCodes.Read(kMonthDayFile); !error.empty()) {
+  if (const std::string error = MonthDayCodes.Read(DataFilePath(dataDir_, kMonthDayFile)); !error.empty()) {
     form.ShowFileError(kMonthDayFile, error);
     return false;
   }
@@ -55,10 +56,11 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   const std::string sound = SoundexCode(lastName);
   std::string result = lastName.substr(0, 1) + "-" + sound.substr(sound.size() - 3) + "-";
 
+  const std::string listFile = DataFilePath(dataDir_, kNameListFile);
   int err = 0;
-  const int16_t first = FirstNameNumber(form.Text(kThreeStateFirstName), err);
+  const int16_t first = FirstNameNumber(form.Text(kThreeStateFirstName), err, listFile);
   if (first < 0) {
-    ShowNameListError(form, err);
+    ShowNameListError(form, err, listFile);
     return false;
   }
   result += PadThree(first) + "-";
@@ -67,9 +69,9 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   int16_t middle = NextLetterNumber;
   if (!middleName.empty()) {
     // The list is read again for the middle name; it may have gone meanwhile.
-    middle = FirstNameNumber(middleName, err);
+    middle = FirstNameNumber(middleName, err, listFile);
     if (middle < 0) {
-      ShowNameListError(form, err);
+      ShowNameListError(form, err, listFile);
       return false;
     }
   }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "calculators/MonthDayCodes.h"
 #include "compute/Calculator.h"
@@ -24,6 +25,10 @@ inline constexpr char kThreeStateBadDate[] = "INVALID";
 
 class ThreeStateCalculator : public Calculator {
  public:
+  // Reads the month-and-day table and the name list in `dataDir` (the
+  // current directory when empty).
+  explicit ThreeStateCalculator(std::string dataDir = {}) : dataDir_(std::move(dataDir)) {}
+
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
 
@@ -31,6 +36,7 @@ class ThreeStateCalculator : public Calculator {
   static std::string HelpFileFor(const std::string& datFile);
 
  private:
+  std::string dataDir_;
   MonthDayTable MonthDayCodes;
 };
 

@@ -1,4 +1,6 @@
 // zarn calc ENTRY [--FIELD VALUE]... [--enter FIELD] [--format text|json|report]
+#include <zarn/zarn.h>
+
 #include <algorithm>
 #include <ostream>
 
@@ -6,18 +8,51 @@
 #include "cli/ResultFormat.h"
 #include "cli/TextEdge.h"
 #include "engine/EntryLookup.h"
-#include "output/Report.h"
 
 namespace zarn {
 namespace {
 
-std::string FieldList(const EntryScreen& screen) {
+// A row of the field list of --help.
+struct HelpRow {
+  const std::string& name;
+  const std::string& caption;
+  int capacity;
+  bool enterByDefault;
+};
+
+std::string FieldHelpText(const std::string& listText, const std::string& code,
+                          const std::vector<HelpRow>& rows, const std::string& command) {
+  std::string help = "usage: zarn " + command + " " + code;
+  if (command == "calc") {
+    help += " [--FIELD VALUE]... [--enter FIELD] [--format text|json|report] [--raw]\n";
+  } else {
+    help += " [--enter FIELD] [--format csv|jsonl] [--raw] [FILE]\n";
+  }
+  help += "\nFields of " + listText + ":\n";
+  for (const HelpRow& row : rows) {
+    std::string line = "  --" + row.name;
+    line.resize(std::max<std::size_t>(line.size() + 2, 30), ' ');
+    line += OutsideText(row.caption, false);
+    line.resize(std::max<std::size_t>(line.size() + 2, 56), ' ');
+    line += "up to " + std::to_string(row.capacity) + (row.capacity == 1 ? " character" : " characters");
+    if (row.enterByDefault) line += "; Enter here by default";
+    help += line + "\n";
+  }
+  return help;
+}
+
+std::string FieldList(const Engine& engine) {
   std::string list;
-  for (const ScreenField& field : screen.Fields()) {
+  for (const FieldInfo& field : engine.Fields()) {
     if (!list.empty()) list += ", ";
     list += "--" + field.name;
   }
   return list;
+}
+
+int ResultStatus(const Result& result) {
+  if (result.fileError) return kExitFile;
+  return result.Ok() ? kExitResult : kExitNoResult;
 }
 
 }  // namespace
@@ -47,24 +82,20 @@ const Entry* ScreenEntry(const CliContext& context, const std::string& word) {
 }
 
 std::string FieldHelp(const EntryScreen& screen, const std::string& command) {
-  const Entry& entry = screen.GetEntry();
-  std::string help = "usage: zarn " + command + " " + EntryCode(entry);
-  if (command == "calc") {
-    help += " [--FIELD VALUE]... [--enter FIELD] [--format text|json|report] [--raw]\n";
-  } else {
-    help += " [--enter FIELD] [--format csv|jsonl] [--raw] [FILE]\n";
-  }
-  help += "\nFields of " + std::string(entry.text) + ":\n";
+  std::vector<HelpRow> rows;
   for (const ScreenField& field : screen.Fields()) {
-    std::string line = "  --" + field.name;
-    line.resize(std::max<std::size_t>(line.size() + 2, 30), ' ');
-    line += OutsideText(field.caption, false);
-    line.resize(std::max<std::size_t>(line.size() + 2, 56), ' ');
-    line += "up to " + std::to_string(field.capacity) + (field.capacity == 1 ? " character" : " characters");
-    if (field.index == screen.DefaultEnterField()) line += "; Enter here by default";
-    help += line + "\n";
+    rows.push_back({field.name, field.caption, field.capacity, field.index == screen.DefaultEnterField()});
   }
-  return help;
+  const Entry& entry = screen.GetEntry();
+  return FieldHelpText(entry.text, EntryCode(entry), rows, command);
+}
+
+std::string FieldHelp(const Engine& engine, const std::string& command) {
+  std::vector<HelpRow> rows;
+  for (const FieldInfo& field : engine.Fields()) {
+    rows.push_back({field.name, field.caption, field.capacity, &field == engine.DefaultEnterField()});
+  }
+  return FieldHelpText(engine.Info().listText, engine.Info().code, rows, command);
 }
 
 int CalcCommand(const CliArgs& args, const CliContext& context) {
@@ -80,57 +111,65 @@ int CalcCommand(const CliArgs& args, const CliContext& context) {
   const Entry* entry = ScreenEntry(context, args.positional[0]);
   if (entry == nullptr) return kExitUsage;
 
-  EntryScreen screen(*entry);
-  if (!screen.Opened()) return Fail(context, kExitFile, screen.FileErrorMessage());
+  // The data directory is the current directory while a command runs.
+  Engine engine(entry->text, std::string());
+  if (!engine.Ready()) return Fail(context, kExitFile, engine.FileErrorMessage());
   if (args.help) {
-    context.out << FieldHelp(screen, "calc");
+    context.out << FieldHelp(engine, "calc");
     return kExitResult;
   }
 
-  std::vector<FieldInput> inputs;
+  // The fields are checked here, so that the messages name them as the
+  // command line does (--last-name).
+  std::vector<Input> inputs;
   for (const auto& [name, value] : args.fields) {
-    const ScreenField* field = screen.FindField(name);
+    const FieldInfo* field = engine.FindField(name);
     if (field == nullptr) {
       return Fail(context, kExitUsage,
-                  "unknown field --" + name + " for " + entry->text + " (fields: " + FieldList(screen) + ")");
+                  "unknown field --" + name + " for " + entry->text + " (fields: " + FieldList(engine) + ")");
     }
-    for (const FieldInput& earlier : inputs) {
-      if (earlier.index == field->index)
+    for (const Input& earlier : inputs) {
+      if (earlier.field == field->name)
         return Fail(context, kExitUsage, "field --" + field->name + " given twice");
     }
-    FieldInput input{field->index, {}};
+    Input input{field->name, {}};
     if (std::string error = DecodeOutsideText(value, args.raw, input.text); !error.empty()) {
       return Fail(context, kExitUsage, "--" + field->name + ": " + error);
     }
-    if (std::string error = EntryScreen::TypingError(*field, input.text); !error.empty()) {
+    if (std::string error = Engine::TextError(*field, input.text); !error.empty()) {
       return Fail(context, kExitUsage, "--" + field->name + ": " + error);
     }
     inputs.push_back(std::move(input));
   }
-  int enter = screen.DefaultEnterField();
+  std::string enter;
   if (!args.enter.empty()) {
-    const ScreenField* field = screen.FindField(args.enter);
+    const FieldInfo* field = engine.FindField(args.enter);
     if (field == nullptr) {
       return Fail(context, kExitUsage,
-                  "unknown field '" + args.enter + "' for --enter (fields: " + FieldList(screen) + ")");
+                  "unknown field '" + args.enter + "' for --enter (fields: " + FieldList(engine) + ")");
     }
-    enter = field->index;
+    enter = field->name;
   }
 
-  const RunOutcome outcome = screen.Run(inputs, enter);
-  if (outcome.fileError) return Fail(context, kExitFile, screen.FileErrorMessage());
+  Result result;
+  try {
+    result = engine.Compute(inputs, enter);
+  } catch (const Error& error) {  // the checks above leave nothing for it to refuse
+    return Fail(context, kExitUsage, error.what());
+  }
+  if (result.fileError) return Fail(context, kExitFile, result.fileErrorMessage);
   std::string out;
   if (format == "json") {
-    AppendResultJson(out, screen, outcome, args.raw);
+    AppendResultJson(out, result, args.raw);
     out += '\n';
   } else if (format == "report") {
     // The block as the printer and the disk file receive it, with their CR LF.
-    AppendOutsideText(out, BuildReport(screen.Form()) + "\r\n", args.raw);
+    AppendOutsideText(out, result.report + "\r\n", args.raw);
   } else {
-    AppendResultText(out, screen, args.raw);
+    AppendResultText(out, result, args.raw);
   }
   context.out << out;
-  return outcome.Status();
+  return ResultStatus(result);
 }
 
 }  // namespace zarn

@@ -11,6 +11,8 @@
 
 namespace zarn {
 
+class Engine;
+
 struct CliContext {
   std::istream& in;
   std::ostream& out;
@@ -34,5 +36,6 @@ const Entry* ScreenEntry(const CliContext& context, const std::string& word);
 // The fields of a screen, one a line, as `calc ENTRY --help` and `batch ENTRY
 // --help` list them.
 std::string FieldHelp(const EntryScreen& screen, const std::string& command);
+std::string FieldHelp(const Engine& engine, const std::string& command);
 
 }  // namespace zarn

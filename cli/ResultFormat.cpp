@@ -8,13 +8,11 @@
 
 namespace zarn {
 
-void AppendResultText(std::string& out, const EntryScreen& screen, bool raw) {
-  const MemoryForm& form = screen.Form();
-  for (int i = 0; i < kFieldCount; ++i) {
-    if (!form.LabelVisible(i)) continue;
-    AppendOutsideText(out, form.LabelAt(i).caption, raw);
+void AppendResultText(std::string& out, const Result& result, bool raw) {
+  for (const FieldValue& field : result.fields) {
+    AppendOutsideText(out, field.caption, raw);
     out += ' ';
-    AppendOutsideText(out, form.FieldAt(i).text, raw);
+    AppendOutsideText(out, field.text, raw);
     out += '\n';
   }
 }
@@ -32,11 +30,11 @@ void AppendJsonOutsideText(std::string& out, std::string_view cp437, bool raw, s
   AppendJsonString(out, scratch);
 }
 
-}  // namespace
-
-void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
-                      long line) {
-  const MemoryForm& form = screen.Form();
+// The JSON object of the rows that `forEachRow(row)` gives, each row called
+// with its caption and text.
+template <typename ForEachRow>
+void AppendJsonObject(std::string& out, std::string_view entry, ForEachRow forEachRow, bool marker, bool bell,
+                      bool raw, long line) {
   std::string scratch;
   out += '{';
   if (line > 0) {
@@ -45,22 +43,41 @@ void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutc
     out += ',';
   }
   out += "\"entry\":";
-  AppendJsonString(out, screen.GetEntry().text);
+  AppendJsonString(out, entry);
   out += ",\"fields\":{";
   bool first = true;
-  for (int i = 0; i < kFieldCount; ++i) {
-    if (!form.LabelVisible(i)) continue;
+  forEachRow([&](std::string_view caption, std::string_view text) {
     if (!first) out += ',';
     first = false;
-    AppendJsonOutsideText(out, CaptionKey(form.LabelAt(i).caption), raw, scratch);
+    AppendJsonOutsideText(out, CaptionKey(caption), raw, scratch);
     out += ':';
-    AppendJsonOutsideText(out, form.FieldAt(i).text, raw, scratch);
-  }
+    AppendJsonOutsideText(out, text, raw, scratch);
+  });
   out += "},\"marker\":";
-  out += outcome.marker ? "true" : "false";
+  out += marker ? "true" : "false";
   out += ",\"bell\":";
-  out += outcome.bell ? "true" : "false";
+  out += bell ? "true" : "false";
   out += '}';
+}
+
+}  // namespace
+
+void AppendResultJson(std::string& out, const Result& result, bool raw) {
+  const auto forEachRow = [&result](const auto& row) {
+    for (const FieldValue& field : result.fields) row(field.caption, field.text);
+  };
+  AppendJsonObject(out, result.entry, forEachRow, result.marker, result.bell, raw, 0);
+}
+
+void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
+                      long line) {
+  const MemoryForm& form = screen.Form();
+  const auto forEachRow = [&form](const auto& row) {
+    for (int i = 0; i < kFieldCount; ++i) {
+      if (form.LabelVisible(i)) row(form.LabelAt(i).caption, form.FieldAt(i).text);
+    }
+  };
+  AppendJsonObject(out, screen.GetEntry().text, forEachRow, outcome.marker, outcome.bell, raw, line);
 }
 
 void AppendCsvHeader(std::string& out, const EntryScreen& screen) {

@@ -1,6 +1,10 @@
 // How the command line writes the fields of an entry screen after a compute
-// step: as "Caption text" lines, as one JSON object, or as one CSV row.
+// step: as "Caption text" lines, as one JSON object, or as one CSV row. The
+// single computation of `zarn calc` comes as the library's Result; the rows of
+// a batch come from the entry screen itself.
 #pragma once
+
+#include <zarn/zarn.h>
 
 #include <string>
 
@@ -9,10 +13,11 @@
 namespace zarn {
 
 // Every visible row as its caption, a blank and its field's text, one a line.
-void AppendResultText(std::string& out, const EntryScreen& screen, bool raw);
+void AppendResultText(std::string& out, const Result& result, bool raw);
 
 // {"entry": ..., "fields": {caption without colon: text, ...}, "marker": ...,
 // "bell": ...}; with line > 0 the object starts with "line": line. No line end.
+void AppendResultJson(std::string& out, const Result& result, bool raw);
 void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
                       long line = 0);
 

@@ -28,8 +28,9 @@ class Calculator {
   virtual bool Compute(EntryFields& form) = 0;
 };
 
-// The calculator or validator for an entry of the selection list, by its data
-// file name and list text; null for an information entry.
-std::unique_ptr<Calculator> MakeCalculator(const std::string& listText);
+// The calculator or validator for an entry of the selection list, by its list
+// text; null for an information entry. Its data files are read in `dataDir`
+// (the current directory when empty).
+std::unique_ptr<Calculator> MakeCalculator(const std::string& listText, const std::string& dataDir = {});
 
 }  // namespace zarn

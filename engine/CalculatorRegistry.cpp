@@ -14,21 +14,21 @@
 
 namespace zarn {
 
-std::unique_ptr<Calculator> MakeCalculator(const std::string& listText) {
+std::unique_ptr<Calculator> MakeCalculator(const std::string& listText, const std::string& dataDir) {
   const Entry* entry = FindEntry(listText);
   if (entry == nullptr || entry->kind == EntryKind::Information) return nullptr;
   const std::string code = std::string(entry->datFile).substr(0, 2);
   if (entry->kind == EntryKind::Validator) {
     if (code == "SI") return std::make_unique<SinValidator>();
-    return std::make_unique<CardValidator>();
+    return std::make_unique<CardValidator>(entry->datFile);
   }
   if (code == "FL" || code == "IL" || code == "WI") return std::make_unique<SoundexDateCalculator>();
-  if (code == "MD" || code == "MI" || code == "MN") return std::make_unique<ThreeStateCalculator>();
+  if (code == "MD" || code == "MI" || code == "MN") return std::make_unique<ThreeStateCalculator>(dataDir);
   if (code == "MO") return std::make_unique<MissouriCalculator>();
   if (code == "NH") return std::make_unique<NewHampshireCalculator>();
   if (code == "WA") return std::make_unique<WashingtonCalculator>();
   if (code == "CO") return std::make_unique<ColoradoCalculator>();
-  if (code == "CA") return std::make_unique<CaliforniaCalculator>();
+  if (code == "CA") return std::make_unique<CaliforniaCalculator>(dataDir);
   if (code == "NV") return std::make_unique<NevadaCalculator>();
   return nullptr;
 }

@@ -55,9 +55,10 @@ bool IsMarkerText(std::string_view text) {
   return false;
 }
 
-EntryScreen::EntryScreen(const Entry& entry) : entry_(&entry), afterSetup_(entry.text), form_(entry.text) {
+EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
+    : entry_(&entry), afterSetup_(entry.text), form_(entry.text) {
   DatFile = entry.datFile;
-  calculator_ = MakeCalculator(entry.text);
+  calculator_ = MakeCalculator(entry.text, dataDir);
   if (!calculator_) return;
   EntryState = kEntryWaiting;
   opened_ = calculator_->Setup(afterSetup_);

@@ -57,8 +57,9 @@ bool IsMarkerText(std::string_view text);
 class EntryScreen {
  public:
   // Sets DatFile to the entry's file, makes its calculator and runs its
-  // set-up. The entry must be a calculator or validator.
-  explicit EntryScreen(const Entry& entry);
+  // set-up. The entry must be a calculator or validator. Its data files are
+  // read in `dataDir` (the current directory when empty).
+  explicit EntryScreen(const Entry& entry, const std::string& dataDir = {});
 
   const Entry& GetEntry() const { return *entry_; }
   // False when the set-up failed on a data file (FileErrorMessage()).

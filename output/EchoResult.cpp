@@ -1,8 +1,8 @@
 #include "output/EchoResult.h"
 
+#include "engine/Report.h"
 #include "output/OutputFile.h"
 #include "output/Printer.h"
-#include "output/Report.h"
 
 namespace zarn {
 

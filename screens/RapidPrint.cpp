@@ -1,7 +1,7 @@
 #include "screens/RapidPrint.h"
 
+#include "engine/Report.h"
 #include "output/Printer.h"
-#include "output/Report.h"
 #include "screens/EntryForm.h"
 #include "screens/ReaderFields.h"
 #include "winsys/controls/TextBox.h"

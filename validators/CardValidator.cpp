@@ -165,6 +165,8 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
   return total % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
+const std::string& CardValidator::BrandCode() const { return datFile_.empty() ? DatFile : datFile_; }
+
 bool CardValidator::Setup(EntryFields& form) {
   const std::string entry = form.SelectedEntry();
   form.SetInfoVisible(false);
@@ -193,7 +195,7 @@ bool CardValidator::Setup(EntryFields& form) {
 
   // A brand code no brand has (never chosen from the list) keeps the design
   // width and pushes no help file; every run then reports "BAD #".
-  if (const CardBrand* brand = FindCardBrand(DatFile)) {
+  if (const CardBrand* brand = FindCardBrand(BrandCode())) {
     form.SetWidth(kNumberField, brand->fieldWidth);
     PushHelp(brand->helpFile);
   }
@@ -203,9 +205,9 @@ bool CardValidator::Setup(EntryFields& form) {
 }
 
 bool CardValidator::Compute(EntryFields& form) {
-  if (DatFile != brandCode_) {  // looked up again only when the entry's file changes
-    brandCode_ = DatFile;
-    brand_ = FindCardBrand(DatFile);
+  if (BrandCode() != brandCode_) {  // looked up again only when the entry's file changes
+    brandCode_ = BrandCode();
+    brand_ = FindCardBrand(brandCode_);
   }
   number_ = form.Text(kNumberField);
   const CheckOutcome outcome = CheckCardNumber(brand_, number_);

@@ -405,6 +405,25 @@ TEST(CardValidatorRuns, FocusStaysInTheNumberFieldAfterAnyOutcome) {
   EXPECT_EQ(RunCard("MasterCard", "5111111111111112", kNumber).focus, kNumber);
 }
 
+TEST(CardValidatorRuns, ABrandGivenWhenMadeStaysWhateverDatFileSays) {
+  // Another entry's screen may have been set up since this one was.
+  ResetGlobals();
+  DatFile = "AX.DAT";
+  MemoryForm form("Visa");
+  CardValidator validator("VS.DAT");
+  ASSERT_TRUE(validator.Setup(form));
+  EXPECT_EQ(HelpFileName(), "VS.HLP");
+  EXPECT_EQ(form.Width(kNumber), 20);
+  for (const char* datFile : {"AX.DAT", "MC.DAT", ""}) {
+    SCOPED_TRACE(datFile);
+    DatFile = datFile;
+    form.SetText(kNumber, "4111111111111111");
+    form.SetFocus(kNumber);
+    ASSERT_TRUE(validator.Compute(form));
+    EXPECT_EQ(form.Text(kResult), "PASSED");
+  }
+}
+
 TEST(CardValidatorRuns, AnUnknownBrandCodeRefusesEveryNumber) {
   ResetGlobals();
   DatFile = "XX.DAT";

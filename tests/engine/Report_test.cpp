@@ -1,4 +1,4 @@
-#include "output/Report.h"
+#include "engine/Report.h"
 
 #include <gtest/gtest.h>
 

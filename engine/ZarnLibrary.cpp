@@ -1,0 +1,229 @@
+// The library interface <zarn/zarn.h> over the in-memory entry screen.
+#include <zarn/zarn.h>
+
+#include <utility>
+
+#include "compute/EntryTable.h"
+#include "engine/EntryLookup.h"
+#include "engine/EntryScreen.h"
+#include "engine/FieldNames.h"
+#include "engine/Report.h"
+
+namespace zarn {
+namespace {
+
+Kind KindOf(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::Calculator:
+      return Kind::Calculator;
+    case EntryKind::Validator:
+      return Kind::Validator;
+    case EntryKind::Information:
+      break;
+  }
+  return Kind::Information;
+}
+
+EntryInfo InfoOf(const Entry& entry) { return {entry.text, EntryCode(entry), KindOf(entry.kind)}; }
+
+std::string NameList(const std::vector<FieldInfo>& fields) {
+  std::string list;
+  for (const FieldInfo& field : fields) {
+    if (!list.empty()) list += ", ";
+    list += field.name;
+  }
+  return list;
+}
+
+// The entry's screen, set up on the in-memory form. Everything the library
+// asks of the screen goes through here.
+class ScreenRun {
+ public:
+  ScreenRun(const Entry& entry, const std::string& dataDir) : screen_(entry, dataDir) {}
+
+  bool Opened() const { return screen_.Opened(); }
+  std::string FileErrorMessage() const { return screen_.FileErrorMessage(); }
+  const std::vector<ScreenField>& Fields() const { return screen_.Fields(); }
+  int DefaultEnterField() const { return screen_.DefaultEnterField(); }
+
+  // One input; the fields after it go into `result`.
+  void Run(const std::vector<FieldInput>& inputs, int enterField, Result& result) {
+    const RunOutcome outcome = screen_.Run(inputs, enterField);
+    const MemoryForm& form = screen_.Form();
+    for (int i = 0; i < kFieldCount; ++i) {
+      if (!form.LabelVisible(i)) continue;
+      const std::string& caption = form.Label(i);
+      result.fields.push_back({caption, FieldName(caption), form.Text(i)});
+    }
+    result.marker = outcome.marker;
+    result.bell = outcome.bell;
+    result.failedCheck = outcome.failedCheck;
+    result.fileError = outcome.fileError;
+    if (outcome.fileError) result.fileErrorMessage = screen_.FileErrorMessage();
+    result.report = BuildReport(form);
+  }
+
+  static std::string TypingError(int capacity, std::string_view text) {
+    ScreenField field;
+    field.capacity = capacity;
+    return EntryScreen::TypingError(field, text);
+  }
+
+ private:
+  EntryScreen screen_;
+};
+
+}  // namespace
+
+const char* KindName(Kind kind) {
+  switch (kind) {
+    case Kind::Calculator:
+      return "calculator";
+    case Kind::Validator:
+      return "validator";
+    case Kind::Information:
+      break;
+  }
+  return "information";
+}
+
+std::vector<EntryInfo> ListEntries() {
+  std::vector<EntryInfo> entries;
+  for (const Entry& entry : EntryTable()) entries.push_back(InfoOf(entry));
+  return entries;
+}
+
+std::optional<EntryInfo> FindListEntry(std::string_view word) {
+  const Entry* entry = LookupEntry(word);
+  if (entry == nullptr) return std::nullopt;
+  return InfoOf(*entry);
+}
+
+std::string DefaultDataDirectory() { return ZARN_DATADIR; }
+
+const std::string* Result::Find(std::string_view name) const {
+  const std::string wanted = NormalizeFieldName(name);
+  for (const FieldValue& field : fields) {
+    if (field.name == wanted) return &field.text;
+  }
+  return nullptr;
+}
+
+std::string Result::Text(std::string_view name) const {
+  const std::string* text = Find(name);
+  return text != nullptr ? *text : std::string();
+}
+
+struct Engine::Impl {
+  EntryInfo info;
+  std::string dataDir;
+  std::string fileError;
+  std::vector<FieldInfo> fields;
+  std::vector<int> indexes;          // the TEXT2 index of each field
+  int defaultEnterIndex = kNoField;  // the TEXT2 field the screen starts in
+  std::size_t defaultEnter = 0;      // its position in `fields`; fields.size() when none
+  std::unique_ptr<ScreenRun> screen;
+
+  // The position of the named field in `fields`, or fields.size().
+  std::size_t Position(std::string_view name) const {
+    const std::string wanted = NormalizeFieldName(name);
+    std::size_t at = 0;
+    while (at < fields.size() && fields[at].name != wanted) ++at;
+    return at;
+  }
+};
+
+Engine::Engine(std::string_view entry, std::string dataDir) : impl_(std::make_unique<Impl>()) {
+  const Entry* found = LookupEntry(entry);
+  if (found == nullptr) {
+    throw Error(ErrorCode::UnknownEntry, "unknown entry '" + std::string(entry) + "'");
+  }
+  if (found->kind == EntryKind::Information) {
+    throw Error(ErrorCode::NotComputable, std::string(found->text) + " has an information text only");
+  }
+  Impl& impl = *impl_;
+  impl.info = InfoOf(*found);
+  impl.dataDir = std::move(dataDir);
+  impl.screen = std::make_unique<ScreenRun>(*found, impl.dataDir);
+  if (!impl.screen->Opened()) {
+    impl.fileError = impl.screen->FileErrorMessage();
+    return;
+  }
+  impl.defaultEnterIndex = impl.screen->DefaultEnterField();
+  impl.defaultEnter = impl.screen->Fields().size();
+  for (const ScreenField& field : impl.screen->Fields()) {
+    if (field.index == impl.defaultEnterIndex) impl.defaultEnter = impl.fields.size();
+    impl.fields.push_back({field.caption, field.name, field.width, field.capacity});
+    impl.indexes.push_back(field.index);
+  }
+}
+
+Engine::~Engine() = default;
+Engine::Engine(Engine&& other) noexcept = default;
+Engine& Engine::operator=(Engine&& other) noexcept = default;
+
+const EntryInfo& Engine::Info() const { return impl_->info; }
+const std::string& Engine::DataDirectory() const { return impl_->dataDir; }
+bool Engine::Ready() const { return impl_->fileError.empty(); }
+const std::string& Engine::FileErrorMessage() const { return impl_->fileError; }
+const std::vector<FieldInfo>& Engine::Fields() const { return impl_->fields; }
+
+const FieldInfo* Engine::FindField(std::string_view name) const {
+  const std::size_t at = impl_->Position(name);
+  return at < impl_->fields.size() ? &impl_->fields[at] : nullptr;
+}
+
+const FieldInfo* Engine::DefaultEnterField() const {
+  return impl_->defaultEnter < impl_->fields.size() ? &impl_->fields[impl_->defaultEnter] : nullptr;
+}
+
+std::string Engine::TextError(const FieldInfo& field, std::string_view text) {
+  return ScreenRun::TypingError(field.capacity, text);
+}
+
+Result Engine::Compute(const std::vector<Input>& inputs, std::string_view enterField) {
+  Impl& impl = *impl_;
+  Result result;
+  result.entry = impl.info.listText;
+  if (!Ready()) {
+    result.fileError = true;
+    result.fileErrorMessage = impl.fileError;
+    return result;
+  }
+  std::vector<FieldInput> given;
+  given.reserve(inputs.size());
+  std::vector<bool> taken(impl.fields.size(), false);
+  for (const Input& input : inputs) {
+    const std::size_t at = impl.Position(input.field);
+    if (at == impl.fields.size()) {
+      throw Error(ErrorCode::UnknownField, "unknown field '" + input.field + "' for " + impl.info.listText +
+                                               " (fields: " + NameList(impl.fields) + ")");
+    }
+    const FieldInfo& field = impl.fields[at];
+    if (taken[at]) throw Error(ErrorCode::FieldGivenTwice, "field " + field.name + " given twice");
+    taken[at] = true;
+    if (std::string why = TextError(field, input.text); !why.empty()) {
+      throw Error(ErrorCode::BadText, field.name + ": " + why);
+    }
+    given.push_back({impl.indexes[at], input.text});
+  }
+  int enter = impl.defaultEnterIndex;
+  if (!enterField.empty()) {
+    const std::size_t at = impl.Position(enterField);
+    if (at == impl.fields.size()) {
+      throw Error(ErrorCode::UnknownField, "unknown Enter field '" + std::string(enterField) + "' for " +
+                                               impl.info.listText + " (fields: " + NameList(impl.fields) +
+                                               ")");
+    }
+    enter = impl.indexes[at];
+  }
+  impl.screen->Run(given, enter, result);
+  return result;
+}
+
+Result Compute(std::string_view entry, const std::vector<Input>& inputs, std::string_view enterField,
+               std::string dataDir) {
+  return Engine(entry, std::move(dataDir)).Compute(inputs, enterField);
+}
+
+}  // namespace zarn

@@ -1,0 +1,196 @@
+// ZARN as a library: the driver's licence number calculators and the card and
+// Social Insurance Number validators of the program, without its screens.
+//
+//   zarn::Engine florida("FL");
+//   const zarn::Result result = florida.Compute(
+//       {{"last-name", "Smith"}, {"first-name", "John"}, {"date-of-birth", "07/15/60"}, {"sex", "M"}});
+//   result.Text("license-number");  // "S530-460-60-255"
+//
+// An Engine runs one entry of the program's selection list as its screen runs
+// it: the fields are filled as the keyboard fills them, Enter is pressed in one
+// field and the entry's compute step runs. The results are the screen's, field
+// for field, and those of `zarn calc`.
+//
+// Text. Every string given to the library or returned by it is code page 437
+// bytes, the character set the program keeps its text in. ASCII is the same in
+// both; a program that holds UTF-8 converts any other character itself (the
+// unknown-character square some results end in is byte 254).
+//
+// Data files. Some entries read data files (California CAL.DAT; Maryland,
+// Michigan and Minnesota THREE.DAT and MDMIMN.DAT). They are read in the data
+// directory given to the Engine, by default DefaultDataDirectory(). The library
+// never changes the current directory.
+//
+// Threads. The library keeps no state outside its objects. One Engine must not
+// be used by two threads at the same time; separate Engines can be used on
+// separate threads at once (one Engine per thread and entry, reused for every
+// input, is the intended use). The free functions can be called from any
+// thread.
+//
+// Errors. Input that the screen could not take (an unknown entry or field, a
+// text that cannot be typed into its field) throws zarn::Error. A data file
+// that cannot be read is no exception: the Result tells of it, as the screen's
+// "File Error" box does.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarn {
+
+// What an entry of the selection list does.
+enum class Kind {
+  Calculator,   // computes a licence number (or decodes one)
+  Validator,    // checks a card or Social Insurance Number
+  Information,  // has an information text only; nothing to compute
+};
+
+// "calculator", "validator" or "information".
+const char* KindName(Kind kind);
+
+struct EntryInfo {
+  std::string listText;  // as the selection list shows it: "Florida", "Diners Club"
+  std::string code;      // two letters: "FL", "DI"
+  Kind kind = Kind::Information;
+};
+
+// The 68 entries of the selection list, in list order.
+std::vector<EntryInfo> ListEntries();
+
+// The entry a word names, read as the command line reads it: the list text
+// without regard to case ("diners club"), else the two-letter code ("fl",
+// "VS"); "DI" is Diners Club, Carte Blanche goes by its name. None when no
+// entry matches.
+std::optional<EntryInfo> FindListEntry(std::string_view word);
+
+// The data directory of the installation the library was built for
+// (PREFIX/share/zarn of the prefix it was configured with). A copy installed
+// elsewhere passes its own; the CMake package gives it as ${zarn_DATA_DIR}.
+std::string DefaultDataDirectory();
+
+enum class ErrorCode {
+  UnknownEntry,     // no entry of that name or code
+  NotComputable,    // an information entry
+  UnknownField,     // no field of that name (an input or the Enter field)
+  FieldGivenTwice,  // two inputs name the same field
+  BadText,          // the text cannot be typed into its field
+};
+
+// A request the screen could not take; what() says why, in one line.
+class Error : public std::invalid_argument {
+ public:
+  Error(ErrorCode code, const std::string& message) : std::invalid_argument(message), code_(code) {}
+  ErrorCode Code() const noexcept { return code_; }
+
+ private:
+  ErrorCode code_;
+};
+
+// A field of an entry's screen.
+struct FieldInfo {
+  std::string caption;  // "Date of Birth:"
+  std::string name;     // the caption in lower case, blanks as hyphens, no colon: "date-of-birth"
+  int width = 0;        // columns on the screen
+  int capacity = 0;     // printable characters that can be typed into it
+};
+
+// A text for a field. The field is named by its name, or by its caption read
+// the same way: "last-name", "Last Name" and "LAST NAME:" name the same field.
+struct Input {
+  std::string field;
+  std::string text;
+};
+
+// A field after the compute step.
+struct FieldValue {
+  std::string caption;
+  std::string name;
+  std::string text;
+};
+
+struct Result {
+  std::string entry;  // the list text of the entry
+
+  // Every row the screen shows after the compute step, top to bottom.
+  std::vector<FieldValue> fields;
+
+  bool marker = false;           // the compute step wrote a marker ("INCOMPLETE", "BAD #", "UN-FOUND" ...)
+  bool bell = false;             // the bell sounded (the screen beeps at an input it cannot use)
+  bool failedCheck = false;      // a validator's outcome is not "PASSED" ("FAILED", "NOT REQ", "BAD #")
+  bool fileError = false;        // a data file could not be read; the screen would close
+  std::string fileErrorMessage;  // then "File CAL.DAT: File not found"
+
+  // The report block, as the printer and a disk file receive it: each line
+  // starts with LF CR, the block ends with "END ", the title, CR and a rule
+  // of 66 equals signs, without a line end after it.
+  std::string report;
+
+  // True when none of the four flags is set: the fields hold a result.
+  bool Ok() const { return !marker && !bell && !failedCheck && !fileError; }
+
+  // The text of the field of a name (read as Input reads it); null when no
+  // row shows that field.
+  const std::string* Find(std::string_view name) const;
+  // The same text, empty when no row shows the field.
+  std::string Text(std::string_view name) const;
+};
+
+class Engine {
+ public:
+  // The entry that `entry` names (as FindListEntry reads it), set up as its
+  // screen opens, its data files read in `dataDir` (an empty name is the
+  // current directory). Throws Error (UnknownEntry, NotComputable). A data
+  // file that cannot be read leaves the Engine not Ready().
+  explicit Engine(std::string_view entry, std::string dataDir = DefaultDataDirectory());
+  ~Engine();
+  Engine(Engine&& other) noexcept;
+  Engine& operator=(Engine&& other) noexcept;
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  // A moved-from Engine can only be assigned to or destroyed.
+
+  const EntryInfo& Info() const;
+  const std::string& DataDirectory() const;
+
+  // False when the set-up could not read a data file; FileErrorMessage() then
+  // says which ("File THREE.DAT: File not found"), Fields() is empty and
+  // every Compute gives a Result with fileError. It stays so: a new Engine
+  // reads the files again.
+  bool Ready() const;
+  const std::string& FileErrorMessage() const;
+
+  // The fields the screen shows after set-up, top to bottom.
+  const std::vector<FieldInfo>& Fields() const;
+  // The field of a name (read as Input reads it); null when there is none.
+  const FieldInfo* FindField(std::string_view name) const;
+  // The field the screen starts in, where Enter computes forward; null when
+  // not Ready().
+  const FieldInfo* DefaultEnterField() const;
+  // Empty when the text can be typed into the field; otherwise why not ("the
+  // field takes at most 8 characters").
+  static std::string TextError(const FieldInfo& field, std::string_view text);
+
+  // One input: the fields as set-up left them, each input's text in its
+  // field, Enter in `enterField` (empty: DefaultEnterField()), the compute
+  // step. Naming the result field decodes where the screen does so
+  // (Washington and Nevada "license-number", Colorado "year-of-issue").
+  // Throws Error (UnknownField, FieldGivenTwice, BadText); nothing is
+  // computed then. Each call starts afresh, so one Engine serves any number of
+  // inputs.
+  Result Compute(const std::vector<Input>& inputs, std::string_view enterField = {});
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// One input with an Engine of its own: Engine(entry, dataDir).Compute(inputs,
+// enterField). A data file that cannot be read gives a Result with fileError.
+Result Compute(std::string_view entry, const std::vector<Input>& inputs, std::string_view enterField = {},
+               std::string dataDir = DefaultDataDirectory());
+
+}  // namespace zarn
