@@ -2,10 +2,11 @@
 
 #include <cerrno>
 #include <new>
+#include <utility>
 
 #include "base/DosFile.h"
 #include "base/ErrorText.h"
-#include "base/HelpStack.h"
+#include "compute/DataFilePath.h"
 #include "compute/EntryOps.h"
 
 namespace zarn {
@@ -61,6 +62,8 @@ int ParseSeriesTable(const std::string& bytes, std::vector<SeriesRecord>& table)
   return 0;
 }
 
+CaliforniaCalculator::CaliforniaCalculator(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+
 bool CaliforniaCalculator::Setup(EntryFields& form) {
   form.SetInfoVisible(false);
   form.SetTitle(form.SelectedEntry());
@@ -86,20 +89,20 @@ bool CaliforniaCalculator::Setup(EntryFields& form) {
 
   // The form is on screen while the table is read, so a failure shows over it.
   table_.clear();
+  const std::string path = DataFilePath(dataDir_, kSeriesTableFile);
   int err = 0;
   try {
     std::string bytes;
-    err = ReadWholeFile(kSeriesTableFile, bytes, kMaxSeriesTableBytes);
+    err = ReadWholeFile(path, bytes, kMaxSeriesTableBytes);
     if (err == 0) err = ParseSeriesTable(bytes, table_);
   } catch (const std::bad_alloc&) {
     err = ENOMEM;
   }
   if (err != 0) {
     table_.clear();
-    form.ShowFileError(kSeriesTableFile, ErrorText(err, ResolveDosPath(kSeriesTableFile)));
+    form.ShowFileError(kSeriesTableFile, ErrorText(err, path));
     return false;
   }
-  PushHelp("CA.HLP");
   return true;
 }
 

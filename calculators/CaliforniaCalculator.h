@@ -19,7 +19,7 @@ struct SeriesRecord {
   std::string issuedThrough;
 };
 
-// The table file, read from the current directory at every start.
+// The table file, read from the calculator's data directory at every start.
 inline constexpr char kSeriesTableFile[] = "CAL.DAT";
 // A larger table file is refused as "Overflow" rather than read into memory.
 inline constexpr std::size_t kMaxSeriesTableBytes = 1024 * 1024;
@@ -36,15 +36,19 @@ SeriesRecord SeriesRecordOfLine(const std::string& line);
 
 class CaliforniaCalculator : public Calculator {
  public:
+  // The table is read from dataDir (empty: the current directory).
+  explicit CaliforniaCalculator(std::string dataDir = {});
   // Lays out and shows the form, then reads the table; false (after one file
   // error for "CAL.DAT") when it cannot be read.
   bool Setup(EntryFields& form) override;
   // Whatever field has the focus: looks the licence number up.
   bool Compute(EntryFields& form) override;
+  std::string HelpFile() const override { return "CA.HLP"; }
 
   const std::vector<SeriesRecord>& Table() const { return table_; }
 
  private:
+  std::string dataDir_;
   std::vector<SeriesRecord> table_;
 };
 

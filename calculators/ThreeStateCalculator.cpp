@@ -1,14 +1,11 @@
 #include "calculators/ThreeStateCalculator.h"
 
-#include "app/Globals.h"
-#include "base/DosFile.h"
 #include "base/ErrorText.h"
-#include "base/HelpStack.h"
 #include "base/NumericValue.h"
-#include "calculators/FirstNameNumber.h"
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
+#include "compute/DataFilePath.h"
 
 namespace zarn {
 namespace {
@@ -16,19 +13,23 @@ namespace {
 constexpr int kInstructionsTop = 13;
 constexpr int kResultWidth = 18;
 
-void ShowNameListError(EntryFields& form, int err) {
-  form.ShowFileError(kNameListFile, ErrorText(err, ResolveDosPath(kNameListFile)));
-}
-
 }  // namespace
+
+ThreeStateCalculator::ThreeStateCalculator(const Entry& entry, const std::string& dataDir)
+    : entry_(entry), dataDir_(dataDir), names_(dataDir) {}
+
+void ThreeStateCalculator::ShowNameListError(EntryFields& form, int err) const {
+  form.ShowFileError(kNameListFile, ErrorText(err, DataFilePath(dataDir_, kNameListFile)));
+}
 
 std::string ThreeStateCalculator::HelpFileFor(const std::string& datFile) {
   return datFile.substr(0, 2) + ".HLP";
 }
 
 bool ThreeStateCalculator::Setup(EntryFields& form) {
-  SetupNameForm(form, " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a " +
-                          form.SelectedEntry() + " Driver License number.");
+  SetupNameForm(form, entry_,
+                " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a " +
+                    form.SelectedEntry() + " Driver License number.");
   form.SetLabelTop(kInstructionsLabel, kInstructionsTop);
   form.SetWidth(kThreeStateMiddleName, form.Width(kThreeStateFirstName));
   form.SetLabel(kThreeStateMiddleName, "Middle Name:");
@@ -37,11 +38,10 @@ bool ThreeStateCalculator::Setup(EntryFields& form) {
   form.SetLabelVisible(5, false);
   form.SetFieldVisible(5, false);
 
-  if (const std::string error = MonthDayCodes.Read(kMonthDayFile); !error.empty()) {
+  if (const std::string error = MonthDayCodes.Read(DataFilePath(dataDir_, kMonthDayFile)); !error.empty()) {
     form.ShowFileError(kMonthDayFile, error);
     return false;
   }
-  PushHelp(HelpFileFor(DatFile));
   form.ShowForm();
   return true;
 }
@@ -56,7 +56,7 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   std::string result = lastName.substr(0, 1) + "-" + sound.substr(sound.size() - 3) + "-";
 
   int err = 0;
-  const int16_t first = FirstNameNumber(form.Text(kThreeStateFirstName), err);
+  const int16_t first = names_.FirstNameNumber(form.Text(kThreeStateFirstName), err);
   if (first < 0) {
     ShowNameListError(form, err);
     return false;
@@ -64,10 +64,10 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   result += PadThree(first) + "-";
 
   const std::string middleName = form.Text(kThreeStateMiddleName);
-  int16_t middle = NextLetterNumber;
+  int16_t middle = names_.NextLetterNumber;
   if (!middleName.empty()) {
     // The list is read again for the middle name; it may have gone meanwhile.
-    middle = FirstNameNumber(middleName, err);
+    middle = names_.FirstNameNumber(middleName, err);
     if (middle < 0) {
       ShowNameListError(form, err);
       return false;

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "app/Globals.h"
 #include "base/ByteScan.h"
 #include "compute/EntryOps.h"
 #include "compute/FieldKeyRule.h"
+#include "engine/CalculatorRegistry.h"
 #include "engine/FieldNames.h"
 
 namespace zarn {
@@ -55,11 +55,10 @@ bool IsMarkerText(std::string_view text) {
   return false;
 }
 
-EntryScreen::EntryScreen(const Entry& entry) : entry_(&entry), afterSetup_(entry.text), form_(entry.text) {
-  DatFile = entry.datFile;
-  calculator_ = MakeCalculator(entry.text);
+EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
+    : entry_(&entry), afterSetup_(entry.text), form_(entry.text) {
+  calculator_ = MakeCalculator(entry, dataDir);
   if (!calculator_) return;
-  EntryState = kEntryWaiting;
   opened_ = calculator_->Setup(afterSetup_);
   if (!opened_) return;
   for (int i = 0; i < kFieldCount; ++i) {
@@ -132,9 +131,7 @@ RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterFiel
   }
   form_.SetFocus(enterField);
   // Enter in the field completes the input; the calculator takes it and
-  // computes, then the text of the focused field is selected. The entry
-  // state hand-shake stays at "waiting" throughout: nothing in a compute
-  // step reads it, and screens of several batch threads share it.
+  // computes, then the text of the focused field is selected.
   RunOutcome outcome;
   outcome.fileError = !calculator_->Compute(form_);
   if (!outcome.fileError) SelectActiveText(form_);

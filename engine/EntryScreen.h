@@ -56,9 +56,10 @@ bool IsMarkerText(std::string_view text);
 
 class EntryScreen {
  public:
-  // Sets DatFile to the entry's file, makes its calculator and runs its
-  // set-up. The entry must be a calculator or validator.
-  explicit EntryScreen(const Entry& entry);
+  // Makes the entry's calculator, its data files read from dataDir (empty:
+  // the current directory), and runs its set-up. The entry must be a
+  // calculator or validator. The screens of several threads share nothing.
+  explicit EntryScreen(const Entry& entry, const std::string& dataDir = {});
 
   const Entry& GetEntry() const { return *entry_; }
   // False when the set-up failed on a data file (FileErrorMessage()).

@@ -1,8 +1,10 @@
 #include "screens/CalculatorProtocol.h"
 
 #include "app/Globals.h"
+#include "base/HelpStack.h"
 #include "compute/Calculator.h"
 #include "compute/EntryOps.h"
+#include "engine/CalculatorRegistry.h"
 #include "output/EchoResult.h"
 #include "screens/EntryForm.h"
 #include "screens/ReaderFields.h"
@@ -22,6 +24,11 @@ void RunCalculator(Calculator& calculator) {
     CloseEntryForm();
     return;
   }
+  // Set-up has shown the form and read its data files: only now does the
+  // screen's help file go on the help stack, so that a File Error box of the
+  // set-up comes up with the help of the list in force, and a screen that
+  // could not open leaves the stack as it was.
+  if (const std::string help = calculator.HelpFile(); !help.empty()) PushHelp(help);
   EntryState = kEntryWaiting;
   for (;;) {
     while (EntryState != kEntryComplete) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "base/HelpStack.h"
 #include "compute/MemoryForm.h"
 
@@ -30,11 +29,8 @@ struct Outcome {
 
 class NewHampshireCalculatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    DatFile = "NH.DAT";
-  }
-  void TearDown() override { ResetGlobals(); }
+  void SetUp() override { ResetHelpStack(); }
+  void TearDown() override { ResetHelpStack(); }
 
   // Types the person and presses Enter in the field given as focus.
   static Outcome Run(const Person& p, int focus = 2) {
@@ -128,7 +124,8 @@ TEST_F(NewHampshireCalculatorTest, SetupLaysOutItsOwnForm) {
   MemoryForm form("New Hampshire");
   NewHampshireCalculator calculator;
   ASSERT_TRUE(calculator.Setup(form));
-  EXPECT_EQ(HelpFileName(), "NH.HLP");
+  EXPECT_EQ(calculator.HelpFile(), "NH.HLP");
+  EXPECT_EQ(HelpFileName(), "ZARN.HLP") << "the screen pushes the help file, not the set-up";
   EXPECT_EQ(form.Title(), "New Hampshire");
   EXPECT_FALSE(form.InfoVisible());
   EXPECT_TRUE(form.Shown());

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
-#include "app/Globals.h"
 #include "base/HelpStack.h"
 #include "calculators/FirstNameNumber.h"
+#include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
 #include "tests/ScratchDir.h"
 
@@ -37,17 +38,12 @@ void Fill(MemoryForm& form, const Input& in) {
   form.SetText(kThreeStateResult, "");
 }
 
+const Entry& StateEntry(const char* listText) { return *FindEntry(listText); }
+
 class ThreeStateCalculatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    NextLetterNumber = 0;
-    DatFile = "MD.DAT";
-  }
-  void TearDown() override {
-    ResetGlobals();
-    NextLetterNumber = 0;
-  }
+  void SetUp() override { ResetHelpStack(); }
+  void TearDown() override { ResetHelpStack(); }
 };
 
 TEST_F(ThreeStateCalculatorTest, SetupLaysOutTheFormForEachState) {
@@ -64,16 +60,17 @@ TEST_F(ThreeStateCalculatorTest, SetupLaysOutTheFormForEachState) {
   const ScopedChdir in(kShippedData);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    ResetGlobals();
-    DatFile = c.datFile;
+    ResetHelpStack();
+    ASSERT_STREQ(StateEntry(c.entry).datFile, c.datFile);
     MemoryForm form(c.entry);
-    ThreeStateCalculator calc;
+    ThreeStateCalculator calc(StateEntry(c.entry));
     ASSERT_TRUE(calc.Setup(form));
     EXPECT_TRUE(form.FileErrors().empty());
     EXPECT_TRUE(form.Shown());
     EXPECT_FALSE(form.InfoVisible());
     EXPECT_EQ(form.Title(), c.entry);
-    EXPECT_EQ(HelpFileName(), c.help);
+    EXPECT_EQ(calc.HelpFile(), c.help);
+    EXPECT_EQ(HelpFileName(), "ZARN.HLP") << "the screen pushes the help file, not the set-up";
 
     const char* captions[] = {
         "Last Name:", "First Name:", "Middle Name:", "Date of Birth:", "License Number:"};
@@ -108,14 +105,13 @@ struct ComputeCase {
 void RunComputeCases(const ComputeCase* begin, const ComputeCase* end) {
   const ScopedChdir in(kShippedData);
   MemoryForm form("Maryland");
-  ThreeStateCalculator calc;
+  ThreeStateCalculator calc(StateEntry("Maryland"));
   ASSERT_TRUE(calc.Setup(form));
   for (const ComputeCase* c = begin; c != end; ++c) {
     SCOPED_TRACE(c->what);
     Fill(form, c->in);
     form.SetFocus(kThreeStateLastName);
     form.ResetBells();
-    NextLetterNumber = 0;
     EXPECT_TRUE(calc.Compute(form));
     EXPECT_EQ(form.Text(kThreeStateResult), c->result);
     EXPECT_EQ(form.Bells(), c->bells);
@@ -187,7 +183,7 @@ TEST_F(ThreeStateCalculatorTest, MarksInputThatGivesNoNumber) {
 TEST_F(ThreeStateCalculatorTest, RepeatedInputsReuseTheForm) {
   const ScopedChdir in(kShippedData);
   MemoryForm form("Michigan");
-  ThreeStateCalculator calc;
+  ThreeStateCalculator calc(StateEntry("Michigan"));
   ASSERT_TRUE(calc.Setup(form));
   Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
   ASSERT_TRUE(calc.Compute(form));
@@ -231,8 +227,7 @@ TEST_F(ThreeStateFilesTest, UnreadableMonthDayTableClosesTheScreen) {
   const ScopedChdir in(dir_.Path());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetGlobals();
-    DatFile = "MN.DAT";
+    ResetHelpStack();
     std::filesystem::remove_all(dir_.Path() / kMonthDayFile);
     if (c.directory) {
       std::filesystem::create_directory(dir_.Path() / kMonthDayFile);
@@ -240,12 +235,12 @@ TEST_F(ThreeStateFilesTest, UnreadableMonthDayTableClosesTheScreen) {
       dir_.Write(kMonthDayFile, c.bytes);
     }
     MemoryForm form("Minnesota");
-    ThreeStateCalculator calc;
+    ThreeStateCalculator calc(StateEntry("Minnesota"));
     EXPECT_FALSE(calc.Setup(form));
     ASSERT_EQ(form.FileErrors().size(), 1u);
     EXPECT_EQ(form.FileErrors()[0].fileName, "THREE.DAT");
     EXPECT_EQ(form.FileErrors()[0].errorText, c.error);
-    EXPECT_EQ(HelpFileName(), "ZARN.HLP") << "the help file is pushed only once the table is read";
+    EXPECT_EQ(HelpFileName(), "ZARN.HLP") << "the screen pushes the help file only once set-up succeeds";
   }
 }
 
@@ -271,7 +266,7 @@ TEST_F(ThreeStateFilesTest, TableCodesAreTakenAsTheyStand) {
     table[at + 1] = static_cast<char>(u >> 8);
     dir_.Write(kMonthDayFile, table + "bytes after the twelve records are not read");
     MemoryForm form("Maryland");
-    ThreeStateCalculator calc;
+    ThreeStateCalculator calc(StateEntry("Maryland"));
     ASSERT_TRUE(calc.Setup(form));
     Fill(form, {"SMITH", "JOHN", "WILLIAM", "07/15/60"});
     ASSERT_TRUE(calc.Compute(form));
@@ -297,7 +292,7 @@ TEST_F(ThreeStateFilesTest, UnreadableNameListClosesTheScreen) {
     std::filesystem::remove_all(dir_.Path() / kNameListFile);
     if (c.directory) std::filesystem::create_directory(dir_.Path() / kNameListFile);
     MemoryForm form("Maryland");
-    ThreeStateCalculator calc;
+    ThreeStateCalculator calc(StateEntry("Maryland"));
     ASSERT_TRUE(calc.Setup(form));
     Fill(form, c.in);
     EXPECT_FALSE(calc.Compute(form));
@@ -308,13 +303,80 @@ TEST_F(ThreeStateFilesTest, UnreadableNameListClosesTheScreen) {
   }
 }
 
+// A name list of 999 filler lines with ROB on the given line.
+std::string ListWithRobOn(int line) {
+  std::string list;
+  for (int k = 1; k <= 999; ++k) list += (k == line ? "ROB" : "#") + std::string("\r\n");
+  return list;
+}
+
+// The screen reads the name list at every lookup: a list changed while the
+// screen is open takes effect at the next input, a removed one closes it.
+TEST_F(ThreeStateFilesTest, TheScreenRereadsAChangedNameListAtTheNextLookup) {
+  const ScopedChdir in(dir_.Path());
+  MemoryForm form("Maryland");
+  ThreeStateCalculator calc(StateEntry("Maryland"));
+  ASSERT_TRUE(calc.Setup(form));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-002-559");
+
+  dir_.Write(kNameListFile, ListWithRobOn(600));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-600-009-559");
+
+  std::filesystem::remove(dir_.Path() / kNameListFile);
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  EXPECT_FALSE(calc.Compute(form));
+  ASSERT_EQ(form.FileErrors().size(), 1u);
+  EXPECT_EQ(form.FileErrors()[0].errorText, "File not found");
+}
+
+// The data files come from the directory the calculator is given, whatever
+// the current directory, their names matched without regard to case.
+TEST_F(ThreeStateFilesTest, DataFilesComeFromTheGivenDirectory) {
+  ScratchDir elsewhere;
+  const ScopedChdir in(elsewhere.Path());
+  {
+    MemoryForm form("Maryland");
+    ThreeStateCalculator calc(StateEntry("Maryland"), kShippedData.string());
+    ASSERT_TRUE(calc.Setup(form));
+    Fill(form, {"SMITH", "JOHN", "WILLIAM", "07/15/60"});
+    ASSERT_TRUE(calc.Compute(form));
+    EXPECT_EQ(form.Text(kThreeStateResult), "S-530-429-887-559");
+  }
+
+  elsewhere.Write("three.dat", ReadBytes(kShippedData / kMonthDayFile));
+  elsewhere.Write("Mdmimn.Dat", ListWithRobOn(600));
+  MemoryForm form("Michigan");
+  ThreeStateCalculator calc(StateEntry("Michigan"), dir_.Path().string() + "/");
+  ASSERT_TRUE(calc.Setup(form));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-002-559")
+      << "the given directory's list, not the current one's";
+  ThreeStateCalculator here(StateEntry("Michigan"));
+  ASSERT_TRUE(here.Setup(form));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(here.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-600-009-559") << "empty: the current directory";
+
+  MemoryForm missing("Minnesota");
+  ThreeStateCalculator nowhere(StateEntry("Minnesota"), (elsewhere.Path() / "no such directory").string());
+  EXPECT_FALSE(nowhere.Setup(missing));
+  ASSERT_EQ(missing.FileErrors().size(), 1u);
+  EXPECT_EQ(missing.FileErrors()[0].fileName, "THREE.DAT");
+  EXPECT_EQ(missing.FileErrors()[0].errorText, "Path not found");
+}
+
 TEST_F(ThreeStateFilesTest, OverlongNameListClosesTheScreen) {
   std::string list;
   for (int k = 0; k < 1001; ++k) list += "AB\r\n";
   dir_.Write(kNameListFile, list);
   const ScopedChdir in(dir_.Path());
   MemoryForm form("Maryland");
-  ThreeStateCalculator calc;
+  ThreeStateCalculator calc(StateEntry("Maryland"));
   ASSERT_TRUE(calc.Setup(form));
   Fill(form, {"SMITH", "JOHN", "", "07/15/60"});
   EXPECT_FALSE(calc.Compute(form));
@@ -328,7 +390,7 @@ TEST_F(ThreeStateFilesTest, OverlongNameListClosesTheScreen) {
 TEST_F(ThreeStateCalculatorTest, SurvivesRandomFieldBytes) {
   const ScopedChdir in(kShippedData);
   MemoryForm form("Maryland");
-  ThreeStateCalculator calc;
+  ThreeStateCalculator calc(StateEntry("Maryland"));
   ASSERT_TRUE(calc.Setup(form));
   std::mt19937 rng(7041960);
   auto randomBytes = [&](const std::string& pool, std::size_t maxLength) {
