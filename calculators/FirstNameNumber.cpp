@@ -112,9 +112,15 @@ class LetterTableHold {
 
 }  // namespace
 
-FirstNameLookup::FirstNameLookup(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+FirstNameLookup::FirstNameLookup(std::string dataDir, bool readOnce)
+    : dataDir_(std::move(dataDir)), readOnce_(readOnce) {}
 
-int FirstNameLookup::ReadNameList() { return ReadLines(DataFilePath(dataDir_, kNameListFile), entries_); }
+int FirstNameLookup::ReadNameList() {
+  if (listKept_) return 0;
+  const int err = ReadLines(DataFilePath(dataDir_, kNameListFile), entries_);
+  listKept_ = readOnce_ && err == 0;
+  return err;
+}
 
 // The alphabet position of a capital letter through the letter table, 0 for
 // any other character.

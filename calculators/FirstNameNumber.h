@@ -24,10 +24,11 @@ inline constexpr std::size_t kNameListMaxLineLength = 32767;
 // list, the letter table of the lookup under way and NextLetterNumber.
 class FirstNameLookup {
  public:
-  // The list is read from dataDir (empty: the current directory), afresh at
-  // every lookup, so that a list changed or removed meanwhile takes effect at
-  // once.
-  explicit FirstNameLookup(std::string dataDir = {});
+  // The list is read from dataDir (empty: the current directory). With
+  // readOnce it is read at the first lookup that can read it and kept;
+  // otherwise it is read afresh at every lookup, so that a list changed or
+  // removed meanwhile takes effect at once.
+  explicit FirstNameLookup(std::string dataDir = {}, bool readOnce = false);
 
   // The name's number: a built-in whole name first, else the line number of
   // the highest entry (999 down to 27) that the name begins with, else 0.
@@ -47,11 +48,14 @@ class FirstNameLookup {
   const LetterTableEntries& Letters() const { return LetterTable; }
 
  private:
-  // Makes entries_ the lines of the list. Gives 0 or an errno value.
+  // Makes entries_ the lines of the list, reading it when it must be read.
+  // Gives 0 or an errno value.
   int ReadNameList();
   int16_t LetterPosition(char c) const;
 
   std::string dataDir_;
+  bool readOnce_;
+  bool listKept_ = false;  // entries_ holds the list read once
   std::vector<std::string> entries_;
   LetterTableEntries LetterTable;
 };

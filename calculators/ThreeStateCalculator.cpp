@@ -15,8 +15,9 @@ constexpr int kResultWidth = 18;
 
 }  // namespace
 
-ThreeStateCalculator::ThreeStateCalculator(const Entry& entry, const std::string& dataDir)
-    : entry_(entry), dataDir_(dataDir), names_(dataDir) {}
+ThreeStateCalculator::ThreeStateCalculator(const Entry& entry, const std::string& dataDir,
+                                           CalculatorOptions options)
+    : entry_(entry), dataDir_(dataDir), names_(dataDir, options.readDataFilesOnce) {}
 
 void ThreeStateCalculator::ShowNameListError(EntryFields& form, int err) const {
   form.ShowFileError(kNameListFile, ErrorText(err, DataFilePath(dataDir_, kNameListFile)));
@@ -66,7 +67,8 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   const std::string middleName = form.Text(kThreeStateMiddleName);
   int16_t middle = names_.NextLetterNumber;
   if (!middleName.empty()) {
-    // The list is read again for the middle name; it may have gone meanwhile.
+    // The list is read again for the middle name (unless it is read once);
+    // it may have gone meanwhile.
     middle = names_.FirstNameNumber(middleName, err);
     if (middle < 0) {
       ShowNameListError(form, err);

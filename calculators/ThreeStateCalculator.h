@@ -9,6 +9,7 @@
 #include "calculators/FirstNameNumber.h"
 #include "calculators/MonthDayCodes.h"
 #include "compute/Calculator.h"
+#include "compute/CalculatorOptions.h"
 #include "compute/EntryTable.h"
 
 namespace zarn {
@@ -28,8 +29,9 @@ class ThreeStateCalculator : public Calculator {
  public:
   // The screen of the entry (Maryland, Michigan or Minnesota), its data files
   // read from dataDir (empty: the current directory). The month-and-day
-  // table is read at every set-up, the name list at every lookup.
-  explicit ThreeStateCalculator(const Entry& entry, const std::string& dataDir = {});
+  // table is read at every set-up; the name list as the options say.
+  explicit ThreeStateCalculator(const Entry& entry, const std::string& dataDir = {},
+                                CalculatorOptions options = {});
 
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;

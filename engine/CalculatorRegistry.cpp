@@ -13,7 +13,8 @@
 
 namespace zarn {
 
-std::unique_ptr<Calculator> MakeCalculator(const Entry& entry, const std::string& dataDir) {
+std::unique_ptr<Calculator> MakeCalculator(const Entry& entry, const std::string& dataDir,
+                                           CalculatorOptions options) {
   if (entry.kind == EntryKind::Information) return nullptr;
   const std::string code = std::string(entry.datFile).substr(0, 2);
   if (entry.kind == EntryKind::Validator) {
@@ -22,7 +23,7 @@ std::unique_ptr<Calculator> MakeCalculator(const Entry& entry, const std::string
   }
   if (code == "FL" || code == "IL" || code == "WI") return std::make_unique<SoundexDateCalculator>(entry);
   if (code == "MD" || code == "MI" || code == "MN")
-    return std::make_unique<ThreeStateCalculator>(entry, dataDir);
+    return std::make_unique<ThreeStateCalculator>(entry, dataDir, options);
   if (code == "MO") return std::make_unique<MissouriCalculator>(entry);
   if (code == "NH") return std::make_unique<NewHampshireCalculator>();
   if (code == "WA") return std::make_unique<WashingtonCalculator>();
@@ -32,10 +33,11 @@ std::unique_ptr<Calculator> MakeCalculator(const Entry& entry, const std::string
   return nullptr;
 }
 
-std::unique_ptr<Calculator> MakeCalculator(const std::string& listText, const std::string& dataDir) {
+std::unique_ptr<Calculator> MakeCalculator(const std::string& listText, const std::string& dataDir,
+                                           CalculatorOptions options) {
   const Entry* entry = FindEntry(listText);
   if (entry == nullptr) return nullptr;
-  return MakeCalculator(*entry, dataDir);
+  return MakeCalculator(*entry, dataDir, options);
 }
 
 }  // namespace zarn

@@ -57,7 +57,9 @@ bool IsMarkerText(std::string_view text) {
 
 EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
     : entry_(&entry), afterSetup_(entry.text), form_(entry.text) {
-  calculator_ = MakeCalculator(entry, dataDir);
+  // The screen runs many inputs on one set-up, so the files a computation
+  // reads are read once.
+  calculator_ = MakeCalculator(entry, dataDir, {.readDataFilesOnce = true});
   if (!calculator_) return;
   opened_ = calculator_->Setup(afterSetup_);
   if (!opened_) return;

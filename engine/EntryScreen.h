@@ -58,7 +58,9 @@ class EntryScreen {
  public:
   // Makes the entry's calculator, its data files read from dataDir (empty:
   // the current directory), and runs its set-up. The entry must be a
-  // calculator or validator. The screens of several threads share nothing.
+  // calculator or validator. A data file that computations read is read at
+  // the first that needs it and kept; the screens of several threads share
+  // nothing.
   explicit EntryScreen(const Entry& entry, const std::string& dataDir = {});
 
   const Entry& GetEntry() const { return *entry_; }

@@ -216,6 +216,27 @@ TEST_F(FirstNameNumberTest, ReadsTheListAfreshAtEveryLookup) {
   EXPECT_EQ(names_.FirstNameNumber("ROBIN"), -1);
 }
 
+// A lookup made to read the list once keeps the list of its first successful
+// read; a read that failed is tried again at the next lookup.
+TEST_F(FirstNameNumberTest, AReadOnceLookupKeepsTheListItFirstRead) {
+  const ScopedChdir in(dir_.Path());
+  FirstNameLookup once({}, true);
+  int err = 0;
+  EXPECT_EQ(once.FirstNameNumber("ROBIN", err), -1);
+  EXPECT_EQ(err, ENOENT);
+  dir_.Write(kNameListFile, NameList({{500, "ROB"}}));
+  EXPECT_EQ(once.FirstNameNumber("ROBIN", err), 500);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(once.NextLetterNumber, 9);
+  dir_.Write(kNameListFile, NameList({{600, "ROB"}}));
+  EXPECT_EQ(once.FirstNameNumber("ROBIN"), 500);
+  EXPECT_EQ(names_.FirstNameNumber("ROBIN"), 600) << "a lookup that rereads sees the change";
+  std::filesystem::remove(dir_.Path() / kNameListFile);
+  EXPECT_EQ(once.FirstNameNumber("ROBIN", err), 500);
+  EXPECT_EQ(err, 0);
+  EXPECT_TRUE(once.Letters().empty()) << "the letter table is released after the lookup";
+}
+
 // The list is read from the directory the lookup is given (empty: the
 // current directory), its name matched without regard to case.
 TEST_F(FirstNameNumberTest, ReadsTheListOfTheGivenDirectory) {
@@ -223,8 +244,10 @@ TEST_F(FirstNameNumberTest, ReadsTheListOfTheGivenDirectory) {
   const ScopedChdir in(elsewhere.Path());
   elsewhere.Write(kNameListFile, NameList({{700, "ROB"}}));
   dir_.Write("MdMiMn.dat", NameList({{500, "ROB"}}));
-  FirstNameLookup there(dir_.Path().string());
-  EXPECT_EQ(there.FirstNameNumber("ROBIN"), 500);
+  for (const bool once : {false, true}) {
+    FirstNameLookup there(dir_.Path().string(), once);
+    EXPECT_EQ(there.FirstNameNumber("ROBIN"), 500) << once;
+  }
   EXPECT_EQ(names_.FirstNameNumber("ROBIN"), 700);
   FirstNameLookup nowhere((dir_.Path() / "none").string());
   int err = 0;

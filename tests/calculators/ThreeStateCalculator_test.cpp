@@ -288,18 +288,20 @@ TEST_F(ThreeStateFilesTest, UnreadableNameListClosesTheScreen) {
   };
   const ScopedChdir in(dir_.Path());
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(dir_.Path() / kNameListFile);
-    if (c.directory) std::filesystem::create_directory(dir_.Path() / kNameListFile);
-    MemoryForm form("Maryland");
-    ThreeStateCalculator calc(StateEntry("Maryland"));
-    ASSERT_TRUE(calc.Setup(form));
-    Fill(form, c.in);
-    EXPECT_FALSE(calc.Compute(form));
-    ASSERT_EQ(form.FileErrors().size(), 1u);
-    EXPECT_EQ(form.FileErrors()[0].fileName, "MDMIMN.DAT");
-    EXPECT_EQ(form.FileErrors()[0].errorText, c.error);
-    EXPECT_EQ(form.Text(kThreeStateResult), "") << "no number is written after a file error";
+    for (const bool once : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (once ? ", read once" : ", read at every lookup"));
+      std::filesystem::remove_all(dir_.Path() / kNameListFile);
+      if (c.directory) std::filesystem::create_directory(dir_.Path() / kNameListFile);
+      MemoryForm form("Maryland");
+      ThreeStateCalculator calc(StateEntry("Maryland"), {}, {.readDataFilesOnce = once});
+      ASSERT_TRUE(calc.Setup(form));
+      Fill(form, c.in);
+      EXPECT_FALSE(calc.Compute(form));
+      ASSERT_EQ(form.FileErrors().size(), 1u);
+      EXPECT_EQ(form.FileErrors()[0].fileName, "MDMIMN.DAT");
+      EXPECT_EQ(form.FileErrors()[0].errorText, c.error);
+      EXPECT_EQ(form.Text(kThreeStateResult), "") << "no number is written after a file error";
+    }
   }
 }
 
@@ -333,14 +335,48 @@ TEST_F(ThreeStateFilesTest, TheScreenRereadsAChangedNameListAtTheNextLookup) {
   EXPECT_EQ(form.FileErrors()[0].errorText, "File not found");
 }
 
+// A calculator that reads its data files once keeps the list of its first
+// lookup; a failed first read is tried again at the next lookup.
+TEST_F(ThreeStateFilesTest, AReadOnceCalculatorKeepsTheListOfItsFirstLookup) {
+  const ScopedChdir in(dir_.Path());
+  MemoryForm form("Maryland");
+  ThreeStateCalculator calc(StateEntry("Maryland"), {}, {.readDataFilesOnce = true});
+  ASSERT_TRUE(calc.Setup(form));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-002-559");
+
+  dir_.Write(kNameListFile, ListWithRobOn(600));
+  Fill(form, {"SMITH", "ROBIN", "ROBERT", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-745-559");
+  std::filesystem::remove(dir_.Path() / kNameListFile);
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-002-559");
+  EXPECT_TRUE(form.FileErrors().empty());
+
+  MemoryForm later("Maryland");
+  ThreeStateCalculator late(StateEntry("Maryland"), {}, {.readDataFilesOnce = true});
+  ASSERT_TRUE(late.Setup(later));
+  Fill(later, {"SMITH", "ROBIN", "", "07/15/60"});
+  EXPECT_FALSE(late.Compute(later));
+  EXPECT_EQ(later.FileErrors().size(), 1u);
+  dir_.Write(kNameListFile, ListWithRobOn(600));
+  Fill(later, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(late.Compute(later));
+  EXPECT_EQ(later.Text(kThreeStateResult), "S-530-600-009-559");
+}
+
 // The data files come from the directory the calculator is given, whatever
 // the current directory, their names matched without regard to case.
 TEST_F(ThreeStateFilesTest, DataFilesComeFromTheGivenDirectory) {
   ScratchDir elsewhere;
   const ScopedChdir in(elsewhere.Path());
-  {
+  for (const bool once : {false, true}) {
+    SCOPED_TRACE(once ? "read once" : "read at every lookup");
     MemoryForm form("Maryland");
-    ThreeStateCalculator calc(StateEntry("Maryland"), kShippedData.string());
+    ThreeStateCalculator calc(StateEntry("Maryland"), kShippedData.string(), {.readDataFilesOnce = once});
     ASSERT_TRUE(calc.Setup(form));
     Fill(form, {"SMITH", "JOHN", "WILLIAM", "07/15/60"});
     ASSERT_TRUE(calc.Compute(form));

@@ -63,7 +63,7 @@ TEST(CalculatorFactory, CalculatorsReadTheDataDirectoryTheyAreGiven) {
     EXPECT_TRUE(there.FileErrors().empty());
   }
   MemoryForm form("Maryland");
-  const auto md = MakeCalculator(*FindEntry("Maryland"), kShippedData.string());
+  const auto md = MakeCalculator(*FindEntry("Maryland"), kShippedData.string(), {.readDataFilesOnce = true});
   ASSERT_TRUE(md->Setup(form));
   form.SetText(kThreeStateLastName, "SMITH");
   form.SetText(kThreeStateFirstName, "JOHN");

@@ -1,7 +1,8 @@
 // The Maryland, Michigan and Minnesota name list read from any bytes: each
-// line of the input's tail is looked up as a first name, then the lines are
-// entered four at a time (last name, first name, middle name, date of birth)
-// into the calculator.
+// line of the input's tail is looked up as a first name (by a lookup that
+// rereads the list and by one that reads it once, which must agree), then the
+// lines are entered four at a time (last name, first name, middle name, date
+// of birth) into the calculator.
 //
 // Input: the bytes of MDMIMN.DAT, a NUL byte, then names, one a line (see
 // FuzzSupport.h).
@@ -22,7 +23,7 @@ constexpr std::size_t kMaxLines = 16;
 
 // What a lookup may give: -1 (list unreadable), 0 (no entry) or the number of
 // a searched entry, and a letter position of 0 to 26.
-void CheckLookup(zarn::FirstNameLookup& names, const std::string& name) {
+void CheckLookup(zarn::FirstNameLookup& names, zarn::FirstNameLookup& once, const std::string& name) {
   int error = 0;
   const int16_t number = names.FirstNameNumber(name, error);
   const bool numberOk =
@@ -30,6 +31,9 @@ void CheckLookup(zarn::FirstNameLookup& names, const std::string& name) {
       (error == 0 &&
        (number == 0 || (number >= zarn::kFirstSearchedEntry && number <= zarn::kLastSearchedEntry)));
   if (!numberOk || names.NextLetterNumber < 0 || names.NextLetterNumber > 26) __builtin_trap();
+  int onceError = 0;
+  if (once.FirstNameNumber(name, onceError) != number || onceError != error) __builtin_trap();
+  if (number >= 0 && once.NextLetterNumber != names.NextLetterNumber) __builtin_trap();
 }
 
 }  // namespace
@@ -47,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::size_t lines = input.lines.size() < kMaxLines ? input.lines.size() : kMaxLines;
 
   zarn::FirstNameLookup names;
-  for (std::size_t k = 0; k < lines; ++k) CheckLookup(names, input.lines[k]);
+  zarn::FirstNameLookup once({}, true);
+  for (std::size_t k = 0; k < lines; ++k) CheckLookup(names, once, input.lines[k]);
 
   zarn::MemoryForm form("Minnesota");
   zarn::ThreeStateCalculator calculator(*zarn::FindEntry("Minnesota"));
