@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/HelpStack.h"
@@ -419,6 +420,55 @@ TEST_F(ThreeStateFilesTest, OverlongNameListClosesTheScreen) {
   ASSERT_EQ(form.FileErrors().size(), 1u);
   EXPECT_EQ(form.FileErrors()[0].fileName, "MDMIMN.DAT");
   EXPECT_EQ(form.FileErrors()[0].errorText, "Overflow");
+}
+
+// Calculators of one entry used on several threads at once: each thread's
+// results are those of a calculator used alone, whether it reads the name
+// list at every lookup or once. Names with a next letter after their entry
+// and empty middle names take NextLetterNumber into the result.
+TEST_F(ThreeStateCalculatorTest, CalculatorsOnSeveralThreadsGiveTheResultsOfOne) {
+  const char* lastNames[] = {"SMITH", "O'BRIEN", "LEE", "MILLER", "ASHCRAFT", ""};
+  const char* firstNames[] = {"JOHN", "ROBIN", "LOUISE",   "LINDA", "JOHNNY",
+                              "KZ",   "ZA",    "MARY ANN", "'AL",   "ALZ"};
+  const char* middleNames[] = {"", "", "WILLIAM", "ELLEN", "ROBERT", "BENNETT", "-", "WIZ"};
+  const char* dates[] = {"07/15/60", "071560", "12/31/99", "02/29/60", "00/15/60", "13/01/60", "1/2/1960"};
+  std::mt19937 rng(1960);
+  const auto pick = [&rng](const auto& pool) {
+    return std::string(pool[std::uniform_int_distribution<std::size_t>(0, std::size(pool) - 1)(rng)]);
+  };
+  std::vector<Input> inputs;
+  for (int i = 0; i < 600; ++i)
+    inputs.push_back({pick(lastNames), pick(firstNames), pick(middleNames), pick(dates)});
+
+  const std::string dataDir = kShippedData.string();
+  const auto runAll = [&inputs](ThreeStateCalculator& calc) {
+    std::vector<std::string> results;
+    MemoryForm form("Maryland");
+    if (!calc.Setup(form)) return results;
+    for (const Input& in : inputs) {
+      Fill(form, in);
+      form.SetFocus(kThreeStateLastName);
+      const bool computed = calc.Compute(form);
+      results.push_back((computed ? form.Text(kThreeStateResult) : "file error") + " focus " +
+                        std::to_string(form.FocusedField()));
+    }
+    return results;
+  };
+  ThreeStateCalculator alone(StateEntry("Maryland"), dataDir);
+  const std::vector<std::string> expected = runAll(alone);
+  ASSERT_EQ(expected.size(), inputs.size());
+
+  constexpr int kThreads = 4;
+  std::vector<std::vector<std::string>> got(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      ThreeStateCalculator calc(StateEntry("Maryland"), dataDir, {.readDataFilesOnce = t % 2 == 1});
+      got[static_cast<std::size_t>(t)] = runAll(calc);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(got[static_cast<std::size_t>(t)], expected) << "thread " << t;
 }
 
 // Random bytes in every input field: the calculator always answers with a
