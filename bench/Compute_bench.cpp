@@ -1,6 +1,8 @@
 // How long the sound code and each entry's compute step take, and how many
-// rows a batch run gets through. Run from the repository root (make bench) or
-// with ZARN_BENCH_DATA naming the data directory.
+// rows a batch run gets through (Florida's and Maryland's side by side: the
+// name list of Maryland is read once per run, as Florida needs no file). Run
+// from the repository root (make bench) or with ZARN_BENCH_DATA naming the
+// data directory.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "base/Csv.h"
 #include "calculators/SoundexCode.h"
 #include "cli/CliMain.h"
 #include "compute/EntryTable.h"
+#include "compute/MemoryForm.h"
+#include "engine/CalculatorRegistry.h"
 #include "engine/EntryScreen.h"
 #include "validators/Luhn.h"
 
@@ -116,6 +119,32 @@ void BM_Compute(benchmark::State& state, const ComputeCase* c) {
   for (auto _ : state) benchmark::DoNotOptimize(screen.Run(inputs, enter));
 }
 
+// The screen's compute step of Maryland, which reads the name list afresh at
+// both lookups of every input, against the command line's, which reads it once.
+void BM_ComputeRereadingTheNameList(benchmark::State& state) {
+  if (!EnterDataDirectory()) {
+    state.SkipWithError("no data directory (run from the repository root or set ZARN_BENCH_DATA)");
+    return;
+  }
+  const std::unique_ptr<zarn::Calculator> calculator = zarn::MakeCalculator(*zarn::FindEntry("Maryland"));
+  zarn::MemoryForm form("Maryland");
+  if (!calculator->Setup(form)) {
+    state.SkipWithError("THREE.DAT cannot be read");
+    return;
+  }
+  const zarn::MemoryForm afterSetup = form;
+  for (auto _ : state) {
+    form.ResetTo(afterSetup);
+    form.SetText(0, "SMITH");
+    form.SetText(1, "JOHN");
+    form.SetText(2, "WILLIAM");
+    form.SetText(3, "07/15/60");
+    form.SetFocus(3);
+    benchmark::DoNotOptimize(calculator->Compute(form));
+  }
+}
+BENCHMARK(BM_ComputeRereadingTheNameList);
+
 // Rows per second of `zarn batch` in the process, without the file system.
 void BM_BatchRows(benchmark::State& state, const char* entry, const char* header, const char* row) {
   EnterDataDirectory();
@@ -159,6 +188,12 @@ const bool kRegistered = [] {
                                "4111111111111111");
   benchmark::RegisterBenchmark("BM_BatchRows/SIN", BM_BatchRows, "SI", "social-insurance-number",
                                "046454286");
+  benchmark::RegisterBenchmark("BM_BatchRows/Florida", BM_BatchRows, "FL",
+                               "last-name,first-name,middle-initial,date-of-birth,sex",
+                               "SMITH,JOHN,Q,07/15/60,M");
+  benchmark::RegisterBenchmark("BM_BatchRows/Maryland", BM_BatchRows, "MD",
+                               "last-name,first-name,middle-name,date-of-birth",
+                               "SMITH,ROBIN,ROBERT,07/15/60");
   return true;
 }();
 

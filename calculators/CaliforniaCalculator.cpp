@@ -2,11 +2,11 @@
 
 #include <cerrno>
 #include <new>
+#include <utility>
 
-#include "base/DataPath.h"
 #include "base/DosFile.h"
 #include "base/ErrorText.h"
-#include "base/HelpStack.h"
+#include "compute/DataFilePath.h"
 #include "compute/EntryOps.h"
 
 namespace zarn {
@@ -62,6 +62,8 @@ int ParseSeriesTable(const std::string& bytes, std::vector<SeriesRecord>& table)
   return 0;
 }
 
+CaliforniaCalculator::CaliforniaCalculator(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+
 bool CaliforniaCalculator::Setup(EntryFields& form) {
   form.SetInfoVisible(false);
   form.SetTitle(form.SelectedEntry());
@@ -98,10 +100,9 @@ bool CaliforniaCalculator::Setup(EntryFields& form) {
   }
   if (err != 0) {
     table_.clear();
-    form.ShowFileError(kSeriesTableFile, ErrorText(err, ResolveDosPath(path)));
+    form.ShowFileError(kSeriesTableFile, ErrorText(err, path));
     return false;
   }
-  PushHelp("CA.HLP");
   return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "compute/Calculator.h"
@@ -20,7 +19,7 @@ struct SeriesRecord {
   std::string issuedThrough;
 };
 
-// The table file, read from the data directory at every start.
+// The table file, read from the calculator's data directory at every start.
 inline constexpr char kSeriesTableFile[] = "CAL.DAT";
 // A larger table file is refused as "Overflow" rather than read into memory.
 inline constexpr std::size_t kMaxSeriesTableBytes = 1024 * 1024;
@@ -37,14 +36,14 @@ SeriesRecord SeriesRecordOfLine(const std::string& line);
 
 class CaliforniaCalculator : public Calculator {
  public:
-  // Reads the table in `dataDir` (the current directory when empty).
-  explicit CaliforniaCalculator(std::string dataDir = {}) : dataDir_(std::move(dataDir)) {}
-
+  // The table is read from dataDir (empty: the current directory).
+  explicit CaliforniaCalculator(std::string dataDir = {});
   // Lays out and shows the form, then reads the table; false (after one file
   // error for "CAL.DAT") when it cannot be read.
   bool Setup(EntryFields& form) override;
   // Whatever field has the focus: looks the licence number up.
   bool Compute(EntryFields& form) override;
+  std::string HelpFile() const override { return "CA.HLP"; }
 
   const std::vector<SeriesRecord>& Table() const { return table_; }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/HelpStack.h"
 #include "compute/EntryOps.h"
 
 namespace zarn {
@@ -18,7 +17,6 @@ constexpr char kIssueLetters[] = "ABCDEFGHJKLRUY";
 }  // namespace
 
 bool ColoradoCalculator::Setup(EntryFields& form) {
-  PushHelp("CO.HLP");
   BuildIssueYears();
 
   form.SetInfoVisible(false);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "compute/Calculator.h"
 
@@ -16,6 +17,7 @@ class ColoradoCalculator : public Calculator {
   // Enter in the licence field TEXT2(1) gives the year, Enter in the year
   // field TEXT2(2) the first character; any other field computes nothing.
   bool Compute(EntryFields& form) override;
+  std::string HelpFile() const override { return "CO.HLP"; }
 
  private:
   struct IssueYear {

@@ -2,16 +2,13 @@
 
 #include <cerrno>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "base/DosFile.h"
 #include "base/PlainFile.h"
-#include "calculators/LetterTable.h"
+#include "compute/DataFilePath.h"
 
 namespace zarn {
-
-int16_t NextLetterNumber = 0;
-
 namespace {
 
 constexpr char kEndOfFile = 26;  // Ctrl+Z ends a DOS text file
@@ -84,9 +81,9 @@ class LineSplitter {
   int error_ = 0;
 };
 
-int ReadNameList(std::vector<std::string>& lines, const std::string& listFile) {
+// Reads the lines of the list file at path (see LineSplitter).
+int ReadLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
-  const std::string path = ResolveDosPath(listFile);
   PlainFile file(path);
   int err = file.Error();
   LineSplitter splitter(lines);
@@ -101,30 +98,43 @@ int ReadNameList(std::vector<std::string>& lines, const std::string& listFile) {
   return err;
 }
 
+// Fills the lookup's letter table and releases it on every way out.
+class LetterTableHold {
+ public:
+  explicit LetterTableHold(LetterTableEntries& table) : table_(table) { FillLetterTable(table_); }
+  ~LetterTableHold() { ReleaseLetterTable(table_); }
+  LetterTableHold(const LetterTableHold&) = delete;
+  LetterTableHold& operator=(const LetterTableHold&) = delete;
+
+ private:
+  LetterTableEntries& table_;
+};
+
+}  // namespace
+
+FirstNameLookup::FirstNameLookup(std::string dataDir, bool readOnce)
+    : dataDir_(std::move(dataDir)), readOnce_(readOnce) {}
+
+int FirstNameLookup::ReadNameList() {
+  if (listKept_) return 0;
+  const int err = ReadLines(DataFilePath(dataDir_, kNameListFile), entries_);
+  listKept_ = readOnce_ && err == 0;
+  return err;
+}
+
 // The alphabet position of a capital letter through the letter table, 0 for
 // any other character.
-int16_t LetterPosition(char c) {
+int16_t FirstNameLookup::LetterPosition(char c) const {
   for (int k = 1; k <= 26; ++k) {
     if (LetterTable[static_cast<std::size_t>(k)] == std::string_view(&c, 1)) return static_cast<int16_t>(k);
   }
   return 0;
 }
 
-// Releases the letter table on every way out of a lookup.
-struct LetterTableHold {
-  LetterTableHold() { FillLetterTable(); }
-  ~LetterTableHold() { ReleaseLetterTable(); }
-  LetterTableHold(const LetterTableHold&) = delete;
-  LetterTableHold& operator=(const LetterTableHold&) = delete;
-};
-
-}  // namespace
-
-int16_t FirstNameNumber(const std::string& name, int& error, const std::string& listFile) {
-  std::vector<std::string> entries;
-  error = ReadNameList(entries, listFile);
+int16_t FirstNameLookup::FirstNameNumber(const std::string& name, int& error) {
+  error = ReadNameList();
   if (error != 0) return -1;
-  const LetterTableHold letters;
+  const LetterTableHold letters(LetterTable);
 
   for (const BuiltInName& builtIn : kBuiltInNames) {
     if (name == builtIn.name) {
@@ -136,7 +146,7 @@ int16_t FirstNameNumber(const std::string& name, int& error, const std::string& 
   static const std::string kMissingLine;
   for (int k = kLastSearchedEntry; k >= kFirstSearchedEntry; --k) {
     const auto index = static_cast<std::size_t>(k - 1);
-    const std::string& entry = index < entries.size() ? entries[index] : kMissingLine;
+    const std::string& entry = index < entries_.size() ? entries_[index] : kMissingLine;
     if (entry.size() > name.size() || name.compare(0, entry.size(), entry) != 0) continue;
     NextLetterNumber = entry.size() == name.size() ? 0 : LetterPosition(name[entry.size()]);
     return static_cast<int16_t>(k);
@@ -145,7 +155,7 @@ int16_t FirstNameNumber(const std::string& name, int& error, const std::string& 
   return 0;
 }
 
-int16_t FirstNameNumber(const std::string& name) {
+int16_t FirstNameLookup::FirstNameNumber(const std::string& name) {
   int error = 0;
   return FirstNameNumber(name, error);
 }

@@ -2,20 +2,18 @@
 
 namespace zarn {
 
-std::vector<std::string> LetterTable;
-
-void FillLetterTable() {
-  std::vector<std::string> table;
-  table.reserve(28);
-  table.emplace_back(1, ' ');
-  for (char c = 'A'; c <= 'Z'; ++c) table.emplace_back(1, c);
-  table.emplace_back();  // index 27: never filled
-  LetterTable = std::move(table);
+void FillLetterTable(LetterTableEntries& LetterTable) {
+  // Filled in place: a table released before keeps its storage.
+  LetterTable.clear();
+  LetterTable.reserve(28);
+  LetterTable.emplace_back(1, ' ');
+  for (char c = 'A'; c <= 'Z'; ++c) LetterTable.emplace_back(1, c);
+  LetterTable.emplace_back();  // index 27: never filled
 }
 
-void ReleaseLetterTable() { LetterTable.clear(); }
+void ReleaseLetterTable(LetterTableEntries& LetterTable) { LetterTable.clear(); }
 
-int FindInLetterTable(char c) {
+int FindInLetterTable(const LetterTableEntries& LetterTable, char c) {
   for (std::size_t j = 0; j < LetterTable.size(); ++j) {
     if (LetterTable[j].size() == 1 && LetterTable[j][0] == c) return static_cast<int>(j);
   }

@@ -1,5 +1,6 @@
 // The table that numbers the letters: index 0 a blank, 1 to 26 "A" to "Z",
-// 27 never filled. It exists only between FillLetterTable and its release.
+// 27 never filled. It holds its entries only between FillLetterTable and its
+// release. Each computation that numbers letters fills a table of its own.
 #pragma once
 
 #include <string>
@@ -7,17 +8,17 @@
 
 namespace zarn {
 
-extern std::vector<std::string> LetterTable;
+using LetterTableEntries = std::vector<std::string>;
 
-void FillLetterTable();
-void ReleaseLetterTable();
+void FillLetterTable(LetterTableEntries& LetterTable);
+void ReleaseLetterTable(LetterTableEntries& LetterTable);
 
 // The index 1 to 26 of a capital letter in the table, 0 when it is none.
 int LetterIndex(char c);
 
-// The first index of LetterTable, searching upward from 0, whose element is the
+// The first index of the table, searching upward from 0, whose element is the
 // one character c: 0 for a blank, 1 to 26 for "A" to "Z"; -1 when no element
 // matches (any other character, or the table is not filled).
-int FindInLetterTable(char c);
+int FindInLetterTable(const LetterTableEntries& LetterTable, char c);
 
 }  // namespace zarn

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/HelpStack.h"
 #include "base/NumericValue.h"
 #include "base/TextSlice.h"
 #include "calculators/LetterTable.h"
@@ -44,14 +43,14 @@ constexpr PositionWeight kWeights[] = {
 
 }  // namespace
 
-double MissouriNameSum(const std::string& lastName, const std::string& firstName,
-                       const std::string& middleInitial) {
+double MissouriNameSum(const LetterTableEntries& LetterTable, const std::string& lastName,
+                       const std::string& firstName, const std::string& middleInitial) {
   const std::string* fields[] = {&lastName, &firstName, &middleInitial};
   double sum = 0;
   for (const PositionWeight& w : kWeights) {
     const std::string& text = *fields[w.field];
     if (w.position > text.size()) continue;  // beyond the end: nothing
-    const int j = FindInLetterTable(text[w.position - 1]);
+    const int j = FindInLetterTable(LetterTable, text[w.position - 1]);
     if (j < 0) continue;  // neither a blank nor a capital letter: nothing
     sum += j * w.own + (w.previous != 0 ? (j - 1) * w.previous : 0.0);
   }
@@ -77,24 +76,22 @@ std::string MissouriGroups(const std::string& digits) {
          MidText(digits, 13, 4);
 }
 
-MissouriCalculator::~MissouriCalculator() { ReleaseLetterTable(); }
+MissouriCalculator::MissouriCalculator(const Entry& entry) : entry_(entry) {}
 
 bool MissouriCalculator::Setup(EntryFields& form) {
-  PushHelp("MO.HLP");
-  FillLetterTable();
-  SetupNameForm(form, kInstructions);
+  FillLetterTable(LetterTable);
+  SetupNameForm(form, entry_, kInstructions);
   return true;
 }
 
 bool MissouriCalculator::Compute(EntryFields& form) {
   if (!AcceptNameInput(form, {kLastName, kFirstName, kBirthDate, kSex}, kResult)) return true;
-  // The table is filled when the screen opens; should another screen's
-  // lookup have released it in between, fill it again rather than number
-  // every letter as missing.
-  if (LetterTable.size() < 27) FillLetterTable();
+  // The table is filled when the screen opens; a computation without a
+  // set-up fills it rather than number every letter as missing.
+  if (LetterTable.size() < 27) FillLetterTable(LetterTable);
 
   const std::string lastName = form.Text(kLastName);
-  const double sum = MissouriNameSum(lastName, form.Text(kFirstName), form.Text(kMiddleInitial));
+  const double sum = MissouriNameSum(LetterTable, lastName, form.Text(kFirstName), form.Text(kMiddleInitial));
 
   const std::string date = form.Text(kBirthDate);
   const int16_t month = NumericValue16(MidText(date, 1, 2));

@@ -6,16 +6,18 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/LetterTable.h"
 #include "compute/Calculator.h"
+#include "compute/EntryTable.h"
 
 namespace zarn {
 
 // The weighted letter sum of last-name positions 2 to 5, first-name positions
-// 1 to 3 and the middle initial, letters numbered through LetterTable (which
-// must be filled). Every term is a whole number and the sum stays below 2^53,
-// so the double holds it exactly.
-double MissouriNameSum(const std::string& lastName, const std::string& firstName,
-                       const std::string& middleInitial);
+// 1 to 3 and the middle initial, letters numbered through the letter table
+// (which must be filled). Every term is a whole number and the sum stays below
+// 2^53, so the double holds it exactly.
+double MissouriNameSum(const LetterTableEntries& LetterTable, const std::string& lastName,
+                       const std::string& firstName, const std::string& middleInitial);
 
 // 63 * month + 2 * day, plus 1 for a female.
 int16_t MissouriDateCode(int16_t month, int16_t day, bool female);
@@ -30,14 +32,19 @@ std::string MissouriGroups(const std::string& digits);
 
 class MissouriCalculator : public Calculator {
  public:
-  MissouriCalculator() = default;
-  MissouriCalculator(const MissouriCalculator&) = delete;
-  MissouriCalculator& operator=(const MissouriCalculator&) = delete;
-  // The screen has closed: the letter table is released.
-  ~MissouriCalculator() override;
+  explicit MissouriCalculator(const Entry& entry);
 
+  // Fills the letter table, lays out and shows the form.
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
+  std::string HelpFile() const override { return "MO.HLP"; }
+
+  // The screen's letter table: filled from set-up until the screen closes.
+  const LetterTableEntries& Letters() const { return LetterTable; }
+
+ private:
+  Entry entry_;
+  LetterTableEntries LetterTable;
 };
 
 }  // namespace zarn

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "app/Globals.h"
 #include "calculators/CheckBirthDate.h"
 #include "compute/EntryOps.h"
 
 namespace zarn {
 
-void SetupNameForm(EntryFields& form, const std::string& instructions) {
+void SetupNameForm(EntryFields& form, const Entry& entry, const std::string& instructions) {
   static const char* const kCaptions[kFieldCount] = {
       "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:", "Sex:", "License Number:"};
   form.SetInfoVisible(false);
@@ -30,11 +29,12 @@ void SetupNameForm(EntryFields& form, const std::string& instructions) {
   form.SetFieldVisible(4, true);
   form.SetWidth(4, 7);
   form.SetFieldVisible(5, true);
-  if (DatFile == "FL.DAT") {
+  const std::string datFile = entry.datFile;
+  if (datFile == "FL.DAT") {
     form.SetWidth(5, 15);
-  } else if (DatFile == "IL.DAT" || DatFile == "WI.DAT") {
+  } else if (datFile == "IL.DAT" || datFile == "WI.DAT") {
     form.SetWidth(5, 18);
-  } else if (DatFile == "MO.DAT") {
+  } else if (datFile == "MO.DAT") {
     form.SetWidth(5, 20);
   }
   form.ShowForm();

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "compute/EntryFields.h"
+#include "compute/EntryTable.h"
 
 namespace zarn {
 
 // Lays out "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:",
-// "Sex:" and "License Number:" with their widths (the result width by
-// DatFile), the instructions in LABEL2(6), and shows the form.
-void SetupNameForm(EntryFields& form, const std::string& instructions);
+// "Sex:" and "License Number:" with their widths (the result width by the
+// entry's data file), the instructions in LABEL2(6), and shows the form.
+void SetupNameForm(EntryFields& form, const Entry& entry, const std::string& instructions);
 
 // Upper-cases the fields, reports the first empty field when it is required
 // and checks the date of birth. False (with "INCOMPLETE" in the result field)

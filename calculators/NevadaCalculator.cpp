@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "base/HelpStack.h"
 #include "base/NumericValue.h"
 
 namespace zarn {
@@ -57,7 +56,6 @@ std::string NevadaDecimalForm(double value) {
 }
 
 bool NevadaCalculator::Setup(EntryFields& form) {
-  PushHelp("NV.HLP");
   form.SetInfoVisible(false);
   form.SetTitle(form.SelectedEntry());
   form.SetLabelVisible(1, true);

@@ -14,6 +14,7 @@ class NevadaCalculator : public Calculator {
   // Enter in the licence field TEXT2(3) decodes; Enter in any other field
   // encodes. The fields are taken as typed (no upper-casing).
   bool Compute(EntryFields& form) override;
+  std::string HelpFile() const override { return "NV.HLP"; }
 
  private:
   void Encode(EntryFields& form) const;

@@ -1,6 +1,5 @@
 #include "calculators/NewHampshireCalculator.h"
 
-#include "base/HelpStack.h"
 #include "base/TextSlice.h"
 #include "calculators/CheckBirthDate.h"
 #include "compute/EntryOps.h"
@@ -29,7 +28,6 @@ std::string NewHampshireNumber(const std::string& lastName, const std::string& f
 }
 
 bool NewHampshireCalculator::Setup(EntryFields& form) {
-  PushHelp("NH.HLP");
   form.SetInfoVisible(false);
   form.SetTitle(form.SelectedEntry());
   form.SetLabelVisible(0, false);

@@ -18,6 +18,7 @@ class NewHampshireCalculator : public Calculator {
  public:
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
+  std::string HelpFile() const override { return "NH.HLP"; }
 };
 
 }  // namespace zarn

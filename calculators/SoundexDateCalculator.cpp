@@ -3,8 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "base/NumericValue.h"
 #include "base/TextSlice.h"
 #include "calculators/NameForm.h"
@@ -102,10 +100,11 @@ int16_t SoundexDateCode(int16_t month, int16_t day, int16_t monthMultiplier) {
   return static_cast<int16_t>((month - 1) * monthMultiplier + day);
 }
 
+SoundexDateCalculator::SoundexDateCalculator(const Entry& entry)
+    : entry_(entry), rules_(&SoundexDateRulesFor(entry.datFile)) {}
+
 bool SoundexDateCalculator::Setup(EntryFields& form) {
-  rules_ = &SoundexDateRulesFor(DatFile);
-  SetupNameForm(form, rules_->instructions);
-  PushHelp(rules_->helpFile);
+  SetupNameForm(form, entry_, rules_->instructions);
   return true;
 }
 

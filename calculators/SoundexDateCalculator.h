@@ -1,13 +1,14 @@
 // The Florida, Wisconsin and Illinois licence number: the sound code of the
 // last name, a code for the first name and middle initial, the year of birth,
-// and a code for the month and day of birth and the sex. DatFile selects the
-// state when the screen opens.
+// and a code for the month and day of birth and the sex. The entry's data file
+// selects the state.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "compute/Calculator.h"
+#include "compute/EntryTable.h"
 
 namespace zarn {
 
@@ -37,11 +38,15 @@ int16_t SoundexDateCode(int16_t month, int16_t day, int16_t monthMultiplier);
 
 class SoundexDateCalculator : public Calculator {
  public:
+  // The screen of the entry (Florida, Wisconsin or Illinois).
+  explicit SoundexDateCalculator(const Entry& entry);
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
+  std::string HelpFile() const override { return rules_->helpFile; }
 
  private:
-  const SoundexDateRules* rules_ = &SoundexDateRulesFor("FL.DAT");
+  Entry entry_;
+  const SoundexDateRules* rules_;
 };
 
 }  // namespace zarn

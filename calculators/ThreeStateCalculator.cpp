@@ -1,15 +1,11 @@
 #include "calculators/ThreeStateCalculator.h"
 
-#include "app/Globals.h"
-#include "base/DataPath.h"
-#include "base/DosFile.h"
 #include "base/ErrorText.h"
-#include "base/HelpStack.h"
 #include "base/NumericValue.h"
-#include "calculators/FirstNameNumber.h"
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
+#include "compute/DataFilePath.h"
 
 namespace zarn {
 namespace {
@@ -17,19 +13,24 @@ namespace {
 constexpr int kInstructionsTop = 13;
 constexpr int kResultWidth = 18;
 
-void ShowNameListError(EntryFields& form, int err, const std::string& listFile) {
-  form.ShowFileError(kNameListFile, ErrorText(err, ResolveDosPath(listFile)));
-}
-
 }  // namespace
+
+ThreeStateCalculator::ThreeStateCalculator(const Entry& entry, const std::string& dataDir,
+                                           CalculatorOptions options)
+    : entry_(entry), dataDir_(dataDir), names_(dataDir, options.readDataFilesOnce) {}
+
+void ThreeStateCalculator::ShowNameListError(EntryFields& form, int err) const {
+  form.ShowFileError(kNameListFile, ErrorText(err, DataFilePath(dataDir_, kNameListFile)));
+}
 
 std::string ThreeStateCalculator::HelpFileFor(const std::string& datFile) {
   return datFile.substr(0, 2) + ".HLP";
 }
 
 bool ThreeStateCalculator::Setup(EntryFields& form) {
-  SetupNameForm(form, " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a " +
-                          form.SelectedEntry() + " Driver License number.");
+  SetupNameForm(form, entry_,
+                " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a " +
+                    form.SelectedEntry() + " Driver License number.");
   form.SetLabelTop(kInstructionsLabel, kInstructionsTop);
   form.SetWidth(kThreeStateMiddleName, form.Width(kThreeStateFirstName));
   form.SetLabel(kThreeStateMiddleName, "Middle Name:");
@@ -42,7 +43,6 @@ bool ThreeStateCalculator::Setup(EntryFields& form) {
     form.ShowFileError(kMonthDayFile, error);
     return false;
   }
-  PushHelp(HelpFileFor(DatFile));
   form.ShowForm();
   return true;
 }
@@ -56,22 +56,22 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   const std::string sound = SoundexCode(lastName);
   std::string result = lastName.substr(0, 1) + "-" + sound.substr(sound.size() - 3) + "-";
 
-  const std::string listFile = DataFilePath(dataDir_, kNameListFile);
   int err = 0;
-  const int16_t first = FirstNameNumber(form.Text(kThreeStateFirstName), err, listFile);
+  const int16_t first = names_.FirstNameNumber(form.Text(kThreeStateFirstName), err);
   if (first < 0) {
-    ShowNameListError(form, err, listFile);
+    ShowNameListError(form, err);
     return false;
   }
   result += PadThree(first) + "-";
 
   const std::string middleName = form.Text(kThreeStateMiddleName);
-  int16_t middle = NextLetterNumber;
+  int16_t middle = names_.NextLetterNumber;
   if (!middleName.empty()) {
-    // The list is read again for the middle name; it may have gone meanwhile.
-    middle = FirstNameNumber(middleName, err, listFile);
+    // The list is read again for the middle name (unless it is read once);
+    // it may have gone meanwhile.
+    middle = names_.FirstNameNumber(middleName, err);
     if (middle < 0) {
-      ShowNameListError(form, err, listFile);
+      ShowNameListError(form, err);
       return false;
     }
   }

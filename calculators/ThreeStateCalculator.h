@@ -5,10 +5,12 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
+#include "calculators/FirstNameNumber.h"
 #include "calculators/MonthDayCodes.h"
 #include "compute/Calculator.h"
+#include "compute/CalculatorOptions.h"
+#include "compute/EntryTable.h"
 
 namespace zarn {
 
@@ -25,18 +27,29 @@ inline constexpr char kThreeStateBadDate[] = "INVALID";
 
 class ThreeStateCalculator : public Calculator {
  public:
-  // Reads the month-and-day table and the name list in `dataDir` (the
-  // current directory when empty).
-  explicit ThreeStateCalculator(std::string dataDir = {}) : dataDir_(std::move(dataDir)) {}
+  // The screen of the entry (Maryland, Michigan or Minnesota), its data files
+  // read from dataDir (empty: the current directory). The month-and-day
+  // table is read at every set-up; the name list as the options say.
+  explicit ThreeStateCalculator(const Entry& entry, const std::string& dataDir = {},
+                                CalculatorOptions options = {});
 
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
+  // The help file of the entry's state ("MD.HLP").
+  std::string HelpFile() const override { return HelpFileFor(entry_.datFile); }
 
-  // The help file of the state that DatFile names ("MD.DAT" gives "MD.HLP").
+  // The help file of the state a data file names ("MD.DAT" gives "MD.HLP").
   static std::string HelpFileFor(const std::string& datFile);
 
+  // The name lookups of this screen.
+  const FirstNameLookup& Names() const { return names_; }
+
  private:
+  void ShowNameListError(EntryFields& form, int err) const;
+
+  Entry entry_;
   std::string dataDir_;
+  FirstNameLookup names_;
   MonthDayTable MonthDayCodes;
 };
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/HelpStack.h"
 #include "base/NumericValue.h"
 #include "calculators/CheckBirthDate.h"
 #include "compute/EntryOps.h"
@@ -32,7 +31,6 @@ std::string TwoCharacters(long long n) {
 }  // namespace
 
 bool WashingtonCalculator::Setup(EntryFields& form) {
-  PushHelp("WA.HLP");
   BuildDayCodes();
 
   form.SetInfoVisible(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "compute/Calculator.h"
 
@@ -14,6 +15,7 @@ class WashingtonCalculator : public Calculator {
   bool Setup(EntryFields& form) override;
   // Enter in the licence field TEXT2(4) decodes; Enter in any other field encodes.
   bool Compute(EntryFields& form) override;
+  std::string HelpFile() const override { return "WA.HLP"; }
 
  private:
   void BuildDayCodes();

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/ResultFormat.h"
 #include "cli/TextEdge.h"
+#include "engine/CalculatorRegistry.h"
 #include "engine/EntryLookup.h"
 
 namespace zarn {
@@ -74,7 +75,7 @@ const Entry* ScreenEntry(const CliContext& context, const std::string& word) {
         std::string(entry->text) + " has an information text only (see zarn info " + EntryCode(*entry) + ")");
     return nullptr;
   }
-  if (MakeCalculator(entry->text) == nullptr) {
+  if (MakeCalculator(*entry) == nullptr) {
     Fail(context, kExitUsage, std::string("the ") + entry->text + " screen is not available in this build");
     return nullptr;
   }

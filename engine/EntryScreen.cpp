@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "app/Globals.h"
 #include "base/ByteScan.h"
 #include "compute/EntryOps.h"
 #include "compute/FieldKeyRule.h"
+#include "engine/CalculatorRegistry.h"
 #include "engine/FieldNames.h"
 
 namespace zarn {
@@ -57,10 +57,10 @@ bool IsMarkerText(std::string_view text) {
 
 EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
     : entry_(&entry), afterSetup_(entry.text), form_(entry.text) {
-  DatFile = entry.datFile;
-  calculator_ = MakeCalculator(entry.text, dataDir);
+  // The screen runs many inputs on one set-up, so the files a computation
+  // reads are read once.
+  calculator_ = MakeCalculator(entry, dataDir, {.readDataFilesOnce = true});
   if (!calculator_) return;
-  EntryState = kEntryWaiting;
   opened_ = calculator_->Setup(afterSetup_);
   if (!opened_) return;
   for (int i = 0; i < kFieldCount; ++i) {
@@ -133,9 +133,7 @@ RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterFiel
   }
   form_.SetFocus(enterField);
   // Enter in the field completes the input; the calculator takes it and
-  // computes, then the text of the focused field is selected. The entry
-  // state hand-shake stays at "waiting" throughout: nothing in a compute
-  // step reads it, and screens of several batch threads share it.
+  // computes, then the text of the focused field is selected.
   RunOutcome outcome;
   outcome.fileError = !calculator_->Compute(form_);
   if (!outcome.fileError) SelectActiveText(form_);

@@ -56,9 +56,11 @@ bool IsMarkerText(std::string_view text);
 
 class EntryScreen {
  public:
-  // Sets DatFile to the entry's file, makes its calculator and runs its
-  // set-up. The entry must be a calculator or validator. Its data files are
-  // read in `dataDir` (the current directory when empty).
+  // Makes the entry's calculator, its data files read from dataDir (empty:
+  // the current directory), and runs its set-up. The entry must be a
+  // calculator or validator. A data file that computations read is read at
+  // the first that needs it and kept; the screens of several threads share
+  // nothing.
   explicit EntryScreen(const Entry& entry, const std::string& dataDir = {});
 
   const Entry& GetEntry() const { return *entry_; }

@@ -2,6 +2,7 @@
 
 #include "compute/Calculator.h"
 #include "compute/EntryOps.h"
+#include "engine/CalculatorRegistry.h"
 #include "output/EchoResult.h"
 #include "screens/EntryForm.h"
 #include "screens/ProgramState.h"
@@ -23,6 +24,12 @@ void RunCalculator(Calculator& calculator, ProgramState& state) {
     CloseEntryForm();
     return;
   }
+  // Set-up has shown the form and read its data files: only now does the
+  // screen's help file go on the help stack, so that a File Error box of the
+  // set-up comes up with the help of the list in force, and a screen that
+  // could not open leaves the stack as it was.
+  const std::string help = calculator.HelpFile();
+  if (!help.empty()) state.help.PushHelp(help);
   EntryState = kEntryWaiting;
   for (;;) {
     while (EntryState != kEntryComplete) {
@@ -39,6 +46,9 @@ void RunCalculator(Calculator& calculator, ProgramState& state) {
     }
     EntryState = kEntryWaiting;
     if (!calculator.Compute(fields)) {
+      // A data file failed: the screen closes as Esc would close it, taking
+      // its help file off the stack.
+      if (!help.empty()) state.help.PopHelp();
       CloseEntryForm();
       return;
     }

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/HelpStack.h"
 #include "compute/Calculator.h"
 #include "compute/MemoryForm.h"
 
@@ -16,7 +15,7 @@ namespace zarn::testing {
 
 // The form a calculator's Setup lays out.
 struct FormLayout {
-  std::string help;   // the help file it pushes
+  std::string help;   // the help file it names for the screen
   std::string title;  // LABEL1
   struct Row {
     int field;
@@ -30,9 +29,10 @@ struct FormLayout {
   int focus = 0;
 };
 
-// Checks that Setup showed the form laid out as `layout` and pushed its help.
-inline void ExpectFormLayout(const MemoryForm& form, const FormLayout& layout) {
-  EXPECT_EQ(HelpFileName(), layout.help);
+// Checks that Setup showed the form laid out as `layout`, that the calculator
+// names its help file and that Setup left the help stack to the screen.
+inline void ExpectFormLayout(const Calculator& calc, const MemoryForm& form, const FormLayout& layout) {
+  EXPECT_EQ(calc.HelpFile(), layout.help);
   EXPECT_TRUE(form.Shown());
   EXPECT_FALSE(form.InfoVisible());
   EXPECT_EQ(form.Title(), layout.title);

@@ -10,7 +10,7 @@
 namespace zarn {
 
 struct CardBrand {
-  std::string_view code;      // the entry's DatFile, used as the brand code: "AX.DAT"
+  std::string_view code;      // the entry's data file name, used as the brand code: "AX.DAT"
   const char* helpFile;       // "AX.HLP"
   int16_t fieldWidth;         // width of the number field
   std::array<int, 4> groups;  // digit-group sizes of the grouped form; 0 ends the list

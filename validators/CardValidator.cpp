@@ -6,8 +6,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "validators/Luhn.h"
 
 namespace zarn {
@@ -165,8 +163,6 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
   return total % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
-const std::string& CardValidator::BrandCode() const { return datFile_.empty() ? DatFile : datFile_; }
-
 bool CardValidator::Setup(EntryFields& form) {
   const std::string entry = form.SelectedEntry();
   form.SetInfoVisible(false);
@@ -194,21 +190,18 @@ bool CardValidator::Setup(EntryFields& form) {
   for (int i = 3; i < kFieldCount; ++i) form.SetFieldVisible(i, false);
 
   // A brand code no brand has (never chosen from the list) keeps the design
-  // width and pushes no help file; every run then reports "BAD #".
-  if (const CardBrand* brand = FindCardBrand(BrandCode())) {
-    form.SetWidth(kNumberField, brand->fieldWidth);
-    PushHelp(brand->helpFile);
-  }
+  // width and has no help file; every run then reports "BAD #".
+  if (brand_ != nullptr) form.SetWidth(kNumberField, brand_->fieldWidth);
 
   form.ShowForm();
   return true;
 }
 
+CardValidator::CardValidator(const Entry& entry) : brand_(FindCardBrand(entry.datFile)) {}
+
+std::string CardValidator::HelpFile() const { return brand_ != nullptr ? brand_->helpFile : ""; }
+
 bool CardValidator::Compute(EntryFields& form) {
-  if (BrandCode() != brandCode_) {  // looked up again only when the entry's file changes
-    brandCode_ = BrandCode();
-    brand_ = FindCardBrand(brandCode_);
-  }
   number_ = form.Text(kNumberField);
   const CheckOutcome outcome = CheckCardNumber(brand_, number_);
   // A rewrite always changes the length, so a changed text is a rewritten one.

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "compute/Calculator.h"
+#include "compute/EntryTable.h"
 #include "validators/CardBrand.h"
 #include "validators/CheckOutcome.h"
 
@@ -18,26 +18,22 @@ namespace zarn {
 // characters is left as it was.
 CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number);
 
-// The screen of the six card entries. The brand is the one of the entry's
-// data file name given when it is made ("VS.DAT"), else of DatFile.
-// TEXT2(1) holds the number, TEXT2(2) the outcome.
+// The screen of the six card entries. The brand comes from the entry's data
+// file. TEXT2(1) holds the number, TEXT2(2) the outcome.
 class CardValidator : public Calculator {
  public:
   static constexpr int kNumberField = 1;
   static constexpr int kResultField = 2;
 
-  explicit CardValidator(std::string datFile = {}) : datFile_(std::move(datFile)) {}
-
+  explicit CardValidator(const Entry& entry);
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
+  // The brand's help file ("AX.HLP"); empty for a data file that names no brand.
+  std::string HelpFile() const override;
 
  private:
-  const std::string& BrandCode() const;
-
-  std::string datFile_;               // empty: DatFile names the brand
-  std::string number_;                // the number of the present run, kept for its capacity only
-  std::string brandCode_;             // the brand code of the last run
-  const CardBrand* brand_ = nullptr;  // its brand
+  std::string number_;      // the number of the present run, kept for its capacity only
+  const CardBrand* brand_;  // the entry's brand; null when its data file names none
 };
 
 }  // namespace zarn

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "base/HelpStack.h"
 #include "validators/Luhn.h"
 #include "validators/SinCheckDigit.h"
 
@@ -34,7 +33,6 @@ CheckOutcome CheckSinNumber(std::string& number) {
 }
 
 bool SinValidator::Setup(EntryFields& form) {
-  PushHelp("SI.HLP");
   form.SetInfoVisible(false);
   form.SetTitle(form.SelectedEntry());
 

@@ -24,6 +24,7 @@ class SinValidator : public Calculator {
 
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
+  std::string HelpFile() const override { return "SI.HLP"; }
 
  private:
   std::string number_;  // the number of the present run, kept for its capacity only

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "compute/MemoryForm.h"
 #include "tests/CalculatorHarness.h"
 
@@ -49,11 +47,6 @@ class TableDirectory {
 
 class CaliforniaTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    DatFile = "CA.DAT";
-  }
-
   // Writes CAL.DAT, then opens the calculator on it.
   bool Open(const std::string& table) {
     dir.Write("CAL.DAT", table);
@@ -82,14 +75,15 @@ TEST_F(CaliforniaTest, SetupShowsTheFormReadsTheTableThenPushesItsHelp) {
   ASSERT_TRUE(Open(kTable));
   EXPECT_TRUE(form.FileErrors().empty());
   testing::ExpectFormLayout(
-      form, {.help = "CA.HLP",
-             .title = "California",
-             .rows = {{1, "License Number:", 9}, {2, "Series issued:", 8}, {3, "through:", 8}},
-             .instructionsTop = 12,
-             .instructionsHeight = 4,
-             .instructions = " Enter a California Driver's License number to obtain the dates\n"
-                             " of issue for the series.",
-             .focus = 1});
+      calc, form,
+      {.help = "CA.HLP",
+       .title = "California",
+       .rows = {{1, "License Number:", 9}, {2, "Series issued:", 8}, {3, "through:", 8}},
+       .instructionsTop = 12,
+       .instructionsHeight = 4,
+       .instructions = " Enter a California Driver's License number to obtain the dates\n"
+                       " of issue for the series.",
+       .focus = 1});
   EXPECT_EQ(calc.Table().size(), 6u);
 }
 
@@ -281,7 +275,6 @@ TEST_F(CaliforniaTest, AnUnreadableTableGivesOneFileErrorAndNoScreen) {
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetGlobals();
     TableDirectory own;
     c.prepare(own);
     MemoryForm fresh("California");
@@ -291,7 +284,6 @@ TEST_F(CaliforniaTest, AnUnreadableTableGivesOneFileErrorAndNoScreen) {
     EXPECT_EQ(fresh.FileErrors()[0].fileName, "CAL.DAT");
     EXPECT_EQ(fresh.FileErrors()[0].errorText, c.errorText);
     EXPECT_TRUE(fresh.Shown());               // the error shows over the form
-    EXPECT_EQ(HelpFileName(), "ZARN.HLP");    // the help is pushed only after reading
     EXPECT_TRUE(fresh_calc.Table().empty());  // the partly read table is discarded
   }
 }

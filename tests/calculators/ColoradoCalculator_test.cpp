@@ -5,8 +5,6 @@
 #include <random>
 #include <string>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "compute/MemoryForm.h"
 #include "tests/CalculatorHarness.h"
 
@@ -15,28 +13,25 @@ namespace {
 
 class ColoradoTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    DatFile = "CO.DAT";
-    ASSERT_TRUE(calc.Setup(form));
-  }
+  void SetUp() override { ASSERT_TRUE(calc.Setup(form)); }
 
   MemoryForm form{"Colorado"};
   ColoradoCalculator calc;
 };
 
-TEST_F(ColoradoTest, SetupLaysOutTwoRowsAndPushesItsHelp) {
+TEST_F(ColoradoTest, SetupLaysOutTwoRowsAndNamesItsHelp) {
   testing::ExpectFormLayout(
-      form, {.help = "CO.HLP",
-             .title = "Colorado",
-             .rows = {{1, "License Number:", 8}, {2, "Year of Issue:", 5}},
-             .instructionsTop = 11,
-             .instructionsHeight = 6,
-             .instructions = " Enter a Colorado Driver's License number to obtain the year of\n"
-                             " issue.  Or, enter a year to obtain the first character of the\n"
-                             " license number.  NOTE: The conversion is not possible on\n"
-                             " licenses issued to minors. (first character 'M' or 'P')",
-             .focus = 1});
+      calc, form,
+      {.help = "CO.HLP",
+       .title = "Colorado",
+       .rows = {{1, "License Number:", 8}, {2, "Year of Issue:", 5}},
+       .instructionsTop = 11,
+       .instructionsHeight = 6,
+       .instructions = " Enter a Colorado Driver's License number to obtain the year of\n"
+                       " issue.  Or, enter a year to obtain the first character of the\n"
+                       " license number.  NOTE: The conversion is not possible on\n"
+                       " licenses issued to minors. (first character 'M' or 'P')",
+       .focus = 1});
 }
 
 struct Case {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "calculators/LetterTable.h"
 #include "tests/ScratchDir.h"
 
 namespace zarn {
@@ -34,10 +33,10 @@ std::string NameList(const std::map<int, std::string>& entries, int lines = 999,
 
 class FirstNameNumberTest : public ::testing::Test {
  protected:
-  void SetUp() override { NextLetterNumber = kUntouched; }
-  void TearDown() override { NextLetterNumber = 0; }
+  void SetUp() override { names_.NextLetterNumber = kUntouched; }
 
   ScratchDir dir_;
+  FirstNameLookup names_;  // reads the list of the current directory at every lookup
 };
 
 struct LookupCase {
@@ -86,19 +85,19 @@ TEST_F(FirstNameNumberTest, MatchesTheHighestEntryThatBeginsTheName) {
   const ScopedChdir in(dir_.Path());
   for (const LookupCase& c : cases) {
     SCOPED_TRACE(c.what);
-    NextLetterNumber = kUntouched;
+    names_.NextLetterNumber = kUntouched;
     int err = -1;
-    EXPECT_EQ(FirstNameNumber(c.name, err), c.number);
+    EXPECT_EQ(names_.FirstNameNumber(c.name, err), c.number);
     EXPECT_EQ(err, 0);
-    EXPECT_EQ(NextLetterNumber, c.next);
-    EXPECT_TRUE(LetterTable.empty()) << "the letter table is released after the lookup";
+    EXPECT_EQ(names_.NextLetterNumber, c.next);
+    EXPECT_TRUE(names_.Letters().empty()) << "the letter table is released after the lookup";
   }
 }
 
 TEST_F(FirstNameNumberTest, LineThousandIsReadButNeverSearched) {
   dir_.Write(kNameListFile, NameList({{1000, "QU"}}, 1000));
   const ScopedChdir in(dir_.Path());
-  EXPECT_EQ(FirstNameNumber("QUINN"), 0);
+  EXPECT_EQ(names_.FirstNameNumber("QUINN"), 0);
 }
 
 // A line the list does not have is an empty entry, and an empty entry begins
@@ -122,9 +121,9 @@ TEST_F(FirstNameNumberTest, MissingLinesBeginEveryName) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dir_.Write(kNameListFile, c.file);
-    NextLetterNumber = kUntouched;
-    EXPECT_EQ(FirstNameNumber(c.name), c.number);
-    EXPECT_EQ(NextLetterNumber, c.next);
+    names_.NextLetterNumber = kUntouched;
+    EXPECT_EQ(names_.FirstNameNumber(c.name), c.number);
+    EXPECT_EQ(names_.NextLetterNumber, c.next);
   }
 }
 
@@ -154,11 +153,11 @@ TEST_F(FirstNameNumberTest, ReadsEveryShapeOfTextFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     dir_.Write(kNameListFile, c.file);
-    NextLetterNumber = kUntouched;
+    names_.NextLetterNumber = kUntouched;
     int err = -1;
-    EXPECT_EQ(FirstNameNumber(c.name, err), c.number);
+    EXPECT_EQ(names_.FirstNameNumber(c.name, err), c.number);
     EXPECT_EQ(err, 0);
-    EXPECT_EQ(NextLetterNumber, c.next);
+    EXPECT_EQ(names_.NextLetterNumber, c.next);
   }
 }
 
@@ -190,12 +189,13 @@ TEST_F(FirstNameNumberTest, UnreadableListGivesMinusOneAndKeepsNextLetter) {
     }
     for (const char* name : {"JOHN", "ROBIN"}) {
       SCOPED_TRACE(name);
-      NextLetterNumber = kUntouched;
+      names_.NextLetterNumber = kUntouched;
       int err = 0;
-      EXPECT_EQ(FirstNameNumber(name, err), -1) << "built-in names are tried only after the list is read";
+      EXPECT_EQ(names_.FirstNameNumber(name, err), -1)
+          << "built-in names are tried only after the list is read";
       EXPECT_EQ(err, c.error);
-      EXPECT_EQ(NextLetterNumber, kUntouched);
-      EXPECT_TRUE(LetterTable.empty());
+      EXPECT_EQ(names_.NextLetterNumber, kUntouched);
+      EXPECT_TRUE(names_.Letters().empty());
     }
   }
 }
@@ -203,17 +203,67 @@ TEST_F(FirstNameNumberTest, UnreadableListGivesMinusOneAndKeepsNextLetter) {
 TEST_F(FirstNameNumberTest, FindsTheListWhateverTheCaseOfItsName) {
   dir_.Write("mdmimn.dat", NameList({{500, "ROB"}}));
   const ScopedChdir in(dir_.Path());
-  EXPECT_EQ(FirstNameNumber("ROBIN"), 500);
+  EXPECT_EQ(names_.FirstNameNumber("ROBIN"), 500);
 }
 
 TEST_F(FirstNameNumberTest, ReadsTheListAfreshAtEveryLookup) {
   const ScopedChdir in(dir_.Path());
   dir_.Write(kNameListFile, NameList({{500, "ROB"}}));
-  EXPECT_EQ(FirstNameNumber("ROBIN"), 500);
+  EXPECT_EQ(names_.FirstNameNumber("ROBIN"), 500);
   dir_.Write(kNameListFile, NameList({{600, "ROB"}}));
-  EXPECT_EQ(FirstNameNumber("ROBIN"), 600);
+  EXPECT_EQ(names_.FirstNameNumber("ROBIN"), 600);
   std::filesystem::remove(dir_.Path() / kNameListFile);
-  EXPECT_EQ(FirstNameNumber("ROBIN"), -1);
+  EXPECT_EQ(names_.FirstNameNumber("ROBIN"), -1);
+}
+
+// A lookup made to read the list once keeps the list of its first successful
+// read; a read that failed is tried again at the next lookup.
+TEST_F(FirstNameNumberTest, AReadOnceLookupKeepsTheListItFirstRead) {
+  const ScopedChdir in(dir_.Path());
+  FirstNameLookup once({}, true);
+  int err = 0;
+  EXPECT_EQ(once.FirstNameNumber("ROBIN", err), -1);
+  EXPECT_EQ(err, ENOENT);
+  dir_.Write(kNameListFile, NameList({{500, "ROB"}}));
+  EXPECT_EQ(once.FirstNameNumber("ROBIN", err), 500);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(once.NextLetterNumber, 9);
+  dir_.Write(kNameListFile, NameList({{600, "ROB"}}));
+  EXPECT_EQ(once.FirstNameNumber("ROBIN"), 500);
+  EXPECT_EQ(names_.FirstNameNumber("ROBIN"), 600) << "a lookup that rereads sees the change";
+  std::filesystem::remove(dir_.Path() / kNameListFile);
+  EXPECT_EQ(once.FirstNameNumber("ROBIN", err), 500);
+  EXPECT_EQ(err, 0);
+  EXPECT_TRUE(once.Letters().empty()) << "the letter table is released after the lookup";
+}
+
+// The list is read from the directory the lookup is given (empty: the
+// current directory), its name matched without regard to case.
+TEST_F(FirstNameNumberTest, ReadsTheListOfTheGivenDirectory) {
+  ScratchDir elsewhere;
+  const ScopedChdir in(elsewhere.Path());
+  elsewhere.Write(kNameListFile, NameList({{700, "ROB"}}));
+  dir_.Write("MdMiMn.dat", NameList({{500, "ROB"}}));
+  for (const bool once : {false, true}) {
+    FirstNameLookup there(dir_.Path().string(), once);
+    EXPECT_EQ(there.FirstNameNumber("ROBIN"), 500) << once;
+  }
+  EXPECT_EQ(names_.FirstNameNumber("ROBIN"), 700);
+  FirstNameLookup nowhere((dir_.Path() / "none").string());
+  int err = 0;
+  EXPECT_EQ(nowhere.FirstNameNumber("ROBIN", err), -1);
+  EXPECT_EQ(err, ENOENT);
+}
+
+// Each lookup object keeps its own NextLetterNumber.
+TEST_F(FirstNameNumberTest, LookupsKeepTheirOwnNextLetter) {
+  dir_.Write(kNameListFile, NameList({{500, "ROB"}}));
+  const ScopedChdir in(dir_.Path());
+  FirstNameLookup other;
+  EXPECT_EQ(names_.FirstNameNumber("ROBIN"), 500);
+  EXPECT_EQ(other.FirstNameNumber("ROB"), 500);
+  EXPECT_EQ(names_.NextLetterNumber, 9);
+  EXPECT_EQ(other.NextLetterNumber, 0);
 }
 
 // Random lists and names: every lookup gives a number of the list's range, -1
@@ -235,10 +285,10 @@ TEST_F(FirstNameNumberTest, SurvivesRandomListsAndNames) {
     dir_.Write(kNameListFile, randomText(4000));
     for (int i = 0; i < 5; ++i) {
       const std::string name = randomText(12);
-      const int16_t number = FirstNameNumber(name);
+      const int16_t number = names_.FirstNameNumber(name);
       EXPECT_TRUE(number == -1 || number == 0 || (number >= 27 && number <= 999)) << number;
-      EXPECT_GE(NextLetterNumber, 0);
-      EXPECT_LE(NextLetterNumber, 26);
+      EXPECT_GE(names_.NextLetterNumber, 0);
+      EXPECT_LE(names_.NextLetterNumber, 26);
     }
   }
 }

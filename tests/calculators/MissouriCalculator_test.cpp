@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
+#include "calculators/FirstNameNumber.h"
 #include "calculators/LetterTable.h"
+#include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "tests/ScratchDir.h"
 
 namespace zarn {
 namespace {
 
 const std::string kSquare(1, static_cast<char>(254));
+
+const Entry& MissouriEntry() { return *FindEntry("Missouri"); }
 
 struct Person {
   std::string last, first, middle, date, sex;
@@ -32,18 +35,9 @@ struct Outcome {
 
 class MissouriCalculatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    DatFile = "MO.DAT";
-  }
-  void TearDown() override {
-    ResetGlobals();
-    ReleaseLetterTable();
-  }
-
   static Outcome Run(const Person& p, int focus = 4) {
     MemoryForm form("Missouri");
-    MissouriCalculator calculator;
+    MissouriCalculator calculator(MissouriEntry());
     EXPECT_TRUE(calculator.Setup(form));
     form.SetText(0, p.last);
     form.SetText(1, p.first);
@@ -106,7 +100,8 @@ struct SumCase {
 };
 
 TEST_F(MissouriCalculatorTest, WeightedLetterSum) {
-  FillLetterTable();
+  LetterTableEntries LetterTable;
+  FillLetterTable(LetterTable);
   const std::vector<SumCase> cases = {
       {"SMITH", "JOHN", "Q", 133468757314.0},
       {"SMITH", "MARY", "", 133468806332.0},
@@ -132,7 +127,7 @@ TEST_F(MissouriCalculatorTest, WeightedLetterSum) {
       {"A" + std::string(1, '\0'), std::string(1, '\0'), std::string(1, '\0'), 0.0},
   };
   for (const SumCase& c : cases) {
-    EXPECT_EQ(MissouriNameSum(c.last, c.first, c.middle), c.sum)
+    EXPECT_EQ(MissouriNameSum(LetterTable, c.last, c.first, c.middle), c.sum)
         << c.last << "," << c.first << "," << c.middle;
   }
 }
@@ -200,13 +195,13 @@ TEST_F(MissouriCalculatorTest, IncompleteInputBeepsAndFocusesTheFieldAtFault) {
 }
 
 TEST_F(MissouriCalculatorTest, SetupLaysOutTheFormAndFillsTheLetterTable) {
-  ReleaseLetterTable();
   MemoryForm form("Missouri");
   {
-    MissouriCalculator calculator;
+    MissouriCalculator calculator(MissouriEntry());
+    EXPECT_TRUE(calculator.Letters().empty());
     ASSERT_TRUE(calculator.Setup(form));
-    EXPECT_EQ(LetterTable.size(), 28u);
-    EXPECT_EQ(HelpFileName(), "MO.HLP");
+    EXPECT_EQ(calculator.Letters().size(), 28u);
+    EXPECT_EQ(calculator.HelpFile(), "MO.HLP");
     EXPECT_EQ(
         form.Label(kInstructionsLabel),
         " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a Missouri Driver License "
@@ -216,18 +211,42 @@ TEST_F(MissouriCalculatorTest, SetupLaysOutTheFormAndFillsTheLetterTable) {
     EXPECT_EQ(form.Title(), "Missouri");
     EXPECT_TRUE(form.Shown());
     EXPECT_EQ(form.FocusedField(), 0);
+    // The table is the screen's own: another screen's is empty until its
+    // own set-up.
+    MissouriCalculator other(MissouriEntry());
+    EXPECT_TRUE(other.Letters().empty());
   }
-  // Closing the screen releases the table.
-  EXPECT_TRUE(LetterTable.empty());
 }
 
-TEST_F(MissouriCalculatorTest, TableReleasedBetweenComputationsIsFilledAgain) {
+// Another screen's letter table (a name lookup fills and releases one at
+// every lookup, a closing Missouri screen drops its own) is no concern of
+// this screen's computations.
+TEST_F(MissouriCalculatorTest, OtherScreensLeaveTheLetterTableAlone) {
   MemoryForm form("Missouri");
-  MissouriCalculator calculator;
+  MissouriCalculator calculator(MissouriEntry());
   ASSERT_TRUE(calculator.Setup(form));
   const std::vector<std::string> fields = {"SMITH", "JOHN", "Q", "07/15/60", "M"};
   for (int i = 0; i < 5; ++i) form.SetText(i, fields[static_cast<std::size_t>(i)]);
-  ReleaseLetterTable();
+  {
+    const testing::ScopedChdir in(std::filesystem::path(ZARN_SOURCE_DIR) / "data");
+    FirstNameLookup names;
+    EXPECT_EQ(names.FirstNameNumber("ROBIN"), 744);
+    MemoryForm otherForm("Missouri");
+    MissouriCalculator other(MissouriEntry());
+    ASSERT_TRUE(other.Setup(otherForm));
+  }
+  ASSERT_TRUE(calculator.Compute(form));
+  EXPECT_EQ(form.Text(5), "S133-4687-5731-4471");
+  EXPECT_EQ(calculator.Letters().size(), 28u);
+}
+
+// A computation without a set-up fills the table rather than number every
+// letter as missing.
+TEST_F(MissouriCalculatorTest, TableNotFilledYetIsFilledAtTheComputation) {
+  MemoryForm form("Missouri");
+  MissouriCalculator calculator(MissouriEntry());
+  const std::vector<std::string> fields = {"SMITH", "JOHN", "Q", "07/15/60", "M"};
+  for (int i = 0; i < 5; ++i) form.SetText(i, fields[static_cast<std::size_t>(i)]);
   ASSERT_TRUE(calculator.Compute(form));
   EXPECT_EQ(form.Text(5), "S133-4687-5731-4471");
 }

@@ -6,8 +6,6 @@
 #include <random>
 #include <string>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "compute/MemoryForm.h"
 #include "tests/CalculatorHarness.h"
 
@@ -16,11 +14,7 @@ namespace {
 
 class NevadaTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    DatFile = "NV.DAT";
-    ASSERT_TRUE(calc.Setup(form));
-  }
+  void SetUp() override { ASSERT_TRUE(calc.Setup(form)); }
 
   void Encode(const std::string& ssn, const std::string& year) {
     testing::EnterInput(calc, form, {{1, ssn}, {2, year}, {3, "previous"}}, 1);
@@ -34,9 +28,9 @@ class NevadaTest : public ::testing::Test {
   NevadaCalculator calc;
 };
 
-TEST_F(NevadaTest, SetupLaysOutThreeRowsAndPushesItsHelp) {
+TEST_F(NevadaTest, SetupLaysOutThreeRowsAndNamesItsHelp) {
   testing::ExpectFormLayout(
-      form,
+      calc, form,
       {.help = "NV.HLP",
        .title = "Nevada",
        .rows = {{1, "Social Security Number:", 12}, {2, "Year of Birth:", 5}, {3, "License Number:", 13}},

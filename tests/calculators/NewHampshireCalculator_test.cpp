@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "compute/MemoryForm.h"
 
 namespace zarn {
@@ -30,12 +28,6 @@ struct Outcome {
 
 class NewHampshireCalculatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    DatFile = "NH.DAT";
-  }
-  void TearDown() override { ResetGlobals(); }
-
   // Types the person and presses Enter in the field given as focus.
   static Outcome Run(const Person& p, int focus = 2) {
     MemoryForm form("New Hampshire");
@@ -128,7 +120,7 @@ TEST_F(NewHampshireCalculatorTest, SetupLaysOutItsOwnForm) {
   MemoryForm form("New Hampshire");
   NewHampshireCalculator calculator;
   ASSERT_TRUE(calculator.Setup(form));
-  EXPECT_EQ(HelpFileName(), "NH.HLP");
+  EXPECT_EQ(calculator.HelpFile(), "NH.HLP");
   EXPECT_EQ(form.Title(), "New Hampshire");
   EXPECT_FALSE(form.InfoVisible());
   EXPECT_TRUE(form.Shown());

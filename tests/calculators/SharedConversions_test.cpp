@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
 #include "base/NumericValue.h"
 #include "base/TextSlice.h"
 #include "calculators/CheckBirthDate.h"
@@ -15,6 +14,7 @@
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
+#include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
 
 namespace zarn {
@@ -181,28 +181,33 @@ TEST(TextSliceTest, PiecesBeyondTheEndAreShortOrEmpty) {
 }
 
 TEST(LetterTableTest, BlankThenTheAlphabetThenNothing) {
-  FillLetterTable();
+  LetterTableEntries LetterTable;
+  FillLetterTable(LetterTable);
   ASSERT_EQ(LetterTable.size(), 28u);
   EXPECT_EQ(LetterTable[0], " ");
   for (int k = 1; k <= 26; ++k) {
     EXPECT_EQ(LetterTable[static_cast<std::size_t>(k)], std::string(1, static_cast<char>('A' + k - 1)));
-    EXPECT_EQ(FindInLetterTable(static_cast<char>('A' + k - 1)), k);
+    EXPECT_EQ(FindInLetterTable(LetterTable, static_cast<char>('A' + k - 1)), k);
   }
   EXPECT_EQ(LetterTable[27], "");
-  EXPECT_EQ(FindInLetterTable(' '), 0);
+  EXPECT_EQ(FindInLetterTable(LetterTable, ' '), 0);
   for (char c : {'a', 'z', '0', '-', '\'', '\0', static_cast<char>(254), static_cast<char>(128)}) {
-    EXPECT_EQ(FindInLetterTable(c), -1) << "code " << static_cast<int>(static_cast<unsigned char>(c));
+    EXPECT_EQ(FindInLetterTable(LetterTable, c), -1)
+        << "code " << static_cast<int>(static_cast<unsigned char>(c));
   }
-  ReleaseLetterTable();
+  ReleaseLetterTable(LetterTable);
   EXPECT_TRUE(LetterTable.empty());
-  EXPECT_EQ(FindInLetterTable('A'), -1);
+  EXPECT_EQ(FindInLetterTable(LetterTable, 'A'), -1);
+  // Filled again after a release, and filled twice, it is the same table.
+  FillLetterTable(LetterTable);
+  FillLetterTable(LetterTable);
+  ASSERT_EQ(LetterTable.size(), 28u);
+  EXPECT_EQ(LetterTable[0], " ");
+  EXPECT_EQ(LetterTable[26], "Z");
+  EXPECT_EQ(LetterTable[27], "");
 }
 
-class NameFormTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetGlobals(); }
-  void TearDown() override { ResetGlobals(); }
-};
+class NameFormTest : public ::testing::Test {};
 
 TEST_F(NameFormTest, LayoutWithResultWidthByDataFile) {
   const std::vector<std::pair<std::string, int>> cases = {
@@ -211,9 +216,9 @@ TEST_F(NameFormTest, LayoutWithResultWidthByDataFile) {
   const char* captions[] = {
       "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:", "Sex:", "License Number:"};
   for (const auto& [dat, width] : cases) {
-    DatFile = dat;
+    const Entry entry{"Somewhere", dat.c_str(), EntryKind::Calculator};
     MemoryForm form("Somewhere");
-    SetupNameForm(form, "line one\nline two");
+    SetupNameForm(form, entry, "line one\nline two");
     EXPECT_EQ(form.Width(5), width) << dat;
     EXPECT_EQ(form.Title(), "Somewhere");
     EXPECT_FALSE(form.InfoVisible());

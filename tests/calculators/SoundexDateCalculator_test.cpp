@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
+#include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
 
 namespace zarn {
@@ -21,6 +20,9 @@ namespace {
 
 const std::string kSquare(1, static_cast<char>(254));
 const std::string kTwoSquares = kSquare + kSquare;
+
+// An entry of the list with the data file of a state.
+Entry StateEntry(const std::string& datFile) { return {"State", datFile.c_str(), EntryKind::Calculator}; }
 
 struct Person {
   std::string last, first, middle, date, sex;
@@ -36,15 +38,11 @@ struct Outcome {
 
 class SoundexDateCalculatorTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetGlobals(); }
-  void TearDown() override { ResetGlobals(); }
-
   // Opens the screen of a state, types the person, presses Enter in the sex
   // field and reads the form.
   static Outcome Run(const std::string& datFile, const Person& p, int focus = 4) {
-    DatFile = datFile;
     MemoryForm form("State");
-    SoundexDateCalculator calculator;
+    SoundexDateCalculator calculator(StateEntry(datFile));
     EXPECT_TRUE(calculator.Setup(form));
     form.SetText(0, p.last);
     form.SetText(1, p.first);
@@ -179,9 +177,8 @@ TEST_F(SoundexDateCalculatorTest, IncompleteInputBeepsAndFocusesTheFieldAtFault)
 }
 
 TEST_F(SoundexDateCalculatorTest, EachComputationStartsFromTheFields) {
-  DatFile = "FL.DAT";
   MemoryForm form("Florida");
-  SoundexDateCalculator calculator;
+  SoundexDateCalculator calculator(*FindEntry("Florida"));
   ASSERT_TRUE(calculator.Setup(form));
   const std::vector<std::string> fields = {"SMITH", "MARY", "", "12/31/99", "F"};
   for (int i = 0; i < 5; ++i) form.SetText(i, fields[static_cast<std::size_t>(i)]);
@@ -220,15 +217,11 @@ TEST_F(SoundexDateCalculatorTest, SetupLaysOutTheFormOfTheState) {
   const char* captions[] = {
       "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:", "Sex:", "License Number:"};
   for (const LayoutCase& c : cases) {
-    ResetGlobals();
-    DatFile = c.dat;
     MemoryForm form("Illinois");
-    SoundexDateCalculator calculator;
+    SoundexDateCalculator calculator(StateEntry(c.dat));
     ASSERT_TRUE(calculator.Setup(form));
     EXPECT_EQ(form.Label(kInstructionsLabel), c.instructions) << c.dat;
-    EXPECT_EQ(HelpFileName(), c.help);
-    PopHelp();
-    EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+    EXPECT_EQ(calculator.HelpFile(), c.help);
     EXPECT_EQ(form.Width(5), c.width);
     EXPECT_EQ(form.Width(2), 1);
     EXPECT_EQ(form.Width(3), 9);

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "calculators/FirstNameNumber.h"
+#include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
 #include "tests/ScratchDir.h"
 
@@ -37,17 +38,10 @@ void Fill(MemoryForm& form, const Input& in) {
   form.SetText(kThreeStateResult, "");
 }
 
+const Entry& StateEntry(const char* listText) { return *FindEntry(listText); }
+
 class ThreeStateCalculatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    NextLetterNumber = 0;
-    DatFile = "MD.DAT";
-  }
-  void TearDown() override {
-    ResetGlobals();
-    NextLetterNumber = 0;
-  }
 };
 
 TEST_F(ThreeStateCalculatorTest, SetupLaysOutTheFormForEachState) {
@@ -64,16 +58,15 @@ TEST_F(ThreeStateCalculatorTest, SetupLaysOutTheFormForEachState) {
   const ScopedChdir in(kShippedData);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    ResetGlobals();
-    DatFile = c.datFile;
+    ASSERT_STREQ(StateEntry(c.entry).datFile, c.datFile);
     MemoryForm form(c.entry);
-    ThreeStateCalculator calc;
+    ThreeStateCalculator calc(StateEntry(c.entry));
     ASSERT_TRUE(calc.Setup(form));
     EXPECT_TRUE(form.FileErrors().empty());
     EXPECT_TRUE(form.Shown());
     EXPECT_FALSE(form.InfoVisible());
     EXPECT_EQ(form.Title(), c.entry);
-    EXPECT_EQ(HelpFileName(), c.help);
+    EXPECT_EQ(calc.HelpFile(), c.help);
 
     const char* captions[] = {
         "Last Name:", "First Name:", "Middle Name:", "Date of Birth:", "License Number:"};
@@ -108,14 +101,13 @@ struct ComputeCase {
 void RunComputeCases(const ComputeCase* begin, const ComputeCase* end) {
   const ScopedChdir in(kShippedData);
   MemoryForm form("Maryland");
-  ThreeStateCalculator calc;
+  ThreeStateCalculator calc(StateEntry("Maryland"));
   ASSERT_TRUE(calc.Setup(form));
   for (const ComputeCase* c = begin; c != end; ++c) {
     SCOPED_TRACE(c->what);
     Fill(form, c->in);
     form.SetFocus(kThreeStateLastName);
     form.ResetBells();
-    NextLetterNumber = 0;
     EXPECT_TRUE(calc.Compute(form));
     EXPECT_EQ(form.Text(kThreeStateResult), c->result);
     EXPECT_EQ(form.Bells(), c->bells);
@@ -187,7 +179,7 @@ TEST_F(ThreeStateCalculatorTest, MarksInputThatGivesNoNumber) {
 TEST_F(ThreeStateCalculatorTest, RepeatedInputsReuseTheForm) {
   const ScopedChdir in(kShippedData);
   MemoryForm form("Michigan");
-  ThreeStateCalculator calc;
+  ThreeStateCalculator calc(StateEntry("Michigan"));
   ASSERT_TRUE(calc.Setup(form));
   Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
   ASSERT_TRUE(calc.Compute(form));
@@ -231,8 +223,6 @@ TEST_F(ThreeStateFilesTest, UnreadableMonthDayTableClosesTheScreen) {
   const ScopedChdir in(dir_.Path());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ResetGlobals();
-    DatFile = "MN.DAT";
     std::filesystem::remove_all(dir_.Path() / kMonthDayFile);
     if (c.directory) {
       std::filesystem::create_directory(dir_.Path() / kMonthDayFile);
@@ -240,12 +230,11 @@ TEST_F(ThreeStateFilesTest, UnreadableMonthDayTableClosesTheScreen) {
       dir_.Write(kMonthDayFile, c.bytes);
     }
     MemoryForm form("Minnesota");
-    ThreeStateCalculator calc;
+    ThreeStateCalculator calc(StateEntry("Minnesota"));
     EXPECT_FALSE(calc.Setup(form));
     ASSERT_EQ(form.FileErrors().size(), 1u);
     EXPECT_EQ(form.FileErrors()[0].fileName, "THREE.DAT");
     EXPECT_EQ(form.FileErrors()[0].errorText, c.error);
-    EXPECT_EQ(HelpFileName(), "ZARN.HLP") << "the help file is pushed only once the table is read";
   }
 }
 
@@ -271,7 +260,7 @@ TEST_F(ThreeStateFilesTest, TableCodesAreTakenAsTheyStand) {
     table[at + 1] = static_cast<char>(u >> 8);
     dir_.Write(kMonthDayFile, table + "bytes after the twelve records are not read");
     MemoryForm form("Maryland");
-    ThreeStateCalculator calc;
+    ThreeStateCalculator calc(StateEntry("Maryland"));
     ASSERT_TRUE(calc.Setup(form));
     Fill(form, {"SMITH", "JOHN", "WILLIAM", "07/15/60"});
     ASSERT_TRUE(calc.Compute(form));
@@ -293,19 +282,122 @@ TEST_F(ThreeStateFilesTest, UnreadableNameListClosesTheScreen) {
   };
   const ScopedChdir in(dir_.Path());
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(dir_.Path() / kNameListFile);
-    if (c.directory) std::filesystem::create_directory(dir_.Path() / kNameListFile);
-    MemoryForm form("Maryland");
-    ThreeStateCalculator calc;
-    ASSERT_TRUE(calc.Setup(form));
-    Fill(form, c.in);
-    EXPECT_FALSE(calc.Compute(form));
-    ASSERT_EQ(form.FileErrors().size(), 1u);
-    EXPECT_EQ(form.FileErrors()[0].fileName, "MDMIMN.DAT");
-    EXPECT_EQ(form.FileErrors()[0].errorText, c.error);
-    EXPECT_EQ(form.Text(kThreeStateResult), "") << "no number is written after a file error";
+    for (const bool once : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (once ? ", read once" : ", read at every lookup"));
+      std::filesystem::remove_all(dir_.Path() / kNameListFile);
+      if (c.directory) std::filesystem::create_directory(dir_.Path() / kNameListFile);
+      MemoryForm form("Maryland");
+      ThreeStateCalculator calc(StateEntry("Maryland"), {}, {.readDataFilesOnce = once});
+      ASSERT_TRUE(calc.Setup(form));
+      Fill(form, c.in);
+      EXPECT_FALSE(calc.Compute(form));
+      ASSERT_EQ(form.FileErrors().size(), 1u);
+      EXPECT_EQ(form.FileErrors()[0].fileName, "MDMIMN.DAT");
+      EXPECT_EQ(form.FileErrors()[0].errorText, c.error);
+      EXPECT_EQ(form.Text(kThreeStateResult), "") << "no number is written after a file error";
+    }
   }
+}
+
+// A name list of 999 filler lines with ROB on the given line.
+std::string ListWithRobOn(int line) {
+  std::string list;
+  for (int k = 1; k <= 999; ++k) list += (k == line ? "ROB" : "#") + std::string("\r\n");
+  return list;
+}
+
+// The screen reads the name list at every lookup: a list changed while the
+// screen is open takes effect at the next input, a removed one closes it.
+TEST_F(ThreeStateFilesTest, TheScreenRereadsAChangedNameListAtTheNextLookup) {
+  const ScopedChdir in(dir_.Path());
+  MemoryForm form("Maryland");
+  ThreeStateCalculator calc(StateEntry("Maryland"));
+  ASSERT_TRUE(calc.Setup(form));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-002-559");
+
+  dir_.Write(kNameListFile, ListWithRobOn(600));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-600-009-559");
+
+  std::filesystem::remove(dir_.Path() / kNameListFile);
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  EXPECT_FALSE(calc.Compute(form));
+  ASSERT_EQ(form.FileErrors().size(), 1u);
+  EXPECT_EQ(form.FileErrors()[0].errorText, "File not found");
+}
+
+// A calculator that reads its data files once keeps the list of its first
+// lookup; a failed first read is tried again at the next lookup.
+TEST_F(ThreeStateFilesTest, AReadOnceCalculatorKeepsTheListOfItsFirstLookup) {
+  const ScopedChdir in(dir_.Path());
+  MemoryForm form("Maryland");
+  ThreeStateCalculator calc(StateEntry("Maryland"), {}, {.readDataFilesOnce = true});
+  ASSERT_TRUE(calc.Setup(form));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-002-559");
+
+  dir_.Write(kNameListFile, ListWithRobOn(600));
+  Fill(form, {"SMITH", "ROBIN", "ROBERT", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-745-559");
+  std::filesystem::remove(dir_.Path() / kNameListFile);
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-002-559");
+  EXPECT_TRUE(form.FileErrors().empty());
+
+  MemoryForm later("Maryland");
+  ThreeStateCalculator late(StateEntry("Maryland"), {}, {.readDataFilesOnce = true});
+  ASSERT_TRUE(late.Setup(later));
+  Fill(later, {"SMITH", "ROBIN", "", "07/15/60"});
+  EXPECT_FALSE(late.Compute(later));
+  EXPECT_EQ(later.FileErrors().size(), 1u);
+  dir_.Write(kNameListFile, ListWithRobOn(600));
+  Fill(later, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(late.Compute(later));
+  EXPECT_EQ(later.Text(kThreeStateResult), "S-530-600-009-559");
+}
+
+// The data files come from the directory the calculator is given, whatever
+// the current directory, their names matched without regard to case.
+TEST_F(ThreeStateFilesTest, DataFilesComeFromTheGivenDirectory) {
+  ScratchDir elsewhere;
+  const ScopedChdir in(elsewhere.Path());
+  for (const bool once : {false, true}) {
+    SCOPED_TRACE(once ? "read once" : "read at every lookup");
+    MemoryForm form("Maryland");
+    ThreeStateCalculator calc(StateEntry("Maryland"), kShippedData.string(), {.readDataFilesOnce = once});
+    ASSERT_TRUE(calc.Setup(form));
+    Fill(form, {"SMITH", "JOHN", "WILLIAM", "07/15/60"});
+    ASSERT_TRUE(calc.Compute(form));
+    EXPECT_EQ(form.Text(kThreeStateResult), "S-530-429-887-559");
+  }
+
+  elsewhere.Write("three.dat", ReadBytes(kShippedData / kMonthDayFile));
+  elsewhere.Write("Mdmimn.Dat", ListWithRobOn(600));
+  MemoryForm form("Michigan");
+  ThreeStateCalculator calc(StateEntry("Michigan"), dir_.Path().string() + "/");
+  ASSERT_TRUE(calc.Setup(form));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(calc.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-744-002-559")
+      << "the given directory's list, not the current one's";
+  ThreeStateCalculator here(StateEntry("Michigan"));
+  ASSERT_TRUE(here.Setup(form));
+  Fill(form, {"SMITH", "ROBIN", "", "07/15/60"});
+  ASSERT_TRUE(here.Compute(form));
+  EXPECT_EQ(form.Text(kThreeStateResult), "S-530-600-009-559") << "empty: the current directory";
+
+  MemoryForm missing("Minnesota");
+  ThreeStateCalculator nowhere(StateEntry("Minnesota"), (elsewhere.Path() / "no such directory").string());
+  EXPECT_FALSE(nowhere.Setup(missing));
+  ASSERT_EQ(missing.FileErrors().size(), 1u);
+  EXPECT_EQ(missing.FileErrors()[0].fileName, "THREE.DAT");
+  EXPECT_EQ(missing.FileErrors()[0].errorText, "Path not found");
 }
 
 TEST_F(ThreeStateFilesTest, OverlongNameListClosesTheScreen) {
@@ -314,7 +406,7 @@ TEST_F(ThreeStateFilesTest, OverlongNameListClosesTheScreen) {
   dir_.Write(kNameListFile, list);
   const ScopedChdir in(dir_.Path());
   MemoryForm form("Maryland");
-  ThreeStateCalculator calc;
+  ThreeStateCalculator calc(StateEntry("Maryland"));
   ASSERT_TRUE(calc.Setup(form));
   Fill(form, {"SMITH", "JOHN", "", "07/15/60"});
   EXPECT_FALSE(calc.Compute(form));
@@ -323,12 +415,61 @@ TEST_F(ThreeStateFilesTest, OverlongNameListClosesTheScreen) {
   EXPECT_EQ(form.FileErrors()[0].errorText, "Overflow");
 }
 
+// Calculators of one entry used on several threads at once: each thread's
+// results are those of a calculator used alone, whether it reads the name
+// list at every lookup or once. Names with a next letter after their entry
+// and empty middle names take NextLetterNumber into the result.
+TEST_F(ThreeStateCalculatorTest, CalculatorsOnSeveralThreadsGiveTheResultsOfOne) {
+  const char* lastNames[] = {"SMITH", "O'BRIEN", "LEE", "MILLER", "ASHCRAFT", ""};
+  const char* firstNames[] = {"JOHN", "ROBIN", "LOUISE",   "LINDA", "JOHNNY",
+                              "KZ",   "ZA",    "MARY ANN", "'AL",   "ALZ"};
+  const char* middleNames[] = {"", "", "WILLIAM", "ELLEN", "ROBERT", "BENNETT", "-", "WIZ"};
+  const char* dates[] = {"07/15/60", "071560", "12/31/99", "02/29/60", "00/15/60", "13/01/60", "1/2/1960"};
+  std::mt19937 rng(1960);
+  const auto pick = [&rng](const auto& pool) {
+    return std::string(pool[std::uniform_int_distribution<std::size_t>(0, std::size(pool) - 1)(rng)]);
+  };
+  std::vector<Input> inputs;
+  for (int i = 0; i < 600; ++i)
+    inputs.push_back({pick(lastNames), pick(firstNames), pick(middleNames), pick(dates)});
+
+  const std::string dataDir = kShippedData.string();
+  const auto runAll = [&inputs](ThreeStateCalculator& calc) {
+    std::vector<std::string> results;
+    MemoryForm form("Maryland");
+    if (!calc.Setup(form)) return results;
+    for (const Input& in : inputs) {
+      Fill(form, in);
+      form.SetFocus(kThreeStateLastName);
+      const bool computed = calc.Compute(form);
+      results.push_back((computed ? form.Text(kThreeStateResult) : "file error") + " focus " +
+                        std::to_string(form.FocusedField()));
+    }
+    return results;
+  };
+  ThreeStateCalculator alone(StateEntry("Maryland"), dataDir);
+  const std::vector<std::string> expected = runAll(alone);
+  ASSERT_EQ(expected.size(), inputs.size());
+
+  constexpr int kThreads = 4;
+  std::vector<std::vector<std::string>> got(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      ThreeStateCalculator calc(StateEntry("Maryland"), dataDir, {.readDataFilesOnce = t % 2 == 1});
+      got[static_cast<std::size_t>(t)] = runAll(calc);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(got[static_cast<std::size_t>(t)], expected) << "thread " << t;
+}
+
 // Random bytes in every input field: the calculator always answers with a
 // number of the L-SSS-FFF-MMM-DDD layout or a marker, and never fails.
 TEST_F(ThreeStateCalculatorTest, SurvivesRandomFieldBytes) {
   const ScopedChdir in(kShippedData);
   MemoryForm form("Maryland");
-  ThreeStateCalculator calc;
+  ThreeStateCalculator calc(StateEntry("Maryland"));
   ASSERT_TRUE(calc.Setup(form));
   std::mt19937 rng(7041960);
   auto randomBytes = [&](const std::string& pool, std::size_t maxLength) {

@@ -20,7 +20,6 @@ namespace zarn {
 namespace {
 
 using testing::ReadBytes;
-using testing::ScopedChdir;
 
 const std::filesystem::path kRoot = ZARN_SOURCE_DIR;
 const std::filesystem::path kShippedData = kRoot / "data";
@@ -162,14 +161,14 @@ TEST(ThreeStateDataTest, PublishedFirstNameCodesHold) {
       {"HENRY", 303},   {"JAMES", 367},   {"JOHN", 429},   {"MARGARET", 586},  {"MARY", 587},
       {"WILLIAM", 887}, {"ALZ", 65},      {"WIZ", 901},    {"ELJ", 211},       {"KZ", 486},
   };
-  const ScopedChdir in(kShippedData);
+  FirstNameLookup names(kShippedData.string());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FirstNameNumber(c.name), c.number);
+    EXPECT_EQ(names.FirstNameNumber(c.name), c.number);
   }
   // The letters on lines 1 to 26 are never searched: a one-letter name takes
   // its code from the letter's own entry further down.
-  for (int k = 0; k < 26; ++k) EXPECT_GE(FirstNameNumber(std::string(1, kAlphabet[k])), 27);
+  for (int k = 0; k < 26; ++k) EXPECT_GE(names.FirstNameNumber(std::string(1, kAlphabet[k])), 27);
 }
 
 TEST(ThreeStateDataTest, PublishedMonthDayCodesHold) {

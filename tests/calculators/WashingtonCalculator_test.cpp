@@ -6,8 +6,6 @@
 #include <random>
 #include <string>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "compute/MemoryForm.h"
 #include "tests/CalculatorHarness.h"
 
@@ -18,31 +16,28 @@ constexpr char kSquare = '\xFE';
 
 class WashingtonTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    DatFile = "WA.DAT";
-    ASSERT_TRUE(calc.Setup(form));
-  }
+  void SetUp() override { ASSERT_TRUE(calc.Setup(form)); }
 
   MemoryForm form{"Washington"};
   WashingtonCalculator calc;
 };
 
-TEST_F(WashingtonTest, SetupLaysOutFiveRowsAndPushesItsHelp) {
+TEST_F(WashingtonTest, SetupLaysOutFiveRowsAndNamesItsHelp) {
   testing::ExpectFormLayout(
-      form, {.help = "WA.HLP",
-             .title = "Washington",
-             .rows = {{0, "Last Name:", kDesignFieldWidth},
-                      {1, "First Initial:", 1},
-                      {2, "Middle Initial:", 1},
-                      {3, "Date of Birth:", 9},
-                      {4, "License Number:", 13}},
-             .instructionsTop = 12,
-             .instructionsHeight = 5,
-             .instructions = " Enter a Name and DOB (in the format mm/dd/yy) for a (partial)\n"
-                             " Washington DL Number.  Or, enter a DL Number for the driver's\n"
-                             " DOB.  (A '\xFE' in the DL field indicates an unavailable character)",
-             .focus = 0});
+      calc, form,
+      {.help = "WA.HLP",
+       .title = "Washington",
+       .rows = {{0, "Last Name:", kDesignFieldWidth},
+                {1, "First Initial:", 1},
+                {2, "Middle Initial:", 1},
+                {3, "Date of Birth:", 9},
+                {4, "License Number:", 13}},
+       .instructionsTop = 12,
+       .instructionsHeight = 5,
+       .instructions = " Enter a Name and DOB (in the format mm/dd/yy) for a (partial)\n"
+                       " Washington DL Number.  Or, enter a DL Number for the driver's\n"
+                       " DOB.  (A '\xFE' in the DL field indicates an unavailable character)",
+       .focus = 0});
 }
 
 struct EncodeCase {

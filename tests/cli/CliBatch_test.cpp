@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <sstream>
 
 #include "tests/CliRun.h"
+#include "tests/ScratchDir.h"
 
 namespace zarn {
 namespace {
@@ -245,6 +247,75 @@ TEST(CliBatch, JobsMustBeANumberAndOnlyForBatch) {
     EXPECT_EQ(run.status, 2);
   }
   EXPECT_EQ(RunCli({"batch", "VS", "--jobs=2"}, "credit-card-number\n4111111111111111\n").status, 0);
+}
+
+// The real program on a file: its standard output and exit status (-1 when
+// it did not exit, e.g. was ended by a signal).
+struct BinaryRun {
+  int status = -1;
+  std::string out;
+};
+
+BinaryRun RunBinaryOnFile(const std::string& arguments, const std::string& file) {
+  const std::string command =
+      std::string(ZARN_BINARY) + " --data " + testing::DataDir() + " " + arguments + " < " + file;
+  BinaryRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buf[65536];
+  for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// Every batch thread runs a calculator of its own: on 20,000 rows of the
+// entries whose computations keep the most state between steps (the name
+// lookups of Maryland, Michigan and Minnesota, Missouri's letter table),
+// eight threads give what one gives.
+TEST(CliBatchBinary, EightThreadsGiveWhatOneGivesOnManyRows) {
+  struct Case {
+    const char* entry;
+    const char* header;
+    std::vector<std::string> rows;  // repeated in turn
+    std::string firstResult;        // the output line of the first row
+  };
+  const Case cases[] = {
+      {"MD",
+       "last-name,first-name,middle-name,date-of-birth",
+       {"SMITH,JOHN,WILLIAM,07/15/60", "MILLER,ROBIN,,03/01/70", "LEE,LOUISE,ELLEN,11/24/70",
+        "JACKSON,JOHNNY,,12/31/70"},
+       "SMITH,JOHN,WILLIAM,07/15/60,S-530-429-887-559"},
+      {"MI",
+       "last-name,first-name,middle-name,date-of-birth",
+       {"MILLER,LINDA,,01/11/70", "SMITH,ROBIN,ROBERT,07/15/60"},
+       "MILLER,LINDA,,01/11/70,M-460-522-014-032"},
+      {"MN",
+       "last-name,first-name,middle-name,date-of-birth",
+       {"JONES,MARY,ELLEN,12/31/99", "MILLER,LOUISE,,01/10/70"},
+       "JONES,MARY,ELLEN,12/31/99,J-520-587-214-998"},
+      {"MO",
+       "last-name,first-name,middle-initial,date-of-birth,sex",
+       {"SMITH,JOHN,Q,07/15/60,M", "JONES,ALBERT,A,010145,male"},
+       "SMITH,JOHN,Q,07/15/60,MALE,S133-4687-5731-4471"},
+  };
+  constexpr int kRows = 20000;
+  testing::ScratchDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    std::string input = std::string(c.header) + "\n";
+    for (int i = 0; i < kRows; ++i) input += c.rows[static_cast<std::size_t>(i) % c.rows.size()] + "\n";
+    dir.Write("rows.csv", input);
+    const std::string file = (dir.Path() / "rows.csv").string();
+    const BinaryRun one = RunBinaryOnFile(std::string("batch ") + c.entry + " --jobs 1", file);
+    ASSERT_EQ(one.status, 0);
+    EXPECT_EQ(std::count(one.out.begin(), one.out.end(), '\n'), kRows + 1);
+    const std::size_t second = one.out.find('\n') + 1;
+    EXPECT_EQ(one.out.substr(second, one.out.find('\n', second) - second), c.firstResult);
+    const BinaryRun eight = RunBinaryOnFile(std::string("batch ") + c.entry + " --jobs 8", file);
+    EXPECT_EQ(eight.status, 0) << "-1: ended by a signal";
+    EXPECT_TRUE(eight.out == one.out) << "the outputs differ";
+  }
 }
 
 class CliBatchFile : public ::testing::Test {

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "app/Globals.h"
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "engine/CalculatorRegistry.h"
 #include "engine/FieldNames.h"
 #include "tests/CliRun.h"
 #include "winsys/platform/Cp437.h"
@@ -311,9 +311,8 @@ std::string ScreenResult(const CalcCase& c, int& bells) {
   EXPECT_EQ(chdir((c.seriesFixture ? SeriesFixtureDir() : testing::DataDir()).c_str()), 0);
   const Entry* entry = FindEntry(c.entry);
   EXPECT_NE(entry, nullptr);
-  DatFile = entry->datFile;
   MemoryForm form(c.entry);
-  std::unique_ptr<Calculator> calculator = MakeCalculator(c.entry);
+  std::unique_ptr<Calculator> calculator = MakeCalculator(*entry);
   EXPECT_TRUE(calculator->Setup(form));
   const auto indexOf = [&form](const std::string& name) {
     for (int i = 0; i < kFieldCount; ++i) {

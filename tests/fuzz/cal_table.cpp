@@ -7,7 +7,6 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "app/Globals.h"
 #include "calculators/CaliforniaCalculator.h"
 #include "compute/EntryOps.h"
 #include "compute/MemoryForm.h"
@@ -26,15 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const zarn::fuzz::FileAndLines input = zarn::fuzz::SplitFileAndLines(data, size);
   zarn::fuzz::WriteFile(zarn::kSeriesTableFile, input.file);
 
-  zarn::ResetGlobals();
-  zarn::DatFile = "CA.DAT";
   zarn::MemoryForm form("California");
   zarn::CaliforniaCalculator calculator;
   if (!calculator.Setup(form)) return 0;
   for (std::size_t k = 0; k < input.lines.size() && k < kMaxLookups; ++k) {
     form.SetText(kLicenceField, input.lines[k]);
     form.SetFocus(kLicenceField);
-    zarn::EntryState = zarn::kEntryWaiting;
     if (!calculator.Compute(form)) break;
     zarn::SelectActiveText(form);
   }

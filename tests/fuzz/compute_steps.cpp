@@ -12,7 +12,7 @@
 // fields take Enter, a hidden one passes the focus on to the next visible
 // field. 0xFF leaves the focus on no field. A focus byte of 0xFE closes the
 // screen instead (Esc) and the next byte chooses the entry opened after it,
-// so what one screen leaves in the program's globals meets the next one. A text that is the
+// so that anything one screen left behind would meet the next one. A text that is the
 // single byte 0x7F leaves its field as the last round left it; fields the input
 // does not reach keep their text too.
 #include <cstddef>
@@ -23,12 +23,11 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "compute/Calculator.h"
 #include "compute/EntryOps.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "engine/CalculatorRegistry.h"
 
 namespace {
 
@@ -73,9 +72,8 @@ struct Screen {
   void Open(uint8_t choice, std::string_view widths) {
     static const std::vector<const zarn::Entry*> entries = ComputeEntries();
     entry = entries[choice % entries.size()];
-    zarn::DatFile = entry->datFile;
     form = std::make_unique<zarn::MemoryForm>(entry->text);
-    calculator = zarn::MakeCalculator(entry->text);
+    calculator = zarn::MakeCalculator(*entry);
     if (!calculator) __builtin_trap();  // every such entry has a calculator
     if (!calculator->Setup(*form) || !form->FileErrors().empty()) __builtin_trap();
     for (int i = 0; i < zarn::kFieldCount; ++i) {
@@ -85,33 +83,28 @@ struct Screen {
     }
   }
 
-  // Esc: the screen ends and its help file goes.
+  // Esc: the screen ends.
   void Close() {
     calculator.reset();
     form.reset();
-    zarn::PopHelp();
   }
 };
 
 // A completed input depends on the fields and the focus alone: a calculator
 // of the same entry that has just been set up, given the same form, must
-// give the same fields, focus and bells. What the screens before left in
-// the program's globals must not show in a result.
+// give the same fields, focus and bells. Nothing the screens before left
+// behind may show in a result.
 void CheckFreshScreenAgrees(const zarn::Entry* entry, const zarn::MemoryForm& before,
                             const zarn::MemoryForm& result) {
-  const auto help = zarn::HelpStack;
-  {
-    zarn::MemoryForm scratch(entry->text);
-    const std::unique_ptr<zarn::Calculator> fresh = zarn::MakeCalculator(entry->text);
-    if (!fresh->Setup(scratch)) __builtin_trap();
-    zarn::MemoryForm twin = before;
-    if (!fresh->Compute(twin)) __builtin_trap();
-    for (int i = 0; i < zarn::kFieldCount; ++i) {
-      if (twin.Text(i) != result.Text(i) || twin.FieldVisible(i) != result.FieldVisible(i)) __builtin_trap();
-    }
-    if (twin.FocusedField() != result.FocusedField() || twin.Bells() != result.Bells()) __builtin_trap();
+  zarn::MemoryForm scratch(entry->text);
+  const std::unique_ptr<zarn::Calculator> fresh = zarn::MakeCalculator(*entry);
+  if (!fresh->Setup(scratch)) __builtin_trap();
+  zarn::MemoryForm twin = before;
+  if (!fresh->Compute(twin)) __builtin_trap();
+  for (int i = 0; i < zarn::kFieldCount; ++i) {
+    if (twin.Text(i) != result.Text(i) || twin.FieldVisible(i) != result.FieldVisible(i)) __builtin_trap();
   }
-  zarn::HelpStack = help;
+  if (twin.FocusedField() != result.FocusedField() || twin.Bells() != result.Bells()) __builtin_trap();
 }
 
 }  // namespace
@@ -127,7 +120,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   std::string_view rest(reinterpret_cast<const char*>(data) + 1 + zarn::kFieldCount,
                         size - 1 - zarn::kFieldCount);
 
-  zarn::ResetGlobals();
   Screen screen;
   screen.Open(data[0], widths);
   for (int round = 0; round < kMaxRounds && !rest.empty(); ++round) {
@@ -147,7 +139,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     form.SetFocus(focus == kNoFocus ? zarn::kNoField : VisibleField(form, focus));
     const zarn::MemoryForm before = form;
-    zarn::EntryState = zarn::kEntryWaiting;
     if (!screen.calculator->Compute(form) || !form.FileErrors().empty()) __builtin_trap();
     const int after = form.FocusedField();
     if (after != zarn::kNoField && !form.FieldVisible(after)) __builtin_trap();

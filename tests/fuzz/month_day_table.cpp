@@ -9,11 +9,11 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "app/Globals.h"
 #include "calculators/FirstNameNumber.h"
 #include "calculators/MonthDayCodes.h"
 #include "calculators/ThreeStateCalculator.h"
 #include "compute/EntryOps.h"
+#include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
 
 namespace {
@@ -56,10 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   zarn::fuzz::WriteFile(zarn::kMonthDayFile, input.file);
   CheckTable(input.file);
 
-  zarn::ResetGlobals();
-  zarn::DatFile = "MD.DAT";
   zarn::MemoryForm form("Maryland");
-  zarn::ThreeStateCalculator calculator;
+  zarn::ThreeStateCalculator calculator(*zarn::FindEntry("Maryland"));
   if (!calculator.Setup(form)) return 0;
   for (std::size_t k = 0; k < input.lines.size() && k < kMaxDates; ++k) {
     form.SetText(zarn::kThreeStateLastName, "SMITH");
@@ -67,7 +65,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     form.SetText(zarn::kThreeStateMiddleName, k % 2 == 0 ? "" : "ROBERT");
     form.SetText(zarn::kThreeStateDate, input.lines[k]);
     form.SetFocus(zarn::kThreeStateDate);
-    zarn::EntryState = zarn::kEntryWaiting;
     if (!calculator.Compute(form)) break;
     zarn::SelectActiveText(form);
   }

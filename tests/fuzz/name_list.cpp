@@ -1,7 +1,8 @@
 // The Maryland, Michigan and Minnesota name list read from any bytes: each
-// line of the input's tail is looked up as a first name, then the lines are
-// entered four at a time (last name, first name, middle name, date of birth)
-// into the calculator.
+// line of the input's tail is looked up as a first name (by a lookup that
+// rereads the list and by one that reads it once, which must agree), then the
+// lines are entered four at a time (last name, first name, middle name, date
+// of birth) into the calculator.
 //
 // Input: the bytes of MDMIMN.DAT, a NUL byte, then names, one a line (see
 // FuzzSupport.h).
@@ -10,10 +11,10 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "app/Globals.h"
 #include "calculators/FirstNameNumber.h"
 #include "calculators/ThreeStateCalculator.h"
 #include "compute/EntryOps.h"
+#include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
 
 namespace {
@@ -22,14 +23,17 @@ constexpr std::size_t kMaxLines = 16;
 
 // What a lookup may give: -1 (list unreadable), 0 (no entry) or the number of
 // a searched entry, and a letter position of 0 to 26.
-void CheckLookup(const std::string& name) {
+void CheckLookup(zarn::FirstNameLookup& names, zarn::FirstNameLookup& once, const std::string& name) {
   int error = 0;
-  const int16_t number = zarn::FirstNameNumber(name, error);
+  const int16_t number = names.FirstNameNumber(name, error);
   const bool numberOk =
       (number == -1 && error != 0) ||
       (error == 0 &&
        (number == 0 || (number >= zarn::kFirstSearchedEntry && number <= zarn::kLastSearchedEntry)));
-  if (!numberOk || zarn::NextLetterNumber < 0 || zarn::NextLetterNumber > 26) __builtin_trap();
+  if (!numberOk || names.NextLetterNumber < 0 || names.NextLetterNumber > 26) __builtin_trap();
+  int onceError = 0;
+  if (once.FirstNameNumber(name, onceError) != number || onceError != error) __builtin_trap();
+  if (number >= 0 && once.NextLetterNumber != names.NextLetterNumber) __builtin_trap();
 }
 
 }  // namespace
@@ -46,13 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   zarn::fuzz::WriteFile(zarn::kNameListFile, input.file);
   const std::size_t lines = input.lines.size() < kMaxLines ? input.lines.size() : kMaxLines;
 
-  zarn::NextLetterNumber = 0;
-  for (std::size_t k = 0; k < lines; ++k) CheckLookup(input.lines[k]);
+  zarn::FirstNameLookup names;
+  zarn::FirstNameLookup once({}, true);
+  for (std::size_t k = 0; k < lines; ++k) CheckLookup(names, once, input.lines[k]);
 
-  zarn::ResetGlobals();
-  zarn::DatFile = "MN.DAT";
   zarn::MemoryForm form("Minnesota");
-  zarn::ThreeStateCalculator calculator;
+  zarn::ThreeStateCalculator calculator(*zarn::FindEntry("Minnesota"));
   if (!calculator.Setup(form)) __builtin_trap();  // THREE.DAT is in place
   for (std::size_t k = 0; k + 4 <= lines; k += 4) {
     form.SetText(zarn::kThreeStateLastName, input.lines[k]);
@@ -60,7 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     form.SetText(zarn::kThreeStateMiddleName, input.lines[k + 2]);
     form.SetText(zarn::kThreeStateDate, input.lines[k + 3]);
     form.SetFocus(zarn::kThreeStateDate);
-    zarn::EntryState = zarn::kEntryWaiting;
     if (!calculator.Compute(form)) break;
     zarn::SelectActiveText(form);
   }

@@ -353,6 +353,8 @@ TEST_P(CalculatorScreen, ComputesSelectsRingsAndPrints) {
     EXPECT_FALSE(Selist().Visible());
     EXPECT_EQ(LABEL1().Caption(), c.entry);
     EXPECT_EQ(Help().HelpFileName(), c.help);
+    EXPECT_EQ(Help().Element(2), FixedHelpName("ZARN.HLP")) << "pushed once, over the list's help";
+    EXPECT_EQ(Help().Element(3), FixedHelpName(""));
     EXPECT_TRUE(winsys::Menus().Item("MoreMnu").Visible());
     EXPECT_TRUE(winsys::Menus().Item("RapidPrnMnu").Visible());
     EXPECT_EQ(Printed(), "") << "nothing printed before the first computation";
@@ -768,15 +770,19 @@ struct MissingFileCase {
   const char* file;
   const char* listKeys;
   const char* entry;
-  const char* input;  // typed before the file is needed
+  const char* input;         // typed before the file is needed
+  const char* helpUnderBox;  // the help file while the box is up
 };
 
+// A file the set-up reads fails before the screen's help is pushed; one a
+// computation reads fails on the open screen.
 const MissingFileCase kMissingFileCases[] = {
-    {"CaliforniaTable", "CAL.DAT", "C", "California", ""},
-    {"MarylandDayCodes", "THREE.DAT", "MM", "Maryland", ""},
-    {"MinnesotaDayCodes", "THREE.DAT", "M{Down}{Down}{Down}{Down}", "Minnesota", ""},
-    {"MarylandNameList", "MDMIMN.DAT", "MM", "Maryland", "smith{Tab}john{Tab}{Tab}07/15/60{Enter}"},
-    {"MichiganNameList", "MDMIMN.DAT", "MMMM", "Michigan", "smith{Tab}robin{Tab}{Tab}07/15/60{Enter}"},
+    {"CaliforniaTable", "CAL.DAT", "C", "California", "", "ZARN.HLP"},
+    {"MarylandDayCodes", "THREE.DAT", "MM", "Maryland", "", "ZARN.HLP"},
+    {"MinnesotaDayCodes", "THREE.DAT", "M{Down}{Down}{Down}{Down}", "Minnesota", "", "ZARN.HLP"},
+    {"MarylandNameList", "MDMIMN.DAT", "MM", "Maryland", "smith{Tab}john{Tab}{Tab}07/15/60{Enter}", "MD.HLP"},
+    {"MichiganNameList", "MDMIMN.DAT", "MMMM", "Michigan", "smith{Tab}robin{Tab}{Tab}07/15/60{Enter}",
+     "MI.HLP"},
 };
 
 void PrintTo(const MissingFileCase& c, std::ostream* os) { *os << c.name; }
@@ -794,6 +800,7 @@ TEST_P(MissingDataFile, GivesTheFileErrorBoxAndClosesTheForm) {
     EXPECT_TRUE(OnScreen("File Error")) << Screen();
     EXPECT_TRUE(OnScreen(std::string("File ") + c.file)) << Screen();
     EXPECT_TRUE(OnScreen("File not found")) << Screen();
+    EXPECT_EQ(Help().HelpFileName(), c.helpUnderBox);
   });
   Key(winsys::keys::Enter);
   Run();

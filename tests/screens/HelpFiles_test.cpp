@@ -1,5 +1,5 @@
 // Every help file a screen pushes is in the data directory as a DOS text the
-// help viewer can show whole, and each calculator and validator pushes the
+// help viewer can show whole, and each calculator and validator names the
 // help file of its own entry.
 #include <gtest/gtest.h>
 
@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "engine/CalculatorRegistry.h"
 #include "tests/ScratchDir.h"
 
 namespace zarn {
@@ -185,30 +184,24 @@ const SetupCase kSetupCases[] = {
 
 class HelpFilesSetupTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetGlobals(); }
-  void TearDown() override { ResetGlobals(); }
 };
 
-TEST_F(HelpFilesSetupTest, EachCalculatorPushesTheHelpFileOfItsEntry) {
+TEST_F(HelpFilesSetupTest, EachCalculatorNamesTheHelpFileOfItsEntry) {
   for (const SetupCase& c : kSetupCases) {
     SCOPED_TRACE(c.listText);
-    ResetGlobals();
     const Entry* entry = FindEntry(c.listText);
     ASSERT_NE(entry, nullptr);
     ASSERT_NE(entry->kind, EntryKind::Information);
     EXPECT_STREQ(entry->datFile, c.datFile);
-    DatFile = entry->datFile;
 
     testing::ScopedChdir inData(kDataDir);
-    std::unique_ptr<Calculator> calculator = MakeCalculator(c.listText);
+    std::unique_ptr<Calculator> calculator = MakeCalculator(*entry);
     ASSERT_NE(calculator, nullptr);
     MemoryForm form(c.listText);
     ASSERT_TRUE(calculator->Setup(form)) << "a data file failed";
     EXPECT_TRUE(form.FileErrors().empty());
-    EXPECT_EQ(HelpFileName(), c.helpFile);
+    EXPECT_EQ(calculator->HelpFile(), c.helpFile);
     EXPECT_TRUE(std::filesystem::is_regular_file(c.helpFile)) << "not in the data directory";
-    PopHelp();
-    EXPECT_EQ(HelpFileName(), "ZARN.HLP") << "Setup pushes its help once, over the list's";
   }
 }
 

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
 #include "validators/Luhn.h"
@@ -26,16 +24,14 @@ struct RunResult {
   int focus = kNoField;
 };
 
-// Chooses the list entry as the selection list does (DatFile from the entry
-// table), sets the validator up, types the number and presses Enter with the
-// focus in focusField.
+// Makes the validator of the list entry (its brand from the entry table), sets
+// it up, types the number and presses Enter with the focus in focusField.
 RunResult RunCard(const std::string& entry, const std::string& input, int focusField = kResult) {
-  ResetGlobals();
   const Entry* listEntry = FindEntry(entry);
   EXPECT_NE(listEntry, nullptr) << entry;
-  DatFile = listEntry != nullptr ? listEntry->datFile : "";
+  const Entry none{"", "", EntryKind::Validator};
   MemoryForm form(entry);
-  CardValidator validator;
+  CardValidator validator(listEntry != nullptr ? *listEntry : none);
   EXPECT_TRUE(validator.Setup(form));
   form.SetText(kNumber, input);
   form.SetFocus(focusField);
@@ -81,15 +77,11 @@ TEST(CardValidatorSetup, LaysOutTheFormForEachEntry) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    ResetGlobals();
-    DatFile = FindEntry(c.entry)->datFile;
     MemoryForm form(c.entry);
-    CardValidator validator;
+    CardValidator validator(*FindEntry(c.entry));
     ASSERT_TRUE(validator.Setup(form));
 
-    EXPECT_EQ(HelpFileName(), c.help);
-    PopHelp();
-    EXPECT_EQ(HelpFileName(), "ZARN.HLP") << "pushed exactly once";
+    EXPECT_EQ(validator.HelpFile(), c.help);
 
     EXPECT_TRUE(form.Shown());
     EXPECT_FALSE(form.InfoVisible());
@@ -115,10 +107,8 @@ TEST(CardValidatorSetup, LaysOutTheFormForEachEntry) {
 }
 
 TEST(CardValidatorSetup, AmexInstructionKeepsTheArticleAsItIs) {
-  ResetGlobals();
-  DatFile = "AX.DAT";
   MemoryForm form("AMEX");
-  CardValidator validator;
+  CardValidator validator(*FindEntry("AMEX"));
   validator.Setup(form);
   EXPECT_EQ(form.Label(6).substr(0, 20), " Enter a AMEX number");
 }
@@ -366,10 +356,8 @@ TEST(CardValidatorExemption, NumbersBeginningWith511NeedNoCheckDigit) {
 }
 
 TEST(CardValidatorRuns, EachRunStartsAfreshAndARewriteStays) {
-  ResetGlobals();
-  DatFile = "VS.DAT";
   MemoryForm form("Visa");
-  CardValidator validator;
+  CardValidator validator(*FindEntry("Visa"));
   validator.Setup(form);
 
   struct Step {
@@ -405,18 +393,18 @@ TEST(CardValidatorRuns, FocusStaysInTheNumberFieldAfterAnyOutcome) {
   EXPECT_EQ(RunCard("MasterCard", "5111111111111112", kNumber).focus, kNumber);
 }
 
-TEST(CardValidatorRuns, ABrandGivenWhenMadeStaysWhateverDatFileSays) {
-  // Another entry's screen may have been set up since this one was.
-  ResetGlobals();
-  DatFile = "AX.DAT";
+TEST(CardValidatorRuns, EachValidatorKeepsTheBrandItWasMadeFor) {
+  // Another entry's validator may have been set up since this one was.
   MemoryForm form("Visa");
-  CardValidator validator("VS.DAT");
+  CardValidator validator(Entry{"Visa", "VS.DAT", EntryKind::Validator});
   ASSERT_TRUE(validator.Setup(form));
-  EXPECT_EQ(HelpFileName(), "VS.HLP");
+  EXPECT_EQ(validator.HelpFile(), "VS.HLP");
   EXPECT_EQ(form.Width(kNumber), 20);
-  for (const char* datFile : {"AX.DAT", "MC.DAT", ""}) {
-    SCOPED_TRACE(datFile);
-    DatFile = datFile;
+  for (const char* other : {"AX.DAT", "MC.DAT"}) {
+    SCOPED_TRACE(other);
+    MemoryForm otherForm("other");
+    CardValidator otherValidator(Entry{"other", other, EntryKind::Validator});
+    ASSERT_TRUE(otherValidator.Setup(otherForm));
     form.SetText(kNumber, "4111111111111111");
     form.SetFocus(kNumber);
     ASSERT_TRUE(validator.Compute(form));
@@ -425,12 +413,11 @@ TEST(CardValidatorRuns, ABrandGivenWhenMadeStaysWhateverDatFileSays) {
 }
 
 TEST(CardValidatorRuns, AnUnknownBrandCodeRefusesEveryNumber) {
-  ResetGlobals();
-  DatFile = "XX.DAT";
   MemoryForm form("Visa");
-  CardValidator validator;
+  CardValidator validator(Entry{"Visa", "XX.DAT", EntryKind::Validator});
   ASSERT_TRUE(validator.Setup(form));
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP");
+  EXPECT_EQ(validator.HelpFile(), "");
+  EXPECT_EQ(form.Width(kNumber), kDesignFieldWidth);
   form.SetText(kNumber, "4111111111111111");
   validator.Compute(form);
   EXPECT_EQ(form.Text(kResult), "BAD #");

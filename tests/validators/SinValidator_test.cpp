@@ -5,11 +5,7 @@
 #include <random>
 #include <string>
 
-#include "app/Globals.h"
-#include "base/HelpStack.h"
-#include "compute/Calculator.h"
 #include "compute/MemoryForm.h"
-#include "validators/CardValidator.h"
 #include "validators/SinCheckDigit.h"
 
 namespace zarn {
@@ -29,8 +25,6 @@ struct RunResult {
 // Sets the validator up as the selection list would, types the number and
 // presses Enter with the focus in focusField.
 RunResult RunSin(const std::string& input, int focusField = kResult) {
-  ResetGlobals();
-  DatFile = "SI.DAT";
   MemoryForm form(kEntry);
   SinValidator validator;
   EXPECT_TRUE(validator.Setup(form));
@@ -56,15 +50,11 @@ bool ReferenceSinPasses(const std::string& nine) {
 }
 
 TEST(SinValidatorSetup, LaysOutTheForm) {
-  ResetGlobals();
-  DatFile = "SI.DAT";
   MemoryForm form(kEntry);
   SinValidator validator;
   ASSERT_TRUE(validator.Setup(form));
 
-  EXPECT_EQ(HelpFileName(), "SI.HLP");
-  PopHelp();
-  EXPECT_EQ(HelpFileName(), "ZARN.HLP") << "pushed exactly once";
+  EXPECT_EQ(validator.HelpFile(), "SI.HLP");
 
   EXPECT_TRUE(form.Shown());
   EXPECT_FALSE(form.InfoVisible());
@@ -166,8 +156,6 @@ TEST(SinValidator, ChangingAnyOneDigitOfAValidNumberFails) {
 }
 
 TEST(SinValidator, RunsDoNotDependOnEarlierRuns) {
-  ResetGlobals();
-  DatFile = "SI.DAT";
   MemoryForm form(kEntry);
   SinValidator validator;
   validator.Setup(form);
@@ -256,16 +244,6 @@ TEST(SinCheckDigit, ExpectedCheckDigits) {
       {"", 0},          {"1", 9},         {"05", 9},        {"0/6454287", 7},
   };
   for (const auto& c : cases) EXPECT_EQ(SinExpectedCheckDigit(c.digits), c.want) << c.digits;
-}
-
-TEST(CalculatorFactory, ValidatorEntriesGetTheirValidators) {
-  for (const char* entry : {"AMEX", "Carte Blanche", "Diners Club", "Discover", "MasterCard", "Visa"}) {
-    const auto calculator = MakeCalculator(entry);
-    EXPECT_NE(dynamic_cast<CardValidator*>(calculator.get()), nullptr) << entry;
-  }
-  const auto sin = MakeCalculator(kEntry);
-  EXPECT_NE(dynamic_cast<SinValidator*>(sin.get()), nullptr);
-  EXPECT_EQ(MakeCalculator("Alabama"), nullptr);
 }
 
 }  // namespace
