@@ -1,4 +1,5 @@
 // zarn: the full-screen program, or (with a command word) the command line.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,13 +11,33 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "base/ErrorText.h"
+#include "base/FdStream.h"
 #include "cli/CliMain.h"
 #include "output/PrintJob.h"
 #include "output/Printer.h"
 #include "winsys/core/Application.h"
 #include "winsys/platform/TerminalBackend.h"
 
+namespace {
+
+// Sends the text to standard output; a failed write is reported like every
+// other file error, with status 3.
+int WriteOut(const std::string& text) {
+  zarn::FdOutputBuffer buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  out << text << std::flush;
+  if (out) return 0;
+  std::cerr << "zarn: standard output: " << zarn::ErrorText(zarn::StreamWriteError(out)) << "\n";
+  return 3;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // A file-size limit fails the write that would pass it (EFBIG), as a full
+  // disk does, instead of ending the program.
+  ::signal(SIGXFSZ, SIG_IGN);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const zarn::ParseResult parsed = zarn::ParseCommandLine(args);
   if (!parsed.error.empty()) {
@@ -24,18 +45,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   const zarn::Options& options = parsed.options;
-  if (options.help) {
-    std::cout << zarn::HelpText();
-    return 0;
-  }
-  if (options.version) {
-    std::cout << "zarn " << ZARN_VERSION << "\n";
-    return 0;
-  }
+  if (options.help) return WriteOut(zarn::HelpText());
+  if (options.version) return WriteOut(std::string("zarn ") + ZARN_VERSION + "\n");
   if (!options.rest.empty()) {
     // A command after the options: the command-line front end, no screen.
+    // Standard input and output go through buffers that keep the error of a
+    // failed read or write, for the message that names it.
     std::ios::sync_with_stdio(false);
-    const zarn::CliStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+    zarn::FdInputBuffer inBuffer(STDIN_FILENO);
+    zarn::FdOutputBuffer outBuffer(STDOUT_FILENO);
+    std::istream in(&inBuffer);
+    std::ostream out(&outBuffer);
+    const zarn::CliStreams streams{in, out, std::cerr, isatty(STDERR_FILENO) == 1};
     return zarn::RunCommandLine(options.rest, zarn::FindDataDirectory(options.dataDir, argv[0]), streams);
   }
 

@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "base/Csv.h"
+#include "base/FdStream.h"
+#include "tests/CutOffInput.h"
 
 namespace zarn {
 namespace {
@@ -169,6 +171,38 @@ TEST(CsvReader, NextIntoAppendsAndLeavesNothingOfAFaultyRecord) {
   EXPECT_EQ(fields.size(), 5u);
   EXPECT_EQ(fields.text, "abcd\"xe");
   EXPECT_EQ(reader.NextInto(fields), CsvReader::Status::End);
+}
+
+TEST(CsvReader, AReadErrorEndsTheInputWithoutTheRecordItCutOff) {
+  // What a device gives before it fails: a record that the error cut off is
+  // not given, even where the end of the input would have ended it.
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"", {}},
+      {"a,b\nc,d", {"line 1: [a|b]"}},
+      {"a,b\nc,", {"line 1: [a|b]"}},
+      {"a,b\n\"c\nd", {"line 1: [a|b]"}},  // no "not closed": the rest never came
+      {"a,b\n\"c\"", {"line 1: [a|b]"}},
+      {"a,b\r", {"line 1: [a|b]"}},  // a carriage return ends a record
+      {"a,b\n\"c\",d\r\n", {"line 1: [a|b]", "line 2: [c|d]"}},
+  };
+  for (const auto& [input, expected] : cases) {
+    for (const std::size_t size : {std::size_t{4}, std::size_t{5}, kCsvBufferBytes}) {
+      testing::CutOffInput device(input);
+      ASSERT_TRUE(device.ok());
+      FdInputBuffer buffer(device.fd());
+      std::istream in(&buffer);
+      CsvReader reader(in, size);
+      std::vector<std::string> items;
+      for (CsvReader::Status s = reader.Next(); s != CsvReader::Status::End; s = reader.Next()) {
+        std::string item = "line " + std::to_string(reader.Line()) + ": [";
+        for (std::size_t i = 0; i < reader.FieldCount(); ++i)
+          item += (i ? "|" : "") + std::string(reader.Field(i));
+        items.push_back(item + "]");
+      }
+      EXPECT_EQ(items, expected) << input << ", buffer of " << size;
+      EXPECT_EQ(reader.ReadError(), EIO) << input << ", buffer of " << size;
+    }
+  }
 }
 
 TEST(AppendCsvField, QuotesOnlyWhatNeedsIt) {

@@ -5,6 +5,9 @@
 #include <random>
 #include <sstream>
 
+#include "base/FdStream.h"
+#include "tests/CutOffInput.h"
+
 namespace zarn {
 namespace {
 
@@ -90,6 +93,61 @@ TEST(BatchInput, TheLastLineNeedsNoLineFeed) {
   EXPECT_EQ(Cut("h\n").pieceCount, 0u);
 }
 
+TEST(BatchInput, AReadErrorEndsTheInputAfterTheLastWholeLine) {
+  // A device that fails part way through the input: every whole line read
+  // before the error comes out, in pieces of lines or as records; the line it
+  // cut off does not; the error is kept.
+  std::string body;
+  for (int i = 0; body.size() < 5 * kBatchPieceBytes; ++i)
+    body += i % 5 == 0 ? "4111\r\n" : "4111111111111111\n";
+  const std::string header = "credit-card-number\n";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string lines;                     // the lines of the pieces of lines
+    std::vector<std::string> lastRecords;  // the last records of the pieces of records
+  };
+  const Case cases[] = {
+      {"a line cut off", header + body + "4111111", body, {}},
+      {"a line ended by a carriage return", header + body + "4111\r", body + "4111\r", {}},
+      {"in the header", "credit-card", "", {}},
+      {"a quoted line cut off",
+       header + body + "\"4111\n1111\"\n41111",
+       "",
+       {std::to_string(2 + CountLineBreaks(body)) + ": 4111\n1111"}},
+  };
+  for (const Case& c : cases) {
+    testing::CutOffInput device(c.input);
+    ASSERT_TRUE(device.ok());
+    FdInputBuffer buffer(device.fd());
+    std::istream in(&buffer);
+    CsvReader header(in);
+    const bool headerRead = header.Next() == CsvReader::Status::Record;
+    EXPECT_EQ(headerRead, c.input.starts_with("credit-card-number\n")) << c.name;
+    BatchInput batch(in, header);
+    Pieces pieces;
+    BatchChunk chunk;
+    while (batch.Next(chunk)) {
+      pieces.lines += chunk.raw;
+      for (const BatchChunk::Record& record : chunk.records)
+        pieces.records.push_back(std::to_string(record.line) + ": " + std::string(chunk.Field(record, 0)));
+    }
+    EXPECT_EQ(batch.ReadError(), EIO) << c.name;
+    if (c.lastRecords.empty()) {
+      EXPECT_TRUE(pieces.lines == c.lines) << c.name << ": " << pieces.lines.size() << " bytes of lines";
+      EXPECT_TRUE(pieces.records.empty()) << c.name;
+    } else {
+      ASSERT_GE(pieces.records.size(), c.lastRecords.size()) << c.name;
+      EXPECT_EQ(std::vector<std::string>(pieces.records.end() - static_cast<long>(c.lastRecords.size()),
+                                         pieces.records.end()),
+                c.lastRecords)
+          << c.name;
+      // Every line before the quote came out, as lines or as records.
+      EXPECT_EQ(body.compare(0, pieces.lines.size(), pieces.lines), 0) << c.name;
+    }
+  }
+}
+
 // Each record as "line: [field|field]" or "line: error".
 std::string Item(long line, const std::string* error, const CsvFields& fields, std::size_t first,
                  std::size_t count) {
@@ -138,7 +196,7 @@ TEST(BatchInput, PiecesReadAsOnePassReadsOnRandomInput) {
         return true;
       });
     }
-    ASSERT_EQ(items, expected) << testing::PrintToString(input);
+    ASSERT_EQ(items, expected) << ::testing::PrintToString(input);
   }
 }
 
