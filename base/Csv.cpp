@@ -72,20 +72,29 @@ bool CsvReader::TakePlainRun(CsvFields& into) {
 }
 
 // Reads on to the end of the faulty record, keeping nothing, so that the next
-// record starts on a line of its own.
-void CsvReader::SkipRestOfRecord(bool inQuotes) {
+// record starts on a line of its own. A double quote opens a quoted part only
+// at the start of a field, as it does when records are read.
+void CsvReader::SkipRestOfRecord(bool inQuotes, bool fieldStart) {
   for (int c = Get(); c != kEnd; c = Get()) {
-    if (c == '"') {
-      if (inQuotes && Peek() == '"') {
-        Get();
-      } else {
-        inQuotes = !inQuotes;
+    if (inQuotes) {
+      if (c == '"') {
+        if (Peek() == '"') {
+          Get();
+        } else {
+          inQuotes = false;
+        }
+      } else if (c == '\n' || (c == '\r' && Peek() != '\n')) {
+        ++line_;
       }
-    } else if (c == '\n' || c == '\r') {
+      continue;
+    }
+    if (c == '\n' || c == '\r') {
       if (c == '\r' && Peek() == '\n') Get();
       ++line_;
-      if (!inQuotes) return;
+      return;
     }
+    inQuotes = c == '"' && fieldStart;
+    fieldStart = c == ',';
   }
 }
 
@@ -157,6 +166,11 @@ CsvReader::Status CsvReader::NextInto(CsvFields& into) {
         continue;  // c is the byte after the field
       }
       if (c == ',') {
+        // The comma counts, so that the fields a record holds are bounded.
+        if (++recordBytes_ > kCsvMaxRecordBytes) {
+          SkipRestOfRecord(false, true);
+          return fail(TooLongText());
+        }
         endField();
         fieldStart = into.text.size();
         c = Get();

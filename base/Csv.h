@@ -14,8 +14,9 @@
 
 namespace zarn {
 
-// A record may hold at most this many bytes; a longer one is reported and
-// skipped.
+// A record may hold at most this many bytes, counting its field texts and
+// the commas between them (so that a record of commas alone is bounded too);
+// a longer one is reported and skipped.
 inline constexpr std::size_t kCsvMaxRecordBytes = 1 << 20;
 
 // How much of the input the reader takes in one read.
@@ -84,7 +85,7 @@ class CsvReader {
   int Peek();
   bool Fill();
   bool TakePlainRun(CsvFields& into);
-  void SkipRestOfRecord(bool inQuotes);
+  void SkipRestOfRecord(bool inQuotes, bool fieldStart = false);
 
   std::istream& in_;
   std::vector<char> buffer_;

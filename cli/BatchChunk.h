@@ -47,7 +47,8 @@ struct alignas(64) BatchChunk {  // aligned: pieces run on different threads sha
     return fields[record.firstField + column];
   }
 
-  // Empties the piece, keeping its storage for the next one.
+  // Empties the piece, keeping its storage for the next one unless it grew
+  // well beyond the size of a piece.
   void Clear();
 };
 
@@ -75,8 +76,11 @@ void VisitRecords(const BatchChunk& chunk, Visit visit) {
   }
 }
 
-// How many records and bytes of field text a piece holds at most (a piece
-// always takes at least one record, however long).
+// How many records and bytes of fields a piece holds at most, each field
+// counting its text and the place where it ends (a piece always takes at
+// least one record, however long). A piece that had to grow beyond this for
+// one long record gives the storage back when it is cleared, so that pieces
+// kept for reuse stay small.
 inline constexpr std::size_t kBatchChunkRecords = 2048;
 inline constexpr std::size_t kBatchChunkBytes = 1 << 17;
 

@@ -95,12 +95,21 @@ TEST(CsvReader, OverlongRecordIsReportedAndSkipped) {
   const std::string exact(kCsvMaxRecordBytes, 'z');
   const std::string input = "a\n" + std::string(kCsvMaxRecordBytes + 10, 'x') + "\nb\n\"" +
                             std::string(kCsvMaxRecordBytes + 10, 'y') + "\ny\"\nc\n" +
-                            // At the limit exactly, then one byte over it split across fields,
-                            // the byte over it being a quote, which is read without opening a quoted part.
-                            exact + "\n" + std::string(kCsvMaxRecordBytes - 2, 'w') + ",ab\"c,d\ne\n";
+                            // At the limit exactly, then one byte over it split across fields
+                            // (the comma counts), the byte over it being a quote, which is read
+                            // without opening a quoted part.
+                            exact + "\n" + std::string(kCsvMaxRecordBytes - 3, 'w') + ",ab\"c,d\ne\n" +
+                            // A quote in the middle of a field after the byte over the limit opens
+                            // no quoted part either; one at the start of a field does.
+                            exact + "x\"y\nf\n" + exact + ",\"\n,\"\ng\n" +
+                            // Commas alone count as well.
+                            std::string(kCsvMaxRecordBytes + 1, ',') + "\nh\n";
   const std::vector<std::string> expected = {
-      "line 1: [a]", "line 2: " + error,        "line 3: [b]",      "line 4: " + error,
-      "line 6: [c]", "line 7: [" + exact + "]", "line 8: " + error, "line 9: [e]"};
+      "line 1: [a]",       "line 2: " + error,  "line 3: [b]",
+      "line 4: " + error,  "line 6: [c]",       "line 7: [" + exact + "]",
+      "line 8: " + error,  "line 9: [e]",       "line 10: " + error,
+      "line 11: [f]",      "line 12: " + error, "line 14: [g]",
+      "line 15: " + error, "line 16: [h]"};
   // Long items are compared by their length and ends, so that a failure stays readable.
   const auto shorten = [](std::vector<std::string> items) {
     for (std::string& item : items) {
