@@ -1,5 +1,6 @@
 // A run of CSV records that batch reads ahead in one piece, and what their
-// compute steps gave: the output rows and the messages of the rows left out.
+// compute steps gave: the output rows and the messages of the rows left out,
+// both ready to be written in one go each.
 // Pieces are read in order, may be run on different threads, and are written
 // out in order again.
 #pragma once
@@ -21,11 +22,6 @@ struct alignas(64) BatchChunk {  // aligned: pieces run on different threads sha
     std::uint32_t fieldCount = 0;
     bool readError = false;  // the reader could not read it; its one "field" is why
   };
-  struct Message {
-    int status = 0;
-    std::string text;  // "line 4: ..."
-  };
-
   // What was read: whole lines of input as they stand, for the thread that
   // runs the piece to read (raw, beginning on rawLine), or records read
   // already.
@@ -36,11 +32,11 @@ struct alignas(64) BatchChunk {  // aligned: pieces run on different threads sha
   std::uint64_t bytesRead = 0;  // input taken once the last record was read
 
   // What running the records gave.
-  std::string out;                // the output rows
-  long rowsOut = 0;               // how many
-  std::vector<Message> messages;  // for the rows left out, in order
-  int worst = 0;                  // the worst exit status of a row
-  bool fileError = false;         // a data file failed; the rows after it did not run
+  std::string out;         // the output rows
+  long rowsOut = 0;        // how many
+  std::string messages;    // for the rows left out, in order: "zarn: line 4: ...\n"
+  int worst = 0;           // the worst exit status of a row
+  bool fileError = false;  // a data file failed; the rows after it did not run
   std::string fileErrorMessage;
 
   std::string_view Field(const Record& record, std::size_t column) const {
