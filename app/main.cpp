@@ -18,6 +18,7 @@
 #include "output/Printer.h"
 #include "winsys/core/Application.h"
 #include "winsys/platform/TerminalBackend.h"
+#include "winsys/platform/TerminalGuard.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   zarn::PrinterTarget = options.printer.empty() ? zarn::DefaultPrinterTarget() : options.printer;
 
   int exitCode = 0;
+  int endSignal = 0;
   try {
     winsys::TerminalBackend terminal;
     winsys::Application app(terminal, options.rows);
@@ -78,10 +80,14 @@ int main(int argc, char** argv) {
     } catch (const winsys::ProgramEnd& end) {
       exitCode = end.exitCode;
     }
+    endSignal = terminal.QuitSignal();
   } catch (const std::exception& e) {
     // The terminal has been restored by the time the exception gets here.
     std::cerr << "zarn: " << e.what() << "\n";
     return 1;
   }
+  // Asked to end by a signal: the terminal is restored, now the signal ends
+  // the program, so that the shell sees it (status 128 + the signal).
+  if (endSignal != 0) winsys::EndBySignal(endSignal);
   return exitCode;
 }

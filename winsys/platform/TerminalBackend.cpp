@@ -167,6 +167,8 @@ void TerminalBackend::Shutdown() {
   tty_ = -1;
 }
 
+int TerminalBackend::QuitSignal() const { return guard_ ? guard_->QuitSignal() : 0; }
+
 int TerminalBackend::Rows() const { return LINES; }
 int TerminalBackend::Columns() const { return COLS; }
 
@@ -278,7 +280,15 @@ bool TerminalBackend::ReadEvent(Event& event, int timeoutMs) {
       pending_.pop_front();
       return true;
     }
-    if (parser_.Next(event)) return true;
+    if (parser_.Next(event)) {
+      // With the terminal in raw mode Ctrl+Z comes as a key: it suspends the
+      // program as the terminal's own suspend character would.
+      if (event.type == EventType::Key && event.key.code == keys::Ctrl('Z') && !event.key.alt) {
+        guard_->Stop();
+        continue;
+      }
+      return true;
+    }
 
     // Looks at the terminal at least once, even with no time to wait.
     const int64_t now = NowMs();

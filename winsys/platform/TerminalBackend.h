@@ -60,6 +60,10 @@ class TerminalBackend : public Backend {
   bool Unicode() const { return unicode_; }
   // Colours the terminal shows: 16, 8, or 0 for none.
   int Colours() const { return colours_; }
+  // The quit signal (SIGINT, SIGTERM, SIGHUP) that asked the program to end,
+  // 0 when none did; the program should end by it (EndBySignal) once the
+  // terminal is restored.
+  int QuitSignal() const;
 
  private:
   struct Look {
