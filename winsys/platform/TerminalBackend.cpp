@@ -15,6 +15,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -101,9 +102,17 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options)
       throw std::runtime_error("cannot open the terminal streams");
     }
     SCREEN* screen = newterm(nullptr, out, in);
-    if (screen == nullptr) throw std::runtime_error("unknown terminal type; check TERM");
+    const char* term = std::getenv("TERM");
+    const std::string named =
+        term != nullptr && *term != '\0' ? std::string(" '") + term + "'" : std::string();
+    if (screen == nullptr) throw std::runtime_error("unknown terminal type" + named + "; check TERM");
     screen_ = screen;
     set_term(screen);
+    // A terminal that cannot move its cursor (dumb, a printing terminal)
+    // cannot show a screen of windows at all.
+    if (Capability("cup").empty()) {
+      throw std::runtime_error("the terminal type" + named + " cannot move the cursor; check TERM");
+    }
 
     raw();
     noecho();

@@ -42,7 +42,8 @@ struct TerminalOptions {
 
 class TerminalBackend : public Backend {
  public:
-  // std::runtime_error when there is no terminal or it is unknown.
+  // std::runtime_error when there is no terminal, it is unknown, or it cannot
+  // move its cursor (TERM=dumb).
   explicit TerminalBackend(const TerminalOptions& options = TerminalOptions{});
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
