@@ -44,6 +44,18 @@ std::string Capability(const char* name) {
   return s;
 }
 
+// The bytes of a capability as they are sent without the library: its
+// padding ("$<50>", a delay for slow terminals) left out.
+std::string Sequence(const char* name) {
+  std::string text = Capability(name);
+  for (std::size_t at = text.find("$<"); at != std::string::npos; at = text.find("$<", at)) {
+    const std::size_t end = text.find('>', at);
+    if (end == std::string::npos) break;
+    text.erase(at, end + 1 - at);
+  }
+  return text;
+}
+
 // BIOS colour order has blue in bit 0 and red in bit 2; ANSI the reverse.
 short AnsiColour(int bios) {
   return static_cast<short>((bios & 0x08) | ((bios & 0x01) << 2) | (bios & 0x02) | ((bios & 0x04) >> 2));
@@ -135,8 +147,12 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options)
     }
     guard_->SaveProgramModes();
     // What ncurses did to the screen, for the guard to undo where ncurses cannot.
-    guard_->RecordLibrary(Capability("smcup"),
-                          Capability("rmcup") + Capability("sgr0") + Capability("cnorm"));
+    // Where the terminal has no alternate screen (linux, vt100), the last
+    // frame would stay under the shell's prompt: the screen is cleared at
+    // the end instead.
+    const std::string alternate = Sequence("smcup");
+    if (alternate.empty()) clearAtEnd_ = Sequence("clear");
+    guard_->RecordLibrary(alternate, Sequence("rmcup") + Sequence("sgr0") + Sequence("cnorm") + clearAtEnd_);
 
     if (has_colors() && start_color() == OK) colours_ = COLORS >= 16 ? 16 : 8;
     for (int b = 0; b < 256; ++b) {
@@ -167,6 +183,11 @@ void TerminalBackend::Shutdown() {
     endwin();
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;
+    if (!clearAtEnd_.empty() && out_ != nullptr) {
+      auto* out = static_cast<FILE*>(out_);
+      std::fwrite(clearAtEnd_.data(), 1, clearAtEnd_.size(), out);
+      std::fflush(out);
+    }
   }
   if (out_ != nullptr) std::fclose(static_cast<FILE*>(out_));
   if (in_ != nullptr) std::fclose(static_cast<FILE*>(in_));

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "winsys/platform/Backend.h"
 #include "winsys/platform/KeyParser.h"
@@ -94,6 +95,7 @@ class TerminalBackend : public Backend {
   std::array<short, 256> pairs_{};  // by fore * 16 + back, 0 when not allocated
   short nextPair_ = 1;
   std::array<wchar_t, 256> glyphs_{};
+  std::string clearAtEnd_;  // sent at the end where there is no alternate screen
   bool ttyOpen_ = true;
   bool forceCursor_ = true;
   bool cursorShown_ = true;
