@@ -52,6 +52,15 @@ bool BatchInput::Next(BatchChunk& chunk) {
     pending_.shrink_to_fit();
     return ReadBatchChunk(*records_, chunk);
   }
+  // At most so many lines.
+  const char* const begin = pending_.data();
+  const char* next = begin;
+  for (std::size_t lines = 0; lines < kBatchPieceLines; ++lines) {
+    const void* feed = std::memchr(next, '\n', cut - static_cast<std::size_t>(next - begin));
+    if (feed == nullptr) break;
+    next = static_cast<const char*>(feed) + 1;
+    if (lines + 1 == kBatchPieceLines) cut = static_cast<std::size_t>(next - begin);
+  }
   chunk.raw.assign(pending_, 0, cut);
   chunk.rawLine = line_;
   line_ += CountLineBreaks(chunk.raw);

@@ -18,8 +18,10 @@
 
 namespace zarn {
 
-// The size of a piece of lines.
+// The size of a piece of lines, and the most lines it holds: short lines
+// would otherwise make many rows of output for one piece.
 inline constexpr std::size_t kBatchPieceBytes = 1 << 16;
+inline constexpr std::size_t kBatchPieceLines = 4096;
 
 class BatchInput {
  public:

@@ -79,6 +79,29 @@ TEST(BatchInput, WholeLinesUntilAQuoteThenRecords) {
                                       std::to_string(lastLine + 3) + ": 4111"}));
 }
 
+TEST(BatchInput, APieceOfShortLinesHoldsAtMostSoManyLines) {
+  // Short lines make many rows of output per byte: a piece stops at a count
+  // of lines as well as at its size, and still ends on a whole line.
+  std::string body;
+  for (std::size_t i = 0; i < 3 * kBatchPieceLines + 5; ++i) body += i % 3 == 0 ? "a\r\n" : "b\n";
+  std::istringstream in("h\n" + body);
+  CsvReader header(in);
+  ASSERT_EQ(header.Next(), CsvReader::Status::Record);
+  BatchInput batch(in, header);
+  BatchChunk chunk;
+  std::string lines;
+  std::size_t pieces = 0;
+  while (batch.Next(chunk)) {
+    ++pieces;
+    EXPECT_LE(CountLineBreaks(chunk.raw), static_cast<long>(kBatchPieceLines));
+    EXPECT_EQ(chunk.raw.back(), '\n');
+    lines += chunk.raw;
+  }
+  EXPECT_EQ(pieces, 4u);
+  EXPECT_TRUE(lines == body);
+  EXPECT_EQ(Cut("h\n" + body).lines, body);
+}
+
 TEST(BatchInput, ALineLongerThanWhatIsReadAheadIsReadAsRecords) {
   const std::string input = "h\n" + std::string(3 * kCsvBufferBytes, 'x') + "\ny\n";
   const Pieces pieces = Cut(input);
