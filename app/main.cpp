@@ -1,4 +1,5 @@
 // zarn: the full-screen program, or (with a command word) the command line.
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -33,9 +34,22 @@ int WriteOut(const std::string& text) {
   return 3;
 }
 
+// A standard descriptor that was closed when the program started would be
+// taken by the next file opened, which would then be read or written as
+// standard input or output. /dev/null holds it instead, opened the wrong way
+// round, so that it still fails as a closed descriptor does (EBADF). In
+// ascending order each one opened takes the number it holds.
+void HoldClosedStandardDescriptors() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY) < 0) return;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  HoldClosedStandardDescriptors();
   // A file-size limit fails the write that would pass it (EFBIG), as a full
   // disk does, instead of ending the program.
   ::signal(SIGXFSZ, SIG_IGN);

@@ -84,6 +84,9 @@ TEST(CliFileErrors, EveryFailedReadOrWriteIsStatusThreeWithItsReason) {
       {"a directory as the file", "$Z batch VS \"$D\"",
        "zarn: File " + dir.Path().string() + ": Permission denied\n"},
       {"a file whose reads fail", "$Z batch VS /proc/self/mem", "zarn: File /proc/self/mem: Device fault\n"},
+      // A closed descriptor is not taken by a file the program opens.
+      {"standard input closed", "$Z batch VS <&-", "zarn: standard input: Device I/O error\n"},
+      {"standard output closed", "$Z list >&-", "zarn: standard output: Device I/O error\n"},
       {"list to a full disk", "$Z list > /dev/full", full},
       {"info to a full disk", "$Z info AL > /dev/full", full},
       {"calc to a full disk", "$Z calc VS --credit-card-number 4111111111111111 > /dev/full", full},
