@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ByteScan.h"
+#include "base/FdStream.h"
 
 namespace zarn {
 namespace {
@@ -32,9 +33,9 @@ bool CsvReader::Fill() {
   consumed_ += end_;
   pos_ = 0;
   end_ = 0;
-  if (!in_) return false;
-  in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  end_ = static_cast<std::size_t>(in_.gcount());
+  if (readError_ != 0) return false;
+  // Bytes read before an error are taken; the error ends the input after them.
+  readError_ = ReadStream(in_, buffer_.data(), buffer_.size(), end_);
   return end_ > 0;
 }
 
@@ -71,20 +72,29 @@ bool CsvReader::TakePlainRun(CsvFields& into) {
 }
 
 // Reads on to the end of the faulty record, keeping nothing, so that the next
-// record starts on a line of its own.
-void CsvReader::SkipRestOfRecord(bool inQuotes) {
+// record starts on a line of its own. A double quote opens a quoted part only
+// at the start of a field, as it does when records are read.
+void CsvReader::SkipRestOfRecord(bool inQuotes, bool fieldStart) {
   for (int c = Get(); c != kEnd; c = Get()) {
-    if (c == '"') {
-      if (inQuotes && Peek() == '"') {
-        Get();
-      } else {
-        inQuotes = !inQuotes;
+    if (inQuotes) {
+      if (c == '"') {
+        if (Peek() == '"') {
+          Get();
+        } else {
+          inQuotes = false;
+        }
+      } else if (c == '\n' || (c == '\r' && Peek() != '\n')) {
+        ++line_;
       }
-    } else if (c == '\n' || c == '\r') {
+      continue;
+    }
+    if (c == '\n' || c == '\r') {
       if (c == '\r' && Peek() == '\n') Get();
       ++line_;
-      if (!inQuotes) return;
+      return;
     }
+    inQuotes = c == '"' && fieldStart;
+    fieldStart = c == ',';
   }
 }
 
@@ -111,6 +121,12 @@ CsvReader::Status CsvReader::NextInto(CsvFields& into) {
     error_ = std::move(why);
     return Status::Error;
   };
+  // The input ended by a read error: the record it cut off is dropped.
+  const auto cutOff = [&] {
+    into.text.resize(textBefore);
+    into.ends.resize(fieldsBefore);
+    return Status::End;
+  };
   // Ends the present field.
   const auto endField = [&into] { into.ends.push_back(static_cast<std::uint32_t>(into.text.size())); };
   for (;;) {
@@ -129,7 +145,7 @@ CsvReader::Status CsvReader::NextInto(CsvFields& into) {
         // A quoted field: up to the closing quote, "" stands for one quote.
         for (;;) {
           c = Get();
-          if (c == kEnd) return fail("a quoted field is not closed");
+          if (c == kEnd) return readError_ != 0 ? cutOff() : fail("a quoted field is not closed");
           if (c == '"') {
             if (Peek() != '"') break;
             Get();
@@ -150,12 +166,18 @@ CsvReader::Status CsvReader::NextInto(CsvFields& into) {
         continue;  // c is the byte after the field
       }
       if (c == ',') {
+        // The comma counts, so that the fields a record holds are bounded.
+        if (++recordBytes_ > kCsvMaxRecordBytes) {
+          SkipRestOfRecord(false, true);
+          return fail(TooLongText());
+        }
         endField();
         fieldStart = into.text.size();
         c = Get();
         continue;
       }
       if (c == '\n' || c == '\r' || c == kEnd) {
+        if (c == kEnd && readError_ != 0) return cutOff();
         if (c == '\r' && Peek() == '\n') Get();
         if (c != kEnd) ++line_;
         endField();

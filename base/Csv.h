@@ -1,7 +1,9 @@
 // Comma-separated values as RFC 4180 writes them: fields separated by commas,
 // records by CR LF or LF; a field in double quotes may hold commas, line
 // breaks and doubled quotes. The reader streams: it keeps one buffer and one
-// record, so memory stays the same however long the input is.
+// record, so memory stays the same however long the input is. A read error
+// ends the input: the record it cut off is not given, and ReadError() tells
+// the error.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +14,9 @@
 
 namespace zarn {
 
-// A record may hold at most this many bytes; a longer one is reported and
-// skipped.
+// A record may hold at most this many bytes, counting its field texts and
+// the commas between them (so that a record of commas alone is bounded too);
+// a longer one is reported and skipped.
 inline constexpr std::size_t kCsvMaxRecordBytes = 1 << 20;
 
 // How much of the input the reader takes in one read.
@@ -41,7 +44,7 @@ class CsvReader {
   enum class Status {
     Record,  // a record was read: FieldCount() and Field(i)
     Error,   // a record could not be read (ErrorText()); the next call goes on after it
-    End,     // no more input
+    End,     // no more input, or the input could not be read (ReadError())
   };
 
   // bufferBytes is the size of one read (at least 4, so that a byte order
@@ -68,6 +71,8 @@ class CsvReader {
   // The line on which the last record (or faulty record) began, from 1.
   long Line() const { return recordLine_; }
   const std::string& ErrorText() const { return error_; }
+  // 0, or the errno value of the read that ended the input.
+  int ReadError() const { return readError_; }
   // Bytes taken from the input so far.
   std::uint64_t BytesRead() const { return consumed_ + pos_; }
   // The bytes read from the input and not yet taken, and the line that the
@@ -80,7 +85,7 @@ class CsvReader {
   int Peek();
   bool Fill();
   bool TakePlainRun(CsvFields& into);
-  void SkipRestOfRecord(bool inQuotes);
+  void SkipRestOfRecord(bool inQuotes, bool fieldStart = false);
 
   std::istream& in_;
   std::vector<char> buffer_;
@@ -93,6 +98,7 @@ class CsvReader {
   long line_ = 1;
   long recordLine_ = 0;
   std::string error_;
+  int readError_ = 0;
 };
 
 // Whether the field holds a comma, a double quote or a line break, and so is

@@ -119,3 +119,29 @@ for kind in visa sin; do
   printf '         zarn time / cat time: %sx (target within 10x: %s)\n\n' "$slowdown" \
     "$(awk -v r="$slowdown" 'BEGIN { print (r <= 10 ? "met" : "not met") }')"
 done
+
+# Rows that are left out cost about what a good row costs: their messages
+# are gathered with the output, so a file of them scales on threads too.
+awk -v n="$rows" 'BEGIN {
+  print "credit-card-number"
+  for (i = 0; i < n; i++) print (i % 2 ? "4111111111111111," i : "4111x")
+}' > "$work/refused.csv"
+seconds_err() {
+  local start end
+  start=$(now)
+  "$@" > /dev/null 2>&1 || true
+  end=$(now)
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }'
+}
+t_good=$(seconds_err "$zarn" --data "$data" batch VS --jobs 1 "$work/visa.csv")
+t_one=$(seconds_err "$zarn" --data "$data" batch VS --jobs 1 "$work/refused.csv")
+t_all=$(seconds_err "$zarn" --data "$data" batch VS "$work/refused.csv")
+printf 'left-out rows: %s s on one thread (good rows %s s), %s s on %d threads: %sx faster\n' \
+  "$t_one" "$t_good" "$t_all" "$threads" "$(ratio "$t_one" "$t_all")"
+
+# Peak memory on one record of 64 MiB of commas (refused at the record limit).
+if [[ -x /usr/bin/time ]]; then
+  peak=$({ echo credit-card-number; head -c 67108864 /dev/zero | tr '\0' ','; echo; } |
+    { /usr/bin/time -f '%M' "$zarn" --data "$data" batch VS 2>&1 > /dev/null || true; } | tail -n 1)
+  printf 'peak memory on a record of 64 MiB of commas: %s KB\n' "$peak"
+fi

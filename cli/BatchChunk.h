@@ -1,5 +1,6 @@
 // A run of CSV records that batch reads ahead in one piece, and what their
-// compute steps gave: the output rows and the messages of the rows left out.
+// compute steps gave: the output rows and the messages of the rows left out,
+// both ready to be written in one go each.
 // Pieces are read in order, may be run on different threads, and are written
 // out in order again.
 #pragma once
@@ -21,11 +22,6 @@ struct alignas(64) BatchChunk {  // aligned: pieces run on different threads sha
     std::uint32_t fieldCount = 0;
     bool readError = false;  // the reader could not read it; its one "field" is why
   };
-  struct Message {
-    int status = 0;
-    std::string text;  // "line 4: ..."
-  };
-
   // What was read: whole lines of input as they stand, for the thread that
   // runs the piece to read (raw, beginning on rawLine), or records read
   // already.
@@ -36,18 +32,19 @@ struct alignas(64) BatchChunk {  // aligned: pieces run on different threads sha
   std::uint64_t bytesRead = 0;  // input taken once the last record was read
 
   // What running the records gave.
-  std::string out;                // the output rows
-  long rowsOut = 0;               // how many
-  std::vector<Message> messages;  // for the rows left out, in order
-  int worst = 0;                  // the worst exit status of a row
-  bool fileError = false;         // a data file failed; the rows after it did not run
+  std::string out;         // the output rows
+  long rowsOut = 0;        // how many
+  std::string messages;    // for the rows left out, in order: "zarn: line 4: ...\n"
+  int worst = 0;           // the worst exit status of a row
+  bool fileError = false;  // a data file failed; the rows after it did not run
   std::string fileErrorMessage;
 
   std::string_view Field(const Record& record, std::size_t column) const {
     return fields[record.firstField + column];
   }
 
-  // Empties the piece, keeping its storage for the next one.
+  // Empties the piece, keeping its storage for the next one unless it grew
+  // well beyond the size of a piece.
   void Clear();
 };
 
@@ -75,8 +72,11 @@ void VisitRecords(const BatchChunk& chunk, Visit visit) {
   }
 }
 
-// How many records and bytes of field text a piece holds at most (a piece
-// always takes at least one record, however long).
+// How many records and bytes of fields a piece holds at most, each field
+// counting its text and the place where it ends (a piece always takes at
+// least one record, however long). A piece that had to grow beyond this for
+// one long record gives the storage back when it is cleared, so that pieces
+// kept for reuse stay small.
 inline constexpr std::size_t kBatchChunkRecords = 2048;
 inline constexpr std::size_t kBatchChunkBytes = 1 << 17;
 

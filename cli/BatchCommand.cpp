@@ -1,17 +1,18 @@
 // zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [FILE]: one compute
 // step per CSV row, the header naming the fields.
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
 #include <deque>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
 
 #include "base/Csv.h"
 #include "base/ErrorText.h"
+#include "base/FdStream.h"
 #include "cli/BatchChunk.h"
 #include "cli/BatchInput.h"
 #include "cli/BatchProgress.h"
@@ -68,19 +69,26 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   // The input is opened before the data files are read, so that a missing
   // input file is reported as such.
   const std::string file = args.positional.size() == 2 ? args.positional[1] : "-";
-  std::ifstream fileStream;
+  const std::string inputName = file == "-" ? std::string("standard input") : "File " + file;
+  std::unique_ptr<FdInputBuffer> fileBuffer;
   std::uint64_t fileBytes = 0;
   if (file != "-" && !args.help) {
     const std::string path = InputPath(context, file);
     struct stat st {};
     if (stat(path.c_str(), &st) != 0)
-      return Fail(context, kExitFile, "File " + file + ": " + ErrorText(errno, path));
-    if (S_ISDIR(st.st_mode)) return Fail(context, kExitFile, "File " + file + ": " + ErrorText(EISDIR, path));
-    fileStream.open(path, std::ios::binary);
-    if (!fileStream) return Fail(context, kExitFile, "File " + file + ": " + ErrorText(errno, path));
+      return Fail(context, kExitFile, inputName + ": " + ErrorText(errno, path));
+    if (S_ISDIR(st.st_mode)) return Fail(context, kExitFile, inputName + ": " + ErrorText(EISDIR, path));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return Fail(context, kExitFile, inputName + ": " + ErrorText(errno, path));
+    fileBuffer = std::make_unique<FdInputBuffer>(fd, true);
     if (S_ISREG(st.st_mode)) fileBytes = static_cast<std::uint64_t>(st.st_size);
   }
-  std::istream& in = file == "-" ? context.in : fileStream;
+  std::istream fileStream(fileBuffer.get());
+  std::istream& in = fileBuffer ? fileStream : context.in;
+  // A read error ends the run once the rows read before it are written.
+  const auto readFailed = [&](int err) {
+    return Fail(context, kExitFile, inputName + ": " + ErrorText(err));
+  };
 
   auto first = std::make_unique<BatchRunner>(*entry);
   EntryScreen& screen = first->Screen();
@@ -101,6 +109,7 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
 
   CsvReader reader(in);
   CsvReader::Status status = reader.Next();
+  if (status == CsvReader::Status::End && reader.ReadError() != 0) return readFailed(reader.ReadError());
   if (status == CsvReader::Status::End) return kExitResult;  // nothing to do, not even a header
   if (status == CsvReader::Status::Error) {
     return Fail(context, kExitUsage, "line " + std::to_string(reader.Line()) + ": " + reader.ErrorText());
@@ -127,10 +136,11 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   context.out << header;
   int worst = kExitResult;
   long rows = 0;
+  BatchInput input(in, reader);
   // Writes a piece that has run; false after a file error or when the
   // output cannot be written, either of which ends the run.
   const auto writeOut = [&](const BatchChunk& chunk) {
-    for (const BatchChunk::Message& message : chunk.messages) Fail(context, message.status, message.text);
+    context.err.write(chunk.messages.data(), static_cast<std::streamsize>(chunk.messages.size()));
     context.out.write(chunk.out.data(), static_cast<std::streamsize>(chunk.out.size()));
     worst = std::max(worst, chunk.worst);
     if (chunk.fileError || !context.out) return false;
@@ -142,7 +152,8 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     context.out.flush();
     progress.Finish();
     if (failed != nullptr && failed->fileError) return Fail(context, kExitFile, failed->fileErrorMessage);
-    if (!context.out) return Fail(context, kExitFile, "cannot write the output");
+    if (!context.out) return kExitFile;  // the caller names the failed write
+    if (input.ReadError() != 0) return readFailed(input.ReadError());
     return worst;
   };
 
@@ -150,7 +161,6 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   // Otherwise input that goes on past the first piece is run on worker
   // threads, each with a screen of its own, as many pieces in flight as
   // keep them busy.
-  BatchInput input(in, reader);
   auto chunk = std::make_unique<BatchChunk>();
   if (!input.Next(*chunk)) return finish(nullptr);
   do {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/ByteScan.h"
+#include "base/FdStream.h"
 
 namespace zarn {
 
@@ -12,19 +13,18 @@ BatchInput::BatchInput(std::istream& in, const CsvReader& header, std::size_t pi
       pieceBytes_(std::max<std::size_t>(pieceBytes, 1)),
       pending_(header.Unread()),
       line_(header.NextLine()),
-      offset_(header.BytesRead()) {}
+      offset_(header.BytesRead()),
+      ended_(header.ReadError() != 0),
+      error_(header.ReadError()) {}
 
 void BatchInput::Fill() {
   while (!ended_ && pending_.size() < pieceBytes_) {
     const std::size_t had = pending_.size();
     pending_.resize(had + pieceBytes_);
     std::size_t got = 0;
-    if (in_) {
-      in_.read(pending_.data() + had, static_cast<std::streamsize>(pieceBytes_));
-      got = static_cast<std::size_t>(in_.gcount());
-    }
+    error_ = ReadStream(in_, pending_.data() + had, pieceBytes_, got);
     pending_.resize(had + got);
-    if (got == 0) ended_ = true;
+    if (got == 0 || error_ != 0) ended_ = true;
   }
 }
 
@@ -33,11 +33,17 @@ bool BatchInput::Next(BatchChunk& chunk) {
   chunk.Clear();
   Fill();
   if (pending_.empty()) return false;
-  // Whole lines, or what is left at the end of the input.
+  // Whole lines, or what is left at the end of the input. After a read
+  // error only whole lines (a carriage return ends one there, as no line
+  // feed can follow): the line the error cut off is not a record.
   std::size_t cut = pending_.size();
-  if (!ended_) {
-    const std::size_t lastFeed = pending_.rfind('\n');
-    cut = lastFeed == std::string::npos ? 0 : lastFeed + 1;
+  if (!ended_ || error_ != 0) {
+    const std::size_t lastBreak = pending_.find_last_of(error_ != 0 ? "\n\r" : "\n");
+    cut = lastBreak == std::string::npos ? 0 : lastBreak + 1;
+  }
+  if (cut == 0 && error_ != 0) {
+    pending_.clear();
+    return false;
   }
   if (cut == 0 || std::memchr(pending_.data(), '"', cut) != nullptr) {
     // Quotes may hold line breaks: from here on records are read here.
@@ -46,6 +52,15 @@ bool BatchInput::Next(BatchChunk& chunk) {
     pending_.shrink_to_fit();
     return ReadBatchChunk(*records_, chunk);
   }
+  // At most so many lines.
+  const char* const begin = pending_.data();
+  const char* next = begin;
+  for (std::size_t lines = 0; lines < kBatchPieceLines; ++lines) {
+    const void* feed = std::memchr(next, '\n', cut - static_cast<std::size_t>(next - begin));
+    if (feed == nullptr) break;
+    next = static_cast<const char*>(feed) + 1;
+    if (lines + 1 == kBatchPieceLines) cut = static_cast<std::size_t>(next - begin);
+  }
   chunk.raw.assign(pending_, 0, cut);
   chunk.rawLine = line_;
   line_ += CountLineBreaks(chunk.raw);
@@ -53,6 +68,11 @@ bool BatchInput::Next(BatchChunk& chunk) {
   chunk.bytesRead = offset_;
   pending_.erase(0, cut);
   return true;
+}
+
+int BatchInput::ReadError() const {
+  if (error_ != 0) return error_;
+  return records_ ? records_->ReadError() : 0;
 }
 
 long CountLineBreaks(std::string_view text) {

@@ -4,7 +4,9 @@
 // line feed always ends a record, so each piece reads exactly as the same
 // bytes read in one pass. From the first piece that holds a double quote on
 // (or a line longer than a piece), the records are read here, one after
-// another, and the pieces carry records instead.
+// another, and the pieces carry records instead. A read error ends the
+// input after the last whole line before it: the line it cut off is not
+// handed out, and ReadError() tells the error.
 #pragma once
 
 #include <istream>
@@ -16,8 +18,10 @@
 
 namespace zarn {
 
-// The size of a piece of lines.
+// The size of a piece of lines, and the most lines it holds: short lines
+// would otherwise make many rows of output for one piece.
 inline constexpr std::size_t kBatchPieceBytes = 1 << 16;
+inline constexpr std::size_t kBatchPieceLines = 4096;
 
 class BatchInput {
  public:
@@ -27,6 +31,8 @@ class BatchInput {
 
   // Clears the piece and fills it with the next input; false at the end.
   bool Next(BatchChunk& chunk);
+  // 0, or the errno value of the read that ended the input.
+  int ReadError() const;
 
  private:
   // Reads from the input until pending_ holds a piece or the input ends.
@@ -38,6 +44,7 @@ class BatchInput {
   long line_;                           // the line that pending_ begins on
   std::uint64_t offset_;                // the offset of pending_ in the input
   bool ended_ = false;                  // the input has no more
+  int error_ = 0;                       // why, when a read failed
   std::unique_ptr<CsvReader> records_;  // once records are read here
 };
 

@@ -18,8 +18,12 @@ void BatchRunner::Run(const BatchPlan& plan, BatchChunk& chunk) {
 bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string* readError,
                             const CsvFields& fields, std::size_t first, std::size_t count,
                             BatchChunk& chunk) {
-  const auto leaveOut = [&chunk, line](std::string why) {
-    chunk.messages.push_back({kExitNoResult, "line " + std::to_string(line) + ": " + std::move(why)});
+  const auto leaveOut = [&chunk, line](const std::string& why) {
+    chunk.messages += "zarn: line ";
+    chunk.messages += std::to_string(line);
+    chunk.messages += ": ";
+    chunk.messages += why;
+    chunk.messages += '\n';
     chunk.worst = std::max(chunk.worst, kExitNoResult);
     return true;
   };

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "base/ErrorText.h"
+#include "base/FdStream.h"
 #include "cli/Commands.h"
 
 namespace zarn {
@@ -47,6 +48,14 @@ std::string CurrentDirectory() {
   return getcwd(buf, sizeof buf) != nullptr ? std::string(buf) : std::string();
 }
 
+// Sends what is still buffered; a write that failed, now or while the command
+// ran, is a file error of its own, whatever the command gave.
+int Flushed(const CliContext& context, int status) {
+  context.out.flush();
+  if (context.out) return status;
+  return Fail(context, kExitFile, "standard output: " + ErrorText(StreamWriteError(context.out)));
+}
+
 }  // namespace
 
 std::string CommandUsage() {
@@ -65,7 +74,7 @@ int RunCommandLine(const std::vector<std::string>& words, const std::string& dat
   const std::string& command = words[0];
   if (command == "help") {
     context.out << CommandUsage();
-    return kExitResult;
+    return Flushed(context, kExitResult);
   }
   int (*run)(const CliArgs&, const CliContext&) = nullptr;
   if (command == "list") {
@@ -92,7 +101,7 @@ int RunCommandLine(const std::vector<std::string>& words, const std::string& dat
     return Fail(context, kExitFile,
                 "data directory " + dir + ": " + ErrorText(err == ENOENT ? ENOTDIR : err));
   }
-  return run(args, context);
+  return Flushed(context, run(args, context));
 }
 
 }  // namespace zarn

@@ -231,6 +231,14 @@ int SaveSettingsFile(const std::string& path, const DisplaySettings& settings) {
   const bool exists = ::stat(target.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return EISDIR;
   if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(target, text);
+  if (exists) {
+    // A file that may not be written is not replaced either: the rename
+    // below would get round its read-only mode. A file with no write
+    // permission at all is read-only for the super-user too.
+    if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    if (::access(target.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+      return errno;
+  }
 
   const auto slash = target.find_last_of('/');
   const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));

@@ -57,8 +57,10 @@ DisplaySettings LoadSettingsFile(const std::string& path, const ScreenSettingVal
 // Writes the settings file at `path`, replacing the file there (matched
 // without regard to case). The new text goes into a fresh file beside it,
 // is flushed to the disk and only then renamed over the old file, so a full
-// disk or a crash leaves the old settings as they were. Gives 0 or the errno
-// value of the failure.
+// disk or a crash leaves the old settings as they were. A file that may not
+// be written (read-only, or no write permission at all even for the
+// super-user) is left as it is: EACCES. Gives 0 or the errno value of the
+// failure.
 int SaveSettingsFile(const std::string& path, const DisplaySettings& settings);
 
 }  // namespace zarn

@@ -1,6 +1,7 @@
 #include "output/AppendText.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,6 +25,11 @@ int AppendTextToFile(const std::string& path, const std::string& text) {
     ::close(fd);
     return err;
   }
+  // A plain file that cannot take the whole line (a full disk) is cut back
+  // to where it was, so that no part of the line stays in it.
+  struct stat st {};
+  const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const off_t before = plain ? st.st_size : 0;
   const std::string line = text + "\r\n";
   std::size_t done = 0;
   int err = 0;
@@ -36,7 +42,15 @@ int AppendTextToFile(const std::string& path, const std::string& text) {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+  // Cutting back can fail too; the error of the write is the one reported.
+  bool cut = true;
+  if (err != 0 && plain && done > 0) cut = ::ftruncate(fd, before) == 0;
+  if (::close(fd) != 0 && err == 0 && errno != EINTR) {
+    err = errno;
+    // Some file systems report a full disk only when the file is closed.
+    if (plain) cut = ::truncate(resolved.c_str(), before) == 0;
+  }
+  static_cast<void>(cut);
   return err;
 }
 

@@ -1,5 +1,6 @@
 // Appending one text to a file as one line: opened for appending (created when
-// missing), the text and CR LF written, closed at once; never truncated.
+// missing), the text and CR LF written, closed at once; never truncated. A
+// plain file that cannot take the whole line is left as long as it was.
 #pragma once
 
 #include <string>

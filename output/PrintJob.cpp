@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <string_view>
 
@@ -178,12 +179,39 @@ int RunCommand(const std::string& command, const std::string& bytes, int timeout
   return writeError;  // 0, or EPIPE when the command did not take it all
 }
 
+// Whether a missing target may be created: only as a plain file outside
+// /dev, where a missing name is a printer that is not there, not a file to
+// make.
+bool MayCreate(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  char resolved[PATH_MAX];
+  if (::realpath(dir.c_str(), resolved) == nullptr) return false;
+  const std::string_view real(resolved);
+  return real != "/dev" && !real.starts_with("/dev/");
+}
+
 int WriteToFile(const std::string& path, const std::string& bytes, int timeoutMs) {
-  const int fd =
-      ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+  int fd = ::open(path.c_str(), kFlags);
+  if (fd < 0 && errno == ENOENT) {
+    if (!MayCreate(path)) return ENOENT;
+    fd = ::open(path.c_str(), kFlags | O_CREAT, 0644);
+  }
   if (fd < 0) return errno;
+  // A plain file that cannot take the whole job (a full disk) is cut back
+  // to where it was, so that no part of the job stays in it.
+  struct stat st {};
+  const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const off_t before = plain ? st.st_size : 0;
   int error = WriteAll(fd, bytes, timeoutMs);
-  if (::close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  bool cut = true;  // cutting back can fail too; the error of the write is the one reported
+  if (error != 0 && plain) cut = ::ftruncate(fd, before) == 0;
+  if (::close(fd) != 0 && error == 0 && errno != EINTR) {
+    error = errno;
+    if (plain) cut = ::truncate(path.c_str(), before) == 0;
+  }
+  static_cast<void>(cut);
   return error;
 }
 

@@ -15,7 +15,10 @@ inline constexpr int kPrinterTimeoutMs = 10000;
 
 // Sends bytes as one print job to target. Gives 0, or an errno value:
 // - a file or device: what opening, writing or closing it gave (ENOENT,
-//   EACCES, ENOSPC, ...), ETIMEDOUT when a device takes no data in time;
+//   EACCES, ENOSPC, ...), ETIMEDOUT when a device takes no data in time. A
+//   missing target is created only as a plain file outside /dev (a missing
+//   device stays missing: ENOENT); a plain file that cannot take the whole
+//   job is cut back to its length before it;
 // - "|command", run by /bin/sh with the job on its standard input and its
 //   output discarded: EIO when it ends with a non-zero status or by a signal,
 //   ETIMEDOUT when it neither takes the data nor ends in time (it is then

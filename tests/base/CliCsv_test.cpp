@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "base/Csv.h"
+#include "base/FdStream.h"
+#include "tests/CutOffInput.h"
 
 namespace zarn {
 namespace {
@@ -93,12 +95,21 @@ TEST(CsvReader, OverlongRecordIsReportedAndSkipped) {
   const std::string exact(kCsvMaxRecordBytes, 'z');
   const std::string input = "a\n" + std::string(kCsvMaxRecordBytes + 10, 'x') + "\nb\n\"" +
                             std::string(kCsvMaxRecordBytes + 10, 'y') + "\ny\"\nc\n" +
-                            // At the limit exactly, then one byte over it split across fields,
-                            // the byte over it being a quote, which is read without opening a quoted part.
-                            exact + "\n" + std::string(kCsvMaxRecordBytes - 2, 'w') + ",ab\"c,d\ne\n";
+                            // At the limit exactly, then one byte over it split across fields
+                            // (the comma counts), the byte over it being a quote, which is read
+                            // without opening a quoted part.
+                            exact + "\n" + std::string(kCsvMaxRecordBytes - 3, 'w') + ",ab\"c,d\ne\n" +
+                            // A quote in the middle of a field after the byte over the limit opens
+                            // no quoted part either; one at the start of a field does.
+                            exact + "x\"y\nf\n" + exact + ",\"\n,\"\ng\n" +
+                            // Commas alone count as well.
+                            std::string(kCsvMaxRecordBytes + 1, ',') + "\nh\n";
   const std::vector<std::string> expected = {
-      "line 1: [a]", "line 2: " + error,        "line 3: [b]",      "line 4: " + error,
-      "line 6: [c]", "line 7: [" + exact + "]", "line 8: " + error, "line 9: [e]"};
+      "line 1: [a]",       "line 2: " + error,  "line 3: [b]",
+      "line 4: " + error,  "line 6: [c]",       "line 7: [" + exact + "]",
+      "line 8: " + error,  "line 9: [e]",       "line 10: " + error,
+      "line 11: [f]",      "line 12: " + error, "line 14: [g]",
+      "line 15: " + error, "line 16: [h]"};
   // Long items are compared by their length and ends, so that a failure stays readable.
   const auto shorten = [](std::vector<std::string> items) {
     for (std::string& item : items) {
@@ -169,6 +180,38 @@ TEST(CsvReader, NextIntoAppendsAndLeavesNothingOfAFaultyRecord) {
   EXPECT_EQ(fields.size(), 5u);
   EXPECT_EQ(fields.text, "abcd\"xe");
   EXPECT_EQ(reader.NextInto(fields), CsvReader::Status::End);
+}
+
+TEST(CsvReader, AReadErrorEndsTheInputWithoutTheRecordItCutOff) {
+  // What a device gives before it fails: a record that the error cut off is
+  // not given, even where the end of the input would have ended it.
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"", {}},
+      {"a,b\nc,d", {"line 1: [a|b]"}},
+      {"a,b\nc,", {"line 1: [a|b]"}},
+      {"a,b\n\"c\nd", {"line 1: [a|b]"}},  // no "not closed": the rest never came
+      {"a,b\n\"c\"", {"line 1: [a|b]"}},
+      {"a,b\r", {"line 1: [a|b]"}},  // a carriage return ends a record
+      {"a,b\n\"c\",d\r\n", {"line 1: [a|b]", "line 2: [c|d]"}},
+  };
+  for (const auto& [input, expected] : cases) {
+    for (const std::size_t size : {std::size_t{4}, std::size_t{5}, kCsvBufferBytes}) {
+      testing::CutOffInput device(input);
+      ASSERT_TRUE(device.ok());
+      FdInputBuffer buffer(device.fd());
+      std::istream in(&buffer);
+      CsvReader reader(in, size);
+      std::vector<std::string> items;
+      for (CsvReader::Status s = reader.Next(); s != CsvReader::Status::End; s = reader.Next()) {
+        std::string item = "line " + std::to_string(reader.Line()) + ": [";
+        for (std::size_t i = 0; i < reader.FieldCount(); ++i)
+          item += (i ? "|" : "") + std::string(reader.Field(i));
+        items.push_back(item + "]");
+      }
+      EXPECT_EQ(items, expected) << input << ", buffer of " << size;
+      EXPECT_EQ(reader.ReadError(), EIO) << input << ", buffer of " << size;
+    }
+  }
 }
 
 TEST(AppendCsvField, QuotesOnlyWhatNeedsIt) {

@@ -5,6 +5,9 @@
 #include <random>
 #include <sstream>
 
+#include "base/FdStream.h"
+#include "tests/CutOffInput.h"
+
 namespace zarn {
 namespace {
 
@@ -76,6 +79,29 @@ TEST(BatchInput, WholeLinesUntilAQuoteThenRecords) {
                                       std::to_string(lastLine + 3) + ": 4111"}));
 }
 
+TEST(BatchInput, APieceOfShortLinesHoldsAtMostSoManyLines) {
+  // Short lines make many rows of output per byte: a piece stops at a count
+  // of lines as well as at its size, and still ends on a whole line.
+  std::string body;
+  for (std::size_t i = 0; i < 3 * kBatchPieceLines + 5; ++i) body += i % 3 == 0 ? "a\r\n" : "b\n";
+  std::istringstream in("h\n" + body);
+  CsvReader header(in);
+  ASSERT_EQ(header.Next(), CsvReader::Status::Record);
+  BatchInput batch(in, header);
+  BatchChunk chunk;
+  std::string lines;
+  std::size_t pieces = 0;
+  while (batch.Next(chunk)) {
+    ++pieces;
+    EXPECT_LE(CountLineBreaks(chunk.raw), static_cast<long>(kBatchPieceLines));
+    EXPECT_EQ(chunk.raw.back(), '\n');
+    lines += chunk.raw;
+  }
+  EXPECT_EQ(pieces, 4u);
+  EXPECT_TRUE(lines == body);
+  EXPECT_EQ(Cut("h\n" + body).lines, body);
+}
+
 TEST(BatchInput, ALineLongerThanWhatIsReadAheadIsReadAsRecords) {
   const std::string input = "h\n" + std::string(3 * kCsvBufferBytes, 'x') + "\ny\n";
   const Pieces pieces = Cut(input);
@@ -88,6 +114,61 @@ TEST(BatchInput, TheLastLineNeedsNoLineFeed) {
   const Pieces pieces = Cut("h\nx\ny");
   EXPECT_EQ(pieces.lines, "x\ny");
   EXPECT_EQ(Cut("h\n").pieceCount, 0u);
+}
+
+TEST(BatchInput, AReadErrorEndsTheInputAfterTheLastWholeLine) {
+  // A device that fails part way through the input: every whole line read
+  // before the error comes out, in pieces of lines or as records; the line it
+  // cut off does not; the error is kept.
+  std::string body;
+  for (int i = 0; body.size() < 5 * kBatchPieceBytes; ++i)
+    body += i % 5 == 0 ? "4111\r\n" : "4111111111111111\n";
+  const std::string header = "credit-card-number\n";
+  struct Case {
+    const char* name;
+    std::string input;
+    std::string lines;                     // the lines of the pieces of lines
+    std::vector<std::string> lastRecords;  // the last records of the pieces of records
+  };
+  const Case cases[] = {
+      {"a line cut off", header + body + "4111111", body, {}},
+      {"a line ended by a carriage return", header + body + "4111\r", body + "4111\r", {}},
+      {"in the header", "credit-card", "", {}},
+      {"a quoted line cut off",
+       header + body + "\"4111\n1111\"\n41111",
+       "",
+       {std::to_string(2 + CountLineBreaks(body)) + ": 4111\n1111"}},
+  };
+  for (const Case& c : cases) {
+    testing::CutOffInput device(c.input);
+    ASSERT_TRUE(device.ok());
+    FdInputBuffer buffer(device.fd());
+    std::istream in(&buffer);
+    CsvReader header(in);
+    const bool headerRead = header.Next() == CsvReader::Status::Record;
+    EXPECT_EQ(headerRead, c.input.starts_with("credit-card-number\n")) << c.name;
+    BatchInput batch(in, header);
+    Pieces pieces;
+    BatchChunk chunk;
+    while (batch.Next(chunk)) {
+      pieces.lines += chunk.raw;
+      for (const BatchChunk::Record& record : chunk.records)
+        pieces.records.push_back(std::to_string(record.line) + ": " + std::string(chunk.Field(record, 0)));
+    }
+    EXPECT_EQ(batch.ReadError(), EIO) << c.name;
+    if (c.lastRecords.empty()) {
+      EXPECT_TRUE(pieces.lines == c.lines) << c.name << ": " << pieces.lines.size() << " bytes of lines";
+      EXPECT_TRUE(pieces.records.empty()) << c.name;
+    } else {
+      ASSERT_GE(pieces.records.size(), c.lastRecords.size()) << c.name;
+      EXPECT_EQ(std::vector<std::string>(pieces.records.end() - static_cast<long>(c.lastRecords.size()),
+                                         pieces.records.end()),
+                c.lastRecords)
+          << c.name;
+      // Every line before the quote came out, as lines or as records.
+      EXPECT_EQ(body.compare(0, pieces.lines.size(), pieces.lines), 0) << c.name;
+    }
+  }
 }
 
 // Each record as "line: [field|field]" or "line: error".
@@ -138,7 +219,7 @@ TEST(BatchInput, PiecesReadAsOnePassReadsOnRandomInput) {
         return true;
       });
     }
-    ASSERT_EQ(items, expected) << testing::PrintToString(input);
+    ASSERT_EQ(items, expected) << ::testing::PrintToString(input);
   }
 }
 

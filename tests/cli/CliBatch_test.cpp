@@ -226,7 +226,7 @@ TEST(CliBatch, OutputThatCannotBeWrittenEndsTheRun) {
     const int status =
         RunCommandLine({"batch", "VS", "--jobs", jobs}, testing::DataDir(), CliStreams{in, out, err});
     EXPECT_EQ(status, 3) << jobs;
-    EXPECT_TRUE(err.str().ends_with("zarn: cannot write the output\n")) << err.str();
+    EXPECT_TRUE(err.str().ends_with("zarn: standard output: Device fault\n")) << err.str();
     // Asked of the buffer, which answers whatever the stream's state.
     const std::streamoff taken = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
     EXPECT_GE(taken, 0);

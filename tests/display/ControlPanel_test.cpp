@@ -645,6 +645,34 @@ TEST_F(ControlPanelTest, AFailedSaveShowsTheErrorAndTheQuestionFollows) {
   EXPECT_EQ(Help().HelpFileName(), "ZARN.HLP");
 }
 
+// A read-only settings file is reported as a failed write and stays as it
+// is, bytes and mode, whoever runs the program.
+TEST_F(ControlPanelTest, AReadOnlySettingsFileIsReportedAndLeftAsItIs) {
+  const std::string before = SettingsFileText(DisplaySettings{});
+  WriteSettings(before);
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(std::string(kSettingsFileName), readOnly);
+  Restart();
+  PassStartupNotice();
+  OpenPanel();
+  SelectElement(5);
+  Key(Tab);
+  Key(Right);
+  Key(Enter);  // OK
+  Check([this] {
+    EXPECT_TRUE(OnScreen("Error writing to CONTROLP.INI file. Cannot save current settings.")) << Screen();
+    EXPECT_TRUE(OnScreen("Permission denied")) << Screen();
+  });
+  Key(Enter);
+  Check([this] { EXPECT_TRUE(OnScreen("Save current settings in CONTROLP.INI file?")) << Screen(); });
+  Type("n");
+  Run();
+  EXPECT_FALSE(PanelOpen());
+  EXPECT_EQ(Slurp(std::string(kSettingsFileName)), before);
+  EXPECT_EQ(fs::status(std::string(kSettingsFileName)).permissions() & fs::perms::all, readOnly);
+  fs::permissions(std::string(kSettingsFileName), fs::perms::owner_all);
+}
+
 TEST_F(ControlPanelTest, TheDropDownListOpensWithF4AndEscKeepsTheChoice) {
   PassStartupNotice();
   OpenPanel();

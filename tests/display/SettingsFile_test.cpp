@@ -368,6 +368,27 @@ TEST_F(SettingsFileTest, AFullDiskLeavesTheOldFileIntact) {
   EXPECT_EQ(Names(), std::vector<std::string>{"controlp.ini"});
 }
 
+TEST_F(SettingsFileTest, AReadOnlyFileIsNotReplaced) {
+  // Write permission taken away from everybody, or from the owner alone:
+  // the save fails as a write would, and the file keeps its bytes and mode.
+  const std::string old = WithLine(2, "9");
+  std::vector<fs::perms> modes = {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                                  fs::perms::owner_read};
+  // Others may write it, its owner may not; the super-user always may.
+  if (geteuid() != 0)
+    modes.push_back(fs::perms::owner_read | fs::perms::group_write | fs::perms::others_write);
+  for (const fs::perms mode : modes) {
+    fs::permissions(dir_, fs::perms::owner_all);
+    fs::remove(file_);
+    Spit(file_, old);
+    fs::permissions(file_, mode);
+    EXPECT_EQ(SaveSettingsFile(file_.string(), DisplaySettings{}), EACCES);
+    EXPECT_EQ(Slurp(file_), old);
+    EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, mode);
+    EXPECT_EQ(Names(), std::vector<std::string>{"controlp.ini"});
+  }
+}
+
 TEST_F(SettingsFileTest, AReadOnlyDirectoryLeavesTheOldFileIntact) {
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the super-user";
   const std::string old = WithLine(2, "9");

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/FileSizeLimit.h"
+
 namespace zarn {
 namespace {
 
@@ -53,6 +55,36 @@ TEST_F(AppendTextTest, FailuresGiveTheirErrno) {
     fs::permissions(ro, fs::perms::owner_read);
     EXPECT_EQ(AppendTextToFile(ro.string(), "x"), EACCES);
     EXPECT_EQ(Slurp(ro), "keep");
+  }
+}
+
+TEST_F(AppendTextTest, ALineThatDoesNotFitLeavesTheFileAsLongAsItWas) {
+  // A file-size limit fails the write as a full disk does: after the part of
+  // the line that fits, or before any of it. The next line that fits follows
+  // what was there, with no fragment in between.
+  struct Case {
+    const char* name;
+    std::string before;
+    rlim_t limit;
+  };
+  const Case cases[] = {
+      {"part of the line fits", "earlier\r\n", 20},
+      {"none of it fits", std::string(20, 'x'), 20},
+      {"a new file", "", 5},
+  };
+  for (const Case& c : cases) {
+    const fs::path file = dir_ / "out.txt";
+    fs::remove(file);
+    if (!c.before.empty()) std::ofstream(file, std::ios::binary) << c.before;
+    {
+      testing::FileSizeLimit limit(c.limit);
+      ASSERT_TRUE(limit.ok());
+      EXPECT_EQ(AppendTextToFile(file.string(), "a result that is longer than the room left"), EFBIG)
+          << c.name;
+    }
+    EXPECT_EQ(Slurp(file), c.before) << c.name;
+    ASSERT_EQ(AppendTextToFile(file.string(), "next"), 0) << c.name;
+    EXPECT_EQ(Slurp(file), c.before + "next\r\n") << c.name;
   }
 }
 

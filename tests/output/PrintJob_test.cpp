@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
+#include "tests/FileSizeLimit.h"
 #include "tests/ScratchDir.h"
 
 namespace zarn::testing {
@@ -31,6 +33,43 @@ TEST(PrintJobTest, TargetsThatCannotTakeAJobGiveTheirError) {
   for (const Case& c : cases) {
     EXPECT_EQ(zarn::PrintJob(c.target, "job\r\n\f", 5000), c.err) << c.what;
   }
+}
+
+TEST(PrintJobTest, AMissingTargetIsCreatedOnlyAsAPlainFileOutsideDev) {
+  // A missing name under /dev is a printer that is not there: it is never
+  // made into a file (the super-user could), however the name reaches /dev.
+  ScratchDir dir;
+  const std::filesystem::path devLink = dir.Path() / "devices";
+  std::filesystem::create_directory_symlink("/dev", devLink);
+  struct Case {
+    const char* what;
+    std::string target;
+    int err;
+  };
+  const Case cases[] = {
+      {"a device that is not there", "/dev/zarn-no-such-printer", ENOENT},
+      {"the same through a path that goes up", "/dev/../dev/./zarn-no-such-printer", ENOENT},
+      {"the same through a link to /dev", (devLink / "zarn-no-such-printer").string(), ENOENT},
+      {"a plain file elsewhere", (dir.Path() / "lpt1.txt").string(), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(zarn::PrintJob(c.target, "job\r\n\f", 5000), c.err) << c.what;
+    EXPECT_EQ(std::filesystem::exists(c.target), c.err == 0) << c.what;
+  }
+  EXPECT_FALSE(std::filesystem::exists("/dev/zarn-no-such-printer"));
+}
+
+TEST(PrintJobTest, AJobThatDoesNotFitLeavesAFileTargetAsLongAsItWas) {
+  ScratchDir dir;
+  const std::string target = (dir.Path() / "lpt1.txt").string();
+  const std::string earlier = "earlier job\r\n\f";
+  ASSERT_EQ(zarn::PrintJob(target, earlier, 5000), 0);
+  {
+    FileSizeLimit limit(earlier.size() + 10);
+    ASSERT_TRUE(limit.ok());
+    EXPECT_EQ(zarn::PrintJob(target, std::string(100, 'x') + "\r\n\f", 5000), EFBIG);
+  }
+  EXPECT_EQ(ReadBytes(target), earlier);
 }
 
 TEST(PrintJobTest, ACommandThatNeverEndsOrNeverReadsIsGivenUpAtTheDeadline) {

@@ -92,6 +92,31 @@ TEST_F(ProgramTest, CtrlXEndsAtOnceEvenInACalculator) {
   EXPECT_EQ(Run(), 0);
 }
 
+// While the terminal is too small the notice hides every screen; keys and
+// clicks would act blindly on them, so they are ignored: no entry opens, no
+// setting is changed or saved, Ctrl+X does not end the program.
+TEST_F(ProgramTest, InputIsIgnoredWhileTheTerminalIsTooSmall) {
+  PassStartupNotice();
+  backend_->Resize(20, 60);
+  Key(Enter);                      // would open Alabama
+  Alt('m');                        // the menu,
+  Type("o");                       // the Control Panel,
+  Key(winsys::keys::Right);        // another colour
+  Key(Enter);                      // and OK, which saves
+  backend_->PushClick(12, 40, 2);  // a double click on the list
+  Ctrl('X');                       // would end the program
+  Check([this] { EXPECT_TRUE(OnScreen("too small")) << Screen(); });
+  backend_->Resize(25, 80);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_TRUE(OnScreen("Alabama")) << Screen();
+  EXPECT_FALSE(OnScreen("ALABAMA")) << Screen();
+  EXPECT_FALSE(OnScreen("Control Panel")) << Screen();
+  EXPECT_FALSE(fs::exists("controlp.ini"));
+  // Keys act again.
+  Ctrl('X');
+  EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(ProgramTest, MissingInformationFileGivesFileErrorThenTheListOnTheSameEntry) {
   fs::remove("AL.DAT");
   PassStartupNotice();

@@ -50,17 +50,20 @@ start_shell() {
   tmux -S "$SOCK" set-option -g bell-action any >/dev/null 2>&1 || true
   tmux -S "$SOCK" set-option -g monitor-bell on >/dev/null 2>&1 || true
   tmux -S "$SOCK" set-hook -g alert-bell "run-shell 'echo bell >> $WORK/bells'" >/dev/null 2>&1 || true
-  tmux -S "$SOCK" send-keys -t "$SESSION" "PS1='$ '; clear; echo EARLIER-OUTPUT-\$((6*7))" Enter
+  # No core files from the signals that would leave one.
+  tmux -S "$SOCK" send-keys -t "$SESSION" "PS1='$ '; ulimit -c 0; clear; echo EARLIER-OUTPUT-\$((6*7))" Enter
   wait_for "$EARLIER_LINE"
   [ "$(pane_flag cursor_flag)" = 1 ] || fail "the cursor is hidden before the program starts"
 }
 
 # Types the program's command line into the shell. The settings of the
-# terminal are saved right before it starts and right after it ends.
+# terminal are saved right before it starts and right after it ends. A small
+# shell runs the program and shows its status: an interactive shell drops the
+# rest of a command line whose program SIGINT ended, as it should.
 run_zarn() {
   rm -f "$WORK/stty.after"
   tmux -S "$SOCK" send-keys -t "$SESSION" \
-    "stty -a > $WORK/stty.before; $ZARN_BIN --data $WORK/data $*; echo EXIT=\$?; stty -a > $WORK/stty.after" Enter
+    "stty -a > $WORK/stty.before; sh -c '\"\$0\" \"\$@\"; echo EXIT=\$?' $ZARN_BIN --data $WORK/data $*; stty -a > $WORK/stty.after" Enter
 }
 
 # The process id of the running program, empty when it is not running.
@@ -250,14 +253,10 @@ signal_zarn() {
   kill -s "$1" "$pid"
 }
 
-# The exit status the shell shows after the signal: the quit signals end the
-# program through its own end (status 1); a crash signal kills it (128 + n).
-signal_status() {
-  case $1 in
-    INT | TERM | HUP) echo 1 ;;
-    *) echo $((128 + $(kill -l "$1"))) ;;
-  esac
-}
+# The exit status the shell shows after the signal: 128 + n, for the quit
+# signals (which end the program through its own end, and then by the
+# signal) as for the others.
+signal_status() { echo $((128 + $(kill -l "$1"))); }
 
 # For each signal: starts the program, brings it to a screen with SETUP (a
 # function), sends the signal and checks that the terminal came back.
@@ -265,7 +264,7 @@ signal_journey() {
   local setup=$1 sig
   copy_data
   start_shell 25
-  for sig in INT TERM HUP SEGV; do
+  for sig in INT TERM HUP QUIT SEGV; do
     start_at_list
     "$setup"
     CONTEXT="SIG$sig"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SIGINT, SIGTERM, SIGHUP and SIGSEGV while a calculator waits for input:
+# SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGSEGV while a calculator waits for input:
 # the program ends and the terminal is as it was.
 source "$(dirname "$0")/lib.bash"
 

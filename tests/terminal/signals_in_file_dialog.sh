@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SIGINT, SIGTERM, SIGHUP and SIGSEGV while the modal File Output dialog is
+# SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGSEGV while the modal File Output dialog is
 # open: the program ends and the terminal is as it was.
 source "$(dirname "$0")/lib.bash"
 

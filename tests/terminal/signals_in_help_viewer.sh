@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SIGINT, SIGTERM, SIGHUP and SIGSEGV while the modal help viewer is open
+# SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGSEGV while the modal help viewer is open
 # over a calculator: the program ends and the terminal is as it was.
 source "$(dirname "$0")/lib.bash"
 

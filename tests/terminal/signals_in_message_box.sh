@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SIGINT, SIGTERM, SIGHUP and SIGSEGV while the QUIT? message box waits for
+# SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGSEGV while the QUIT? message box waits for
 # an answer: the program ends and the terminal is as it was.
 source "$(dirname "$0")/lib.bash"
 

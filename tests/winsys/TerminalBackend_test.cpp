@@ -173,12 +173,25 @@ TEST_F(TerminalBackendTest, DrawsReadsAndRestores) {
       {"\x1b[27;5;109~\r", {"key 13 ctrl", "key 13"}},
       {"\xC3\xA4", {"key 132"}},
       {"\x1b[<0;5;3M\x1b[<0;5;3m", {"mouse 0 2,4", "mouse 1 2,4"}},
-      {"\x03\x1a\x11", {"key 3", "key 26", "key 17"}},  // Ctrl+C, Ctrl+Z, Ctrl+Q are keys
+      {"\x03\x11", {"key 3", "key 17"}},  // Ctrl+C and Ctrl+Q are keys
   };
   for (const auto& t : typed) {
     pty_.Type(t.bytes);
     for (const auto& expected : t.events) EXPECT_EQ(NextLine(), expected);
   }
+
+  // Ctrl+Z is no key: it suspends the program, which gives the terminal back
+  // first. Here the stop is discarded (the program leads a session of its
+  // own, with no shell to continue it), so it takes the terminal back at once
+  // and draws the whole screen again.
+  screen_.clear();
+  pty_.Type("\x1a");
+  EXPECT_EQ(NextLine(), "resize 25x80");
+  EXPECT_TRUE(ScreenShows("\033[>4m\033[?1006l\033[?1000l"));
+  EXPECT_TRUE(ScreenShows("\033[?1000h\033[?1006h\033[>4;2m"));
+  pty_.Type("a");
+  EXPECT_EQ(NextLine(), "key 97");
+  screen_.clear();
 
   pty_.SetSize(30, 100);  // the kernel sends SIGWINCH
   EXPECT_EQ(NextLine(), "resize 30x100");

@@ -138,6 +138,60 @@ TEST_F(TerminalGuardTest, FatalSignalsRestoreTheTerminalAndEndTheProgram) {
   }
 }
 
+TEST_F(TerminalGuardTest, SignalsThatEndAProgramRestoreTheTerminalFirst) {
+  for (int sig : {SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM, SIGXCPU, SIGPWR}) {
+    const int status = InChild(pty_, {}, [sig](TerminalGuard&) {
+      ::raise(sig);
+      ::_exit(5);  // not reached
+    });
+    ASSERT_TRUE(WIFSIGNALED(status)) << strsignal(sig);
+    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_EQ(pty_.Read(1000), "<mouse><keys><nokeys><nomouse><noscreen>") << strsignal(sig);
+    EXPECT_TRUE(SameModes(pty_.Modes(), original_)) << strsignal(sig);
+  }
+}
+
+TEST_F(TerminalGuardTest, AnEndingSignalThatIsIgnoredStaysIgnored) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::signal(SIGUSR1, SIG_IGN);
+    {
+      TerminalGuard guard(pty_.slave());
+      EnterProgramModes(guard, pty_.slave());
+      ::raise(SIGUSR1);
+    }
+    ::_exit(::signal(SIGUSR1, SIG_DFL) == SIG_IGN ? 0 : 6);
+  }
+  const int status = WaitChild(pid, 10000);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // The normal end, nothing from a handler.
+  EXPECT_EQ(pty_.Read(1000), "<mouse><keys><nokeys><nomouse>");
+}
+
+TEST_F(TerminalGuardTest, AProgramAskedToQuitEndsByTheSignalOnceRestored) {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      int quit = 0;
+      {
+        TerminalGuard guard(pty_.slave(), TerminalGuardOptions{0});
+        EnterProgramModes(guard, pty_.slave());
+        if (guard.QuitSignal() != 0) ::_exit(7);
+        ::raise(sig);
+        if (!guard.TakeSignals().quit) ::_exit(8);
+        quit = guard.QuitSignal();
+      }
+      EndBySignal(quit);
+    }
+    const int status = WaitChild(pid, 10000);
+    ASSERT_TRUE(WIFSIGNALED(status)) << strsignal(sig);
+    EXPECT_EQ(WTERMSIG(status), sig);
+    EXPECT_EQ(pty_.Read(1000), "<mouse><keys><nokeys><nomouse>") << strsignal(sig);
+    EXPECT_TRUE(SameModes(pty_.Modes(), original_)) << strsignal(sig);
+  }
+}
+
 TEST_F(TerminalGuardTest, RealFaultRestoresTheTerminal) {
   const int status = InChild(pty_, {}, [](TerminalGuard&) {
     // A page that may not be touched: a fault no checker sees coming.

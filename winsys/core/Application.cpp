@@ -196,13 +196,19 @@ void Application::Run() {
 
 void Application::EndProgram(int exitCode) { throw ProgramEnd{exitCode}; }
 
+bool Application::TerminalTooSmall() const {
+  return backend_->Rows() < rows_ || backend_->Columns() < kColumns;
+}
+
 void Application::HandleEvent(const Event& event) {
   switch (event.type) {
+    // While the terminal is too small the screens are hidden behind the
+    // notice: keys and clicks would act on what nobody sees.
     case EventType::Key:
-      HandleKey(event.key);
+      if (!TerminalTooSmall()) HandleKey(event.key);
       break;
     case EventType::Mouse:
-      HandleMouse(event.mouse);
+      if (!TerminalTooSmall()) HandleMouse(event.mouse);
       break;
     case EventType::Resize:
       Redraw();

@@ -17,6 +17,7 @@
 // no time limit), so an idle program uses no CPU. Every pass draws the frame
 // and sends only changed cells. A waiting procedure pumps with
 //     while (EntryState != 0) winsys::WaitEvents();
+// Keys and clicks are ignored while the terminal is too small for the screen.
 // Key handling order: an open menu; the shortcut of a visible menu item;
 // Alt+menu letter or F10 (opens the menu unless a modal form is up); then the
 // active form (see Form).
@@ -140,6 +141,9 @@ class Application {
 
  private:
   void Init(int rows);
+  // True while the terminal is smaller than the screen: it shows the notice
+  // asking for a larger one, and input is ignored.
+  bool TerminalTooSmall() const;
   void HandleEvent(const Event& event);
   void HandleKey(const KeyEvent& key);
   void HandleMouse(const MouseEvent& mouse);

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -41,6 +42,18 @@ std::string Capability(const char* name) {
   char* s = tigetstr(const_cast<char*>(name));
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
   return s;
+}
+
+// The bytes of a capability as they are sent without the library: its
+// padding ("$<50>", a delay for slow terminals) left out.
+std::string Sequence(const char* name) {
+  std::string text = Capability(name);
+  for (std::size_t at = text.find("$<"); at != std::string::npos; at = text.find("$<", at)) {
+    const std::size_t end = text.find('>', at);
+    if (end == std::string::npos) break;
+    text.erase(at, end + 1 - at);
+  }
+  return text;
 }
 
 // BIOS colour order has blue in bit 0 and red in bit 2; ANSI the reverse.
@@ -101,9 +114,17 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options)
       throw std::runtime_error("cannot open the terminal streams");
     }
     SCREEN* screen = newterm(nullptr, out, in);
-    if (screen == nullptr) throw std::runtime_error("unknown terminal type; check TERM");
+    const char* term = std::getenv("TERM");
+    const std::string named =
+        term != nullptr && *term != '\0' ? std::string(" '") + term + "'" : std::string();
+    if (screen == nullptr) throw std::runtime_error("unknown terminal type" + named + "; check TERM");
     screen_ = screen;
     set_term(screen);
+    // A terminal that cannot move its cursor (dumb, a printing terminal)
+    // cannot show a screen of windows at all.
+    if (Capability("cup").empty()) {
+      throw std::runtime_error("the terminal type" + named + " cannot move the cursor; check TERM");
+    }
 
     raw();
     noecho();
@@ -126,8 +147,12 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options)
     }
     guard_->SaveProgramModes();
     // What ncurses did to the screen, for the guard to undo where ncurses cannot.
-    guard_->RecordLibrary(Capability("smcup"),
-                          Capability("rmcup") + Capability("sgr0") + Capability("cnorm"));
+    // Where the terminal has no alternate screen (linux, vt100), the last
+    // frame would stay under the shell's prompt: the screen is cleared at
+    // the end instead.
+    const std::string alternate = Sequence("smcup");
+    if (alternate.empty()) clearAtEnd_ = Sequence("clear");
+    guard_->RecordLibrary(alternate, Sequence("rmcup") + Sequence("sgr0") + Sequence("cnorm") + clearAtEnd_);
 
     if (has_colors() && start_color() == OK) colours_ = COLORS >= 16 ? 16 : 8;
     for (int b = 0; b < 256; ++b) {
@@ -158,6 +183,11 @@ void TerminalBackend::Shutdown() {
     endwin();
     delscreen(static_cast<SCREEN*>(screen_));
     screen_ = nullptr;
+    if (!clearAtEnd_.empty() && out_ != nullptr) {
+      auto* out = static_cast<FILE*>(out_);
+      std::fwrite(clearAtEnd_.data(), 1, clearAtEnd_.size(), out);
+      std::fflush(out);
+    }
   }
   if (out_ != nullptr) std::fclose(static_cast<FILE*>(out_));
   if (in_ != nullptr) std::fclose(static_cast<FILE*>(in_));
@@ -166,6 +196,8 @@ void TerminalBackend::Shutdown() {
   if (tty_ >= 0) ::close(tty_);
   tty_ = -1;
 }
+
+int TerminalBackend::QuitSignal() const { return guard_ ? guard_->QuitSignal() : 0; }
 
 int TerminalBackend::Rows() const { return LINES; }
 int TerminalBackend::Columns() const { return COLS; }
@@ -278,7 +310,15 @@ bool TerminalBackend::ReadEvent(Event& event, int timeoutMs) {
       pending_.pop_front();
       return true;
     }
-    if (parser_.Next(event)) return true;
+    if (parser_.Next(event)) {
+      // With the terminal in raw mode Ctrl+Z comes as a key: it suspends the
+      // program as the terminal's own suspend character would.
+      if (event.type == EventType::Key && event.key.code == keys::Ctrl('Z') && !event.key.alt) {
+        guard_->Stop();
+        continue;
+      }
+      return true;
+    }
 
     // Looks at the terminal at least once, even with no time to wait.
     const int64_t now = NowMs();

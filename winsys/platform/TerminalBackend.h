@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 
 #include "winsys/platform/Backend.h"
 #include "winsys/platform/KeyParser.h"
@@ -42,7 +43,8 @@ struct TerminalOptions {
 
 class TerminalBackend : public Backend {
  public:
-  // std::runtime_error when there is no terminal or it is unknown.
+  // std::runtime_error when there is no terminal, it is unknown, or it cannot
+  // move its cursor (TERM=dumb).
   explicit TerminalBackend(const TerminalOptions& options = TerminalOptions{});
   ~TerminalBackend() override;
   TerminalBackend(const TerminalBackend&) = delete;
@@ -60,6 +62,10 @@ class TerminalBackend : public Backend {
   bool Unicode() const { return unicode_; }
   // Colours the terminal shows: 16, 8, or 0 for none.
   int Colours() const { return colours_; }
+  // The quit signal (SIGINT, SIGTERM, SIGHUP) that asked the program to end,
+  // 0 when none did; the program should end by it (EndBySignal) once the
+  // terminal is restored.
+  int QuitSignal() const;
 
  private:
   struct Look {
@@ -89,6 +95,7 @@ class TerminalBackend : public Backend {
   std::array<short, 256> pairs_{};  // by fore * 16 + back, 0 when not allocated
   short nextPair_ = 1;
   std::array<wchar_t, 256> glyphs_{};
+  std::string clearAtEnd_;  // sent at the end where there is no alternate screen
   bool ttyOpen_ = true;
   bool forceCursor_ = true;
   bool cursorShown_ = true;

@@ -33,6 +33,11 @@ struct Change {
 
 constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Signals whose default action ends the program at once; they get a handler
+// only where that default is still in force (one that is ignored, or that
+// someone else handles, is left so).
+constexpr int kEndingSignals[] = {SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGVTALRM,
+                                  SIGXCPU, SIGXFSZ, SIGSYS,  SIGPOLL, SIGPWR};
 constexpr int kOtherSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 
 struct State {
@@ -140,6 +145,11 @@ void OnQuit(int sig) {
   Wake();
 }
 
+void OnEnding(int sig) {
+  RestoreTerminal();
+  RaiseDefault(sig);
+}
+
 void OnFatal(int sig) {
   RestoreTerminal();
   // The previous handler takes over: the raised signal is delivered to it as
@@ -195,6 +205,13 @@ void Install(int sig, void (*handler)(int)) {
   sigfillset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
   if (::sigaction(sig, &sa, &g.old[sig]) == 0) g.installed[sig] = true;
+}
+
+// Installs the handler only while the signal has its default action.
+void InstallOverDefault(int sig, void (*handler)(int)) {
+  struct sigaction now {};
+  if (::sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_DFL && !(now.sa_flags & SA_SIGINFO))
+    Install(sig, handler);
 }
 
 // Blocks every signal for the lifetime of the object.
@@ -259,6 +276,7 @@ TerminalGuard::TerminalGuard(int ttyFd, const TerminalGuardOptions& options) {
     gQuitReported = false;
     for (int sig : kQuitSignals) Install(sig, OnQuit);
     for (int sig : kFatalSignals) Install(sig, OnFatal);
+    for (int sig : kEndingSignals) InstallOverDefault(sig, OnEnding);
     Install(SIGWINCH, OnResize);
     Install(SIGTSTP, OnStop);
     Install(SIGCONT, OnContinue);
@@ -279,12 +297,15 @@ TerminalGuard::~TerminalGuard() {
   for (int sig : kFatalSignals) {
     if (g.installed[sig]) ::sigaction(sig, &g.old[sig], nullptr);
   }
-  for (int sig : kOtherSignals) {
-    if (g.installed[sig]) ::sigaction(sig, &g.old[sig], nullptr);
-  }
   if (g.alarmInstalled) {
     ::alarm(0);
     ::sigaction(SIGALRM, &g.oldAlarm, nullptr);
+  }
+  for (int sig : kEndingSignals) {
+    if (g.installed[sig]) ::sigaction(sig, &g.old[sig], nullptr);
+  }
+  for (int sig : kOtherSignals) {
+    if (g.installed[sig]) ::sigaction(sig, &g.old[sig], nullptr);
   }
   ::close(g.wakeRead);
   ::close(g.wakeWrite);
@@ -346,6 +367,10 @@ GuardSignals TerminalGuard::TakeSignals() {
   return s;
 }
 
+int TerminalGuard::QuitSignal() const { return gQuitSignal; }
+
+void TerminalGuard::Stop() { ::raise(SIGTSTP); }
+
 void TerminalGuard::NoteHangup() {
   if (gQuitSignal == 0) ::raise(SIGHUP);
 }
@@ -356,6 +381,12 @@ bool TerminalGuard::QuerySize(int& rows, int& columns) const {
   rows = ws.ws_row;
   columns = ws.ws_col;
   return true;
+}
+
+void EndBySignal(int sig) {
+  RaiseDefault(sig);
+  // Only a signal whose default is to be ignored gets here.
+  ::_exit(128 + sig);
 }
 
 }  // namespace winsys

@@ -9,11 +9,17 @@
 //   and the destructor restores. If the program has not ended a few seconds
 //   later, or a second such signal comes, the terminal is restored from the
 //   signal handler and the signal ends the program.
+//   Either way the program then ends by that signal (QuitSignal(),
+//   EndBySignal()), so that its parent sees it was ended by the signal.
 // - SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT: the terminal is restored from
 //   the handler (only async-signal-safe calls) and the previous handler runs.
-// - SIGTSTP: the terminal is restored and the process stops; on SIGCONT the
-//   program's modes and the recorded changes are applied again, and the event
-//   loop is told to redraw the whole screen.
+// - SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2 and the other signals whose
+//   default action ends the program: where that default is in force, the
+//   terminal is restored from the handler and the signal ends the program.
+// - SIGTSTP (and Stop(), for the Ctrl+Z key of a terminal in raw mode): the
+//   terminal is restored and the process stops; on SIGCONT the program's
+//   modes and the recorded changes are applied again, and the event loop is
+//   told to redraw the whole screen.
 // - SIGWINCH: noted, and the event loop woken.
 //
 // Signal handlers never do more than this; all other work happens in the
@@ -72,9 +78,18 @@ class TerminalGuard {
   // Treats the end of the terminal like a hang-up: starts the grace time
   // after which the program is ended.
   void NoteHangup();
+  // The first quit signal (SIGINT, SIGTERM, SIGHUP) that came, 0 when none.
+  int QuitSignal() const;
+  // Stops the process as SIGTSTP does: the terminal is restored first and
+  // taken back when the process continues.
+  void Stop();
 
   // The terminal's size from the kernel; false when unknown.
   bool QuerySize(int& rows, int& columns) const;
 };
+
+// Ends the process by the signal, with its default action (after the
+// terminal was restored), so that the parent sees the signal as the cause.
+[[noreturn]] void EndBySignal(int sig);
 
 }  // namespace winsys

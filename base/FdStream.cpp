@@ -1,0 +1,123 @@
+#include "base/FdStream.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace zarn {
+
+FdInputBuffer::FdInputBuffer(int fd, bool owned) : fd_(fd), owned_(owned) {}
+
+FdInputBuffer::~FdInputBuffer() {
+  if (owned_ && fd_ >= 0) ::close(fd_);
+}
+
+std::size_t FdInputBuffer::ReadOnce(char* out, std::size_t size) {
+  if (ended_ || error_ != 0 || size == 0) return 0;
+  for (;;) {
+    const ssize_t n = ::read(fd_, out, size);
+    if (n > 0) return static_cast<std::size_t>(n);
+    if (n == 0) {
+      ended_ = true;
+      return 0;
+    }
+    if (errno == EINTR) continue;
+    error_ = errno != 0 ? errno : EIO;
+    return 0;
+  }
+}
+
+FdInputBuffer::int_type FdInputBuffer::underflow() {
+  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+  if (ReadOnce(&one_, 1) == 0) return traits_type::eof();
+  setg(&one_, &one_, &one_ + 1);
+  return traits_type::to_int_type(one_);
+}
+
+std::streamsize FdInputBuffer::xsgetn(char* out, std::streamsize size) {
+  std::size_t done = 0;
+  const auto want = static_cast<std::size_t>(size);
+  if (gptr() < egptr() && want > 0) {
+    out[done++] = *gptr();
+    gbump(1);
+  }
+  while (done < want) {
+    const std::size_t n = ReadOnce(out + done, want - done);
+    if (n == 0) break;
+    done += n;
+  }
+  return static_cast<std::streamsize>(done);
+}
+
+FdOutputBuffer::FdOutputBuffer(int fd, std::size_t bufferBytes)
+    : fd_(fd), buffer_(bufferBytes > 0 ? bufferBytes : 1) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+FdOutputBuffer::~FdOutputBuffer() { Drain(); }
+
+bool FdOutputBuffer::WriteAll(const char* text, std::size_t size) {
+  while (size > 0) {
+    if (error_ != 0) return false;
+    const ssize_t n = ::write(fd_, text, size);
+    if (n > 0) {
+      text += n;
+      size -= static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      error_ = n < 0 && errno != 0 ? errno : EIO;
+    }
+  }
+  return error_ == 0;
+}
+
+bool FdOutputBuffer::Drain() {
+  const bool ok = WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return ok;
+}
+
+FdOutputBuffer::int_type FdOutputBuffer::overflow(int_type c) {
+  if (!Drain()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+std::streamsize FdOutputBuffer::xsputn(const char* text, std::streamsize size) {
+  const auto n = static_cast<std::size_t>(size);
+  if (error_ != 0) return 0;
+  if (n <= static_cast<std::size_t>(epptr() - pptr())) {
+    std::memcpy(pptr(), text, n);
+    pbump(static_cast<int>(n));
+    return size;
+  }
+  // More than fits: what is buffered goes first, then the text in one write.
+  if (!Drain() || !WriteAll(text, n)) return 0;
+  return size;
+}
+
+int FdOutputBuffer::sync() { return Drain() ? 0 : -1; }
+
+int ReadStream(std::istream& in, char* out, std::size_t size, std::size_t& got) {
+  got = 0;
+  if (!in.bad()) {
+    in.read(out, static_cast<std::streamsize>(size));
+    got = static_cast<std::size_t>(in.gcount());
+  }
+  if (in.good()) return 0;
+  if (const auto* fd = dynamic_cast<const FdInputBuffer*>(in.rdbuf())) return fd->Error();
+  return in.bad() ? EIO : 0;
+}
+
+int StreamWriteError(const std::ostream& out) {
+  if (!out.bad() && !out.fail()) return 0;
+  if (const auto* fd = dynamic_cast<const FdOutputBuffer*>(out.rdbuf()); fd != nullptr && fd->Error() != 0)
+    return fd->Error();
+  return EIO;
+}
+
+}  // namespace zarn
