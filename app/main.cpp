@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Program.h"
+#include "base/FdReadBuffer.h"
 #include "cli/CliMain.h"
 #include "output/PrintJob.h"
 #include "output/Printer.h"
@@ -35,7 +36,11 @@ int main(int argc, char** argv) {
   if (!options.rest.empty()) {
     // A command after the options: the command-line front end, no screen.
     std::ios::sync_with_stdio(false);
-    const zarn::CliStreams streams{std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
+    // Standard input through a buffer that can tell when no more bytes are
+    // ready, so that batch answers each row that comes down a pipe at once.
+    zarn::FdReadBuffer stdinBuffer(STDIN_FILENO);
+    std::istream in(&stdinBuffer);
+    const zarn::CliStreams streams{in, std::cout, std::cerr, isatty(STDERR_FILENO) == 1};
     return zarn::RunCommandLine(options.rest, zarn::FindDataDirectory(options.dataDir, argv[0]), streams);
   }
 

@@ -19,6 +19,8 @@ void BatchChunk::Clear() {
 bool ReadBatchChunk(CsvReader& reader, BatchChunk& chunk) {
   chunk.Clear();
   while (chunk.records.size() < kBatchChunkRecords && chunk.fields.text.size() < kBatchChunkBytes) {
+    // The records read go out before the input is waited for.
+    if (!chunk.records.empty() && !reader.Ready()) break;
     BatchChunk::Record record;
     record.firstField = static_cast<std::uint32_t>(chunk.fields.size());
     const CsvReader::Status status = reader.NextInto(chunk.fields);

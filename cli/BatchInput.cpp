@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/ByteScan.h"
+#include "base/ReadyInput.h"
 
 namespace zarn {
 
@@ -12,26 +13,39 @@ BatchInput::BatchInput(std::istream& in, const CsvReader& header, std::size_t pi
       pieceBytes_(std::max<std::size_t>(pieceBytes, 1)),
       pending_(header.Unread()),
       line_(header.NextLine()),
-      offset_(header.BytesRead()) {}
+      offset_(header.BytesRead()),
+      atStart_(header.BytesRead() == 0) {}
 
 void BatchInput::Fill() {
   while (!ended_ && pending_.size() < pieceBytes_) {
+    // Whole lines in hand go out before the input is waited for.
+    if (!InputReady(in_) && pending_.find('\n') != std::string::npos) return;
     const std::size_t had = pending_.size();
     pending_.resize(had + pieceBytes_);
-    std::size_t got = 0;
-    if (in_) {
-      in_.read(pending_.data() + had, static_cast<std::streamsize>(pieceBytes_));
-      got = static_cast<std::size_t>(in_.gcount());
-    }
+    const std::size_t got = ReadReady(in_, pending_.data() + had, pieceBytes_);
     pending_.resize(had + got);
     if (got == 0) ended_ = true;
   }
+}
+
+bool BatchInput::Ready() const {
+  if (records_) return records_->Ready();
+  return ended_ || pending_.find('\n') != std::string::npos || InputReady(in_);
 }
 
 bool BatchInput::Next(BatchChunk& chunk) {
   if (records_) return ReadBatchChunk(*records_, chunk);
   chunk.Clear();
   Fill();
+  if (atStart_) {
+    // Input without a header line may still begin with a byte order mark.
+    atStart_ = false;
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (std::string_view(pending_).starts_with(kMark)) {
+      pending_.erase(0, kMark.size());
+      offset_ += kMark.size();
+    }
+  }
   if (pending_.empty()) return false;
   // Whole lines, or what is left at the end of the input.
   std::size_t cut = pending_.size();

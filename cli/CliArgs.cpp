@@ -73,6 +73,10 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions) {
     } else if (name == "jobs") {
       args.jobs = value;
     } else if (name == "columns") {
+      if (value.empty()) {
+        args.error = "option --columns needs field names";
+        return args;
+      }
       args.columns = value;
     } else if (name == "data") {
       if (value.empty()) {
