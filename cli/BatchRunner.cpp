@@ -18,8 +18,12 @@ void BatchRunner::Run(const BatchPlan& plan, BatchChunk& chunk) {
 bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string* readError,
                             const CsvFields& fields, std::size_t first, std::size_t count,
                             BatchChunk& chunk) {
-  const auto leaveOut = [&](std::string why) {
-    if (plan.keepRefused) AppendRefused(plan, line, readError, fields, first, count, why, chunk);
+  // The reason in the error column is the message's, but the same whether
+  // the header or --columns named the columns, so that the pieces of a file
+  // give what the whole file gives.
+  const auto leaveOut = [&](std::string why, std::string_view column = {}) {
+    if (plan.keepRefused)
+      AppendRefused(plan, line, readError, fields, first, count, column.empty() ? why : column, chunk);
     chunk.messages.push_back({kExitNoResult, "line " + std::to_string(line) + ": " + std::move(why)});
     chunk.worst = std::max(chunk.worst, kExitNoResult);
     return true;
@@ -27,8 +31,10 @@ bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string*
   if (readError != nullptr) return leaveOut(*readError);
   const std::size_t columns = plan.columns.size();
   if (count != columns) {
-    return leaveOut(std::to_string(count) + (count == 1 ? " field" : " fields") +
-                    (plan.headerless ? ", --columns names " : ", the header has ") + std::to_string(columns));
+    const std::string fieldCount = std::to_string(count) + (count == 1 ? " field" : " fields");
+    return leaveOut(
+        fieldCount + (plan.headerless ? ", --columns names " : ", the header has ") + std::to_string(columns),
+        fieldCount + ", " + std::to_string(columns) + " expected");
   }
   for (std::size_t c = 0; c < columns; ++c) {
     const ScreenField& field = plan.columns[c];

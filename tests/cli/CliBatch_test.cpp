@@ -195,8 +195,8 @@ TEST(CliBatch, HeaderlessInputAndRefusedRowsKept) {
        {"batch", "NV", "--keep-refused"},
        "year-of-birth,social-security-number\n1955,234-56-7890\n1955\n55,1,2\n19x5,\"9,9\"\n"
        "1955,\xE4\xB8\xAD\n\"1955\n",
-       nvHeader + ",error\n234-56-7890,1955,306913578155,\n,1955,,\"1 field, the header has 2\"\n"
-                  "1,55,,\"3 fields, the header has 2\"\n"
+       nvHeader + ",error\n234-56-7890,1955,306913578155,\n,1955,,\"1 field, 2 expected\"\n"
+                  "1,55,,\"3 fields, 2 expected\"\n"
                   "\"9,9\",19x5,INVALID SSN,\n"
                   "\xE4\xB8\xAD,1955,,social-security-number: character U+4E2D '\xE4\xB8\xAD' is not in code "
                   "page 437\n"
