@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -11,10 +12,12 @@
 #include "app/CommandLine.h"
 #include "app/Program.h"
 #include "base/FdReadBuffer.h"
+#include "base/ProgramPlaces.h"
 #include "cli/CliMain.h"
 #include "output/PrintJob.h"
 #include "output/Printer.h"
 #include "winsys/core/Application.h"
+#include "winsys/platform/PathName.h"
 #include "winsys/platform/TerminalBackend.h"
 
 int main(int argc, char** argv) {
@@ -45,11 +48,14 @@ int main(int argc, char** argv) {
   }
 
   const std::string dataDir = zarn::FindDataDirectory(options.dataDir, argv[0]);
+  const std::string startDirectory = winsys::CurrentDirectory();
   if (::chdir(dataDir.c_str()) != 0) {
     std::cerr << "zarn: cannot work in the data directory '" << dataDir << "': " << std::strerror(errno)
               << "\n";
     return 1;
   }
+  zarn::Places() = zarn::ChoosePlaces(!options.dataDir.empty(), ::access(".", W_OK) == 0, startDirectory,
+                                      std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   zarn::PrinterTarget = options.printer.empty() ? zarn::DefaultPrinterTarget() : options.printer;
 
   int exitCode = 0;

@@ -5,6 +5,7 @@
 #include "app/StartupHooks.h"
 #include "base/ErrorText.h"
 #include "base/HelpStack.h"
+#include "base/ProgramPlaces.h"
 #include "display/ColorElements.h"
 #include "display/DrawWallpaper.h"
 #include "display/Palette.h"
@@ -167,8 +168,9 @@ void ChooseWallpaper(int index) {
 // The OK steps without the closing: gives true when the file was written.
 bool SaveSettings() {
   const DisplaySettings settings{Screen().Values(), static_cast<int16_t>(cboWallpaper().ListIndex())};
-  const std::string name(kSettingsFileName);
-  const int err = SaveSettingsFile(name, settings);
+  const std::string& name = Places().settingsFile;
+  int err = CreateParentDirectories(name);
+  if (err == 0) err = SaveSettingsFile(name, settings);
   if (err == 0) {
     SettingsChanged = 0;
     return true;
@@ -210,7 +212,9 @@ void DefaultClick() {
 
 // Applies the settings file; false when it could not be read or applied.
 bool ApplySettingsFile() {
-  const std::optional<DisplaySettings> read = ReadSettingsFile(std::string(kSettingsFileName));
+  // The user's own settings, else those beside the data files.
+  std::optional<DisplaySettings> read = ReadSettingsFile(Places().settingsFile);
+  if (!read && !Places().settingsFallback.empty()) read = ReadSettingsFile(Places().settingsFallback);
   if (!read) return false;
   try {
     ApplyScreenValues(read->screen);
