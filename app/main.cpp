@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
 
   int exitCode = 0;
   try {
-    winsys::TerminalBackend terminal;
+    winsys::TerminalOptions terminalOptions;
+    terminalOptions.colours = options.colours;
+    winsys::TerminalBackend terminal(terminalOptions);
     winsys::Application app(terminal, options.rows);
     try {
       zarn::StartProgram(app);
