@@ -10,7 +10,7 @@
 
 namespace zarn {
 
-int16_t NextLetterNumber = 0;
+thread_local int16_t NextLetterNumber = 0;
 
 namespace {
 

@@ -18,8 +18,9 @@ inline constexpr std::size_t kNameListMaxLineLength = 32767;
 
 // The alphabet position (1 to 26) of the letter that follows the matched entry
 // in the name of the last successful lookup, or 0. Kept between lookups: an
-// empty middle name takes the value left by the first-name lookup.
-extern int16_t NextLetterNumber;
+// empty middle name takes the value left by the first-name lookup. One per
+// thread: batch runs compute steps on several threads at once.
+extern thread_local int16_t NextLetterNumber;
 
 // The name's number: a built-in whole name first, else the line number of the
 // highest entry (999 down to 27) that the name begins with, else 0. Reads the

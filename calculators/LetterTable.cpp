@@ -2,7 +2,7 @@
 
 namespace zarn {
 
-std::vector<std::string> LetterTable;
+thread_local std::vector<std::string> LetterTable;
 
 void FillLetterTable() {
   std::vector<std::string> table;

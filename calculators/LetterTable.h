@@ -7,7 +7,8 @@
 
 namespace zarn {
 
-extern std::vector<std::string> LetterTable;
+// One per thread: batch runs compute steps on several threads at once.
+extern thread_local std::vector<std::string> LetterTable;
 
 void FillLetterTable();
 void ReleaseLetterTable();

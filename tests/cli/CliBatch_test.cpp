@@ -364,6 +364,24 @@ TEST(CliBatch, KeptRefusedRowsPairWithTheInput) {
   }
 }
 
+// The name-list calculators look names up through tables of their own on
+// each thread: many threads at once give what one gives.
+TEST(CliBatch, NameListCalculatorsOnSeveralThreadsGiveWhatOneGives) {
+  const char* const names[] = {"JOHN", "MARY", "ROBERT", "PATRICIA", "JAMES", "LINDA", "ZYX", ""};
+  std::string input = "last-name,first-name,middle-name,date-of-birth\n";
+  for (int i = 0; i < 30000; ++i) {
+    input += std::string("SMITH,") + names[i % 8] + "," + names[(i / 8) % 8] + ",07/" +
+             std::to_string(10 + i % 18) + "/60\n";
+  }
+  for (const char* entry : {"MD", "MI", "MN"}) {
+    const testing::CliRun one = RunCli({"batch", entry, "--jobs", "1"}, input);
+    ASSERT_GT(one.out.size(), 30000u * 10) << entry;
+    const testing::CliRun many = RunCli({"batch", entry, "--jobs", "6"}, input);
+    EXPECT_EQ(many.status, one.status) << entry;
+    EXPECT_TRUE(many.out == one.out) << entry;
+  }
+}
+
 TEST(CliBatch, OutputThatCannotBeWrittenEndsTheRun) {
   // An output stream without a buffer fails every write: the run stops
   // after the first piece instead of reading all of its input.
