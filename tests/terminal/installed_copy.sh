@@ -17,7 +17,14 @@ if [ "$(id -u)" = 0 ]; then
 fi
 
 PREFIX=$WORK/prefix
-cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null || fail "cmake --install failed"
+# The install lists its files in the build tree, where make uninstall looks
+# for what the user installed: that list is put back as it was.
+MANIFEST=$BUILD_DIR/install_manifest.txt
+[ -f "$MANIFEST" ] && cp -p "$MANIFEST" "$WORK/manifest"
+cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null
+installed=$?
+if [ -f "$WORK/manifest" ]; then cp -p "$WORK/manifest" "$MANIFEST"; else rm -f "$MANIFEST"; fi
+[ "$installed" = 0 ] || fail "cmake --install failed"
 SHARE=$PREFIX/share/zarn
 [ -f "$SHARE/ZARN.HLP" ] || fail "no data files in $SHARE"
 chmod 755 "$WORK"
