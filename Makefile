@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all run test install bench clean
+.PHONY: all run test install uninstall bench clean
 
 all: $(BUILD)/zarn
 
@@ -27,6 +27,14 @@ bench: $(BUILD)/Makefile
 
 install: $(BUILD)/zarn
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX),)
+
+# Removes what the last make install put in place (CMake lists it in the
+# build tree's install_manifest.txt), and the program's data directory once
+# it is empty.
+uninstall:
+	@test -f $(BUILD)/install_manifest.txt || { echo "make uninstall: no $(BUILD)/install_manifest.txt; run make install first" >&2; exit 1; }
+	@while IFS= read -r file || [ -n "$$file" ]; do echo "rm $$file"; rm -f "$$file"; done < $(BUILD)/install_manifest.txt
+	@sed -n 's#/[^/]*$$##p' $(BUILD)/install_manifest.txt | grep '/zarn$$' | sort -u | while IFS= read -r dir; do rmdir "$$dir" 2>/dev/null && echo "rmdir $$dir"; done; true
 
 clean:
 	rm -rf $(BUILD)

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 
 #include "base/DosFile.h"
 
@@ -36,10 +37,23 @@ bool HoldsProgramFiles(const std::string& dir) {
   return false;
 }
 
+// The real path of a file or directory; empty when it does not exist.
+std::string RealPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : std::string();
+}
+
+// Whether the program file lies inside the directory (both real paths).
+bool Inside(const std::string& file, const std::string& dir) {
+  return !file.empty() && !dir.empty() && file.size() > dir.size() && file.compare(0, dir.size(), dir) == 0 &&
+         file[dir.size()] == '/';
+}
+
 }  // namespace
 
 std::string UsageLine() {
-  return "usage: zarn [--data DIR] [--rows 25|43|50] [--printer TARGET] [--help] [--version]";
+  return "usage: zarn [--data DIR] [--rows 25|43|50] [--printer TARGET] [--colors 8|16|256] [--help] "
+         "[--version]";
 }
 
 std::string HelpText() {
@@ -55,8 +69,10 @@ std::string HelpText() {
          "                    appended to, or |command to pipe each job to a command\n"
          "                    (default: $ZARN_PRINTER, else '|lp -o raw' when lp is\n"
          "                    installed, else /dev/lp0)\n"
-         "  --help            show this text\n"
-         "  --version         show the version\n"
+         "  --colors N        colours of the terminal: 8, 16 (its own palette) or 256\n"
+         "                    (the PC's palette); default: what TERM and COLORTERM say\n"
+         "  --help, -h        show this text\n"
+         "  --version, -V     show the version\n"
          "\n"
          "Commands (the same computations without the screen; see zarn(1)):\n"
          "  zarn list                      the 68 entries with their codes and kinds\n"
@@ -76,7 +92,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.rest.push_back(arg);
     } else if (arg == "--help" || arg == "-h") {
       o.help = true;
-    } else if (arg == "--version") {
+    } else if (arg == "--version" || arg == "-V") {
       o.version = true;
     } else if (IsOption(arg, "--data")) {
       if (!TakeValue(args, i, "--data", value, result.error)) return result;
@@ -91,6 +107,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         o.rows = std::stoi(value);
       } else {
         result.error = "bad value for --rows: '" + value + "' (25, 43 or 50)";
+        return result;
+      }
+    } else if (IsOption(arg, "--colors")) {
+      if (!TakeValue(args, i, "--colors", value, result.error)) return result;
+      if (value == "8" || value == "16" || value == "256") {
+        o.colours = std::stoi(value);
+      } else {
+        result.error = "bad value for --colors: '" + value + "' (8, 16 or 256)";
         return result;
       }
     } else if (IsOption(arg, "--printer")) {
@@ -121,6 +145,11 @@ std::string FindDataDirectory(const std::string& given, const std::string& argv0
   if (slash != std::string::npos) {
     const std::string beside = self.substr(0, slash) + "/../share/zarn";
     if (HoldsProgramFiles(beside)) return beside;
+  }
+  // A program that still lives in the build tree it was built in uses the
+  // data files of the source tree it was built from; a copy elsewhere does not.
+  if (Inside(RealPath(self), RealPath(ZARN_BUILD_TREE)) && HoldsProgramFiles(ZARN_SOURCE_DATA)) {
+    return ZARN_SOURCE_DATA;
   }
   return ZARN_DATADIR;
 }

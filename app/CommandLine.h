@@ -1,5 +1,5 @@
 // The full-screen program's command line: zarn [--data DIR] [--rows 25|43|50]
-// [--printer TARGET], with --help and --version.
+// [--printer TARGET] [--colors 8|16|256], with --help (-h) and --version (-V).
 #pragma once
 
 #include <optional>
@@ -9,9 +9,10 @@
 namespace zarn {
 
 struct Options {
-  std::string dataDir;   // empty: find it (see FindDataDirectory)
-  int rows = 25;         // the text mode: 25, 43 or 50 rows of 80 columns
-  std::string printer;   // empty: ZARN_PRINTER or the default target
+  std::string dataDir;  // empty: find it (see FindDataDirectory)
+  int rows = 25;        // the text mode: 25, 43 or 50 rows of 80 columns
+  std::string printer;  // empty: ZARN_PRINTER or the default target
+  int colours = 0;      // --colors 8, 16 or 256; 0: as the terminal says
   bool help = false;
   bool version = false;
   std::vector<std::string> rest;  // words after the options, for the command-line mode
@@ -29,7 +30,8 @@ std::string HelpText();
 
 // The directory the program works in: --data when given; else the current
 // directory when it holds the program's files; else the installed data
-// directory (next to the binary first, then the configured one).
+// directory next to the binary; else, for a binary still in its build tree,
+// the source tree's data/; else the configured data directory.
 std::string FindDataDirectory(const std::string& given, const std::string& argv0);
 
 }  // namespace zarn

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -14,9 +15,11 @@
 #include "app/Program.h"
 #include "base/ErrorText.h"
 #include "base/FdStream.h"
+#include "base/ProgramPlaces.h"
 #include "cli/CliMain.h"
 #include "output/PrintJob.h"
 #include "winsys/core/Application.h"
+#include "winsys/platform/PathName.h"
 #include "winsys/platform/TerminalBackend.h"
 #include "winsys/platform/TerminalGuard.h"
 
@@ -66,6 +69,8 @@ int main(int argc, char** argv) {
     // Standard input and output go through buffers that keep the error of a
     // failed read or write, for the message that names it.
     std::ios::sync_with_stdio(false);
+    // Standard input can also tell when no more bytes are ready, so that
+    // batch answers each row that comes down a pipe at once.
     zarn::FdInputBuffer inBuffer(STDIN_FILENO);
     zarn::FdOutputBuffer outBuffer(STDOUT_FILENO);
     std::istream in(&inBuffer);
@@ -75,17 +80,22 @@ int main(int argc, char** argv) {
   }
 
   const std::string dataDir = zarn::FindDataDirectory(options.dataDir, argv[0]);
+  const std::string startDirectory = winsys::CurrentDirectory();
   if (::chdir(dataDir.c_str()) != 0) {
     std::cerr << "zarn: cannot work in the data directory '" << dataDir << "': " << std::strerror(errno)
               << "\n";
     return 1;
   }
+  zarn::Places() = zarn::ChoosePlaces(!options.dataDir.empty(), ::access(".", W_OK) == 0, startDirectory,
+                                      std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   const std::string printerTarget = options.printer.empty() ? zarn::DefaultPrinterTarget() : options.printer;
 
   int exitCode = 0;
   int endSignal = 0;
   try {
-    winsys::TerminalBackend terminal;
+    winsys::TerminalOptions terminalOptions;
+    terminalOptions.colours = options.colours;
+    winsys::TerminalBackend terminal(terminalOptions);
     winsys::Application app(terminal, options.rows);
     try {
       zarn::Program program(app);

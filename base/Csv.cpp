@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/ByteScan.h"
-#include "base/FdStream.h"
+#include "base/ReadyInput.h"
 
 namespace zarn {
 namespace {
@@ -34,10 +34,13 @@ bool CsvReader::Fill() {
   pos_ = 0;
   end_ = 0;
   if (readError_ != 0) return false;
-  // Bytes read before an error are taken; the error ends the input after them.
-  readError_ = ReadStream(in_, buffer_.data(), buffer_.size(), end_);
+  // What is ready: a record that arrives down a pipe is read at once. Bytes
+  // read before an error are taken; the error ends the input after them.
+  readError_ = ReadReady(in_, buffer_.data(), buffer_.size(), end_);
   return end_ > 0;
 }
+
+bool CsvReader::Ready() const { return pos_ < end_ || InputReady(in_); }
 
 inline int CsvReader::Get() {
   if (pos_ == end_ && !Fill()) return kEnd;
@@ -106,11 +109,18 @@ CsvReader::Status CsvReader::Next() {
 CsvReader::Status CsvReader::NextInto(CsvFields& into) {
   if (!started_) {
     started_ = true;
-    // A byte order mark is no part of the first field. The first read fills
-    // the buffer (or takes the whole input), so the mark is in it when present.
-    if (Peek() != kEnd && end_ - pos_ >= 3 && buffer_[pos_] == '\xEF' && buffer_[pos_ + 1] == '\xBB' &&
-        buffer_[pos_ + 2] == '\xBF') {
-      pos_ += 3;
+    // A byte order mark is no part of the first field. The first read
+    // holds the mark when present; one that arrives in smaller pieces is
+    // read on until it is whole.
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (Peek() != kEnd) {
+      while (end_ < kMark.size() && std::string_view(buffer_.data(), end_) == kMark.substr(0, end_)) {
+        std::size_t got = 0;
+        readError_ = ReadReady(in_, buffer_.data() + end_, buffer_.size() - end_, got);
+        if (got == 0) break;
+        end_ += got;
+      }
+      if (std::string_view(buffer_.data() + pos_, end_ - pos_).starts_with(kMark)) pos_ += kMark.size();
     }
   }
   const std::size_t textBefore = into.text.size();

@@ -19,7 +19,8 @@ namespace zarn {
 // a longer one is reported and skipped.
 inline constexpr std::size_t kCsvMaxRecordBytes = 1 << 20;
 
-// How much of the input the reader takes in one read.
+// How much of the input the reader takes in one read at most; a read takes
+// what is ready, waiting only for its first byte.
 inline constexpr std::size_t kCsvBufferBytes = 1 << 18;
 
 // The fields of one or more records, one after another in one text: fewer
@@ -79,6 +80,9 @@ class CsvReader {
   // next record begins on: where another reader can go on.
   std::string_view Unread() const { return {buffer_.data() + pos_, end_ - pos_}; }
   long NextLine() const { return line_; }
+  // False when the reader holds no unread bytes and the input has none ready:
+  // the next record would wait for more input.
+  bool Ready() const;
 
  private:
   int Get();

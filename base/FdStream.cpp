@@ -1,13 +1,25 @@
 #include "base/FdStream.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace zarn {
 
-FdInputBuffer::FdInputBuffer(int fd, bool owned) : fd_(fd), owned_(owned) {}
+FdInputBuffer::FdInputBuffer(int fd, bool owned, std::size_t bufferBytes)
+    : fd_(fd), owned_(owned), buffer_(std::max<std::size_t>(bufferBytes, 1)) {
+#ifdef F_SETPIPE_SZ
+  // A pipe that holds more lets a fast writer keep bytes ready, so that
+  // pieces are not cut short where the reader merely caught up with it.
+  // Other descriptors refuse it, which changes nothing.
+  ::fcntl(fd_, F_SETPIPE_SZ, 1 << 20);
+#endif
+}
 
 FdInputBuffer::~FdInputBuffer() {
   if (owned_ && fd_ >= 0) ::close(fd_);
@@ -30,17 +42,19 @@ std::size_t FdInputBuffer::ReadOnce(char* out, std::size_t size) {
 
 FdInputBuffer::int_type FdInputBuffer::underflow() {
   if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  if (ReadOnce(&one_, 1) == 0) return traits_type::eof();
-  setg(&one_, &one_, &one_ + 1);
-  return traits_type::to_int_type(one_);
+  const std::size_t n = ReadOnce(buffer_.data(), buffer_.size());
+  if (n == 0) return traits_type::eof();
+  setg(buffer_.data(), buffer_.data(), buffer_.data() + n);
+  return traits_type::to_int_type(*gptr());
 }
 
 std::streamsize FdInputBuffer::xsgetn(char* out, std::streamsize size) {
   std::size_t done = 0;
   const auto want = static_cast<std::size_t>(size);
   if (gptr() < egptr() && want > 0) {
-    out[done++] = *gptr();
-    gbump(1);
+    done = std::min(want, static_cast<std::size_t>(egptr() - gptr()));
+    std::memcpy(out, gptr(), done);
+    gbump(static_cast<int>(done));
   }
   while (done < want) {
     const std::size_t n = ReadOnce(out + done, want - done);
@@ -48,6 +62,14 @@ std::streamsize FdInputBuffer::xsgetn(char* out, std::streamsize size) {
     done += n;
   }
   return static_cast<std::streamsize>(done);
+}
+
+std::streamsize FdInputBuffer::showmanyc() {
+  if (ended_ || error_ != 0) return -1;
+  int count = 0;
+  if (::ioctl(fd_, FIONREAD, &count) == 0 && count > 0) return count;
+  pollfd ready{fd_, POLLIN, 0};
+  return ::poll(&ready, 1, 0) > 0 ? 1 : 0;
 }
 
 FdOutputBuffer::FdOutputBuffer(int fd, std::size_t bufferBytes)
@@ -110,6 +132,12 @@ int ReadStream(std::istream& in, char* out, std::size_t size, std::size_t& got) 
   }
   if (in.good()) return 0;
   if (const auto* fd = dynamic_cast<const FdInputBuffer*>(in.rdbuf())) return fd->Error();
+  return in.bad() ? EIO : 0;
+}
+
+int StreamReadError(const std::istream& in) {
+  if (const auto* fd = dynamic_cast<const FdInputBuffer*>(in.rdbuf()); fd != nullptr && fd->Error() != 0)
+    return fd->Error();
   return in.bad() ? EIO : 0;
 }
 

@@ -13,12 +13,15 @@
 
 namespace zarn {
 
-// Input from a descriptor; each read of the stream is as many read() calls
-// as it takes to fill it, up to the end of the input or the first error.
+// Input from a descriptor. A refill of the buffer is one read() of what the
+// descriptor has, so that the bytes of a pipe are handed on as they arrive;
+// a read of the stream for more than the buffer holds is as many read()
+// calls as it takes, up to the end of the input or the first error. It can
+// tell how many bytes are ready without waiting (in_avail()).
 class FdInputBuffer : public std::streambuf {
  public:
   // With `owned`, the descriptor is closed with the buffer.
-  explicit FdInputBuffer(int fd, bool owned = false);
+  explicit FdInputBuffer(int fd, bool owned = false, std::size_t bufferBytes = 1 << 16);
   ~FdInputBuffer() override;
   FdInputBuffer(const FdInputBuffer&) = delete;
   FdInputBuffer& operator=(const FdInputBuffer&) = delete;
@@ -29,6 +32,10 @@ class FdInputBuffer : public std::streambuf {
  protected:
   int_type underflow() override;
   std::streamsize xsgetn(char* out, std::streamsize size) override;
+  // Bytes ready on the descriptor: as FIONREAD counts them, 1 when it does
+  // not count but a read would not wait (it may find the end), 0 when a read
+  // would wait, -1 after the end or an error.
+  std::streamsize showmanyc() override;
 
  private:
   // One read() into out, trying again when a signal interrupts; the count,
@@ -39,7 +46,7 @@ class FdInputBuffer : public std::streambuf {
   bool owned_;
   int error_ = 0;
   bool ended_ = false;
-  char one_ = 0;  // the get area of underflow
+  std::vector<char> buffer_;  // the get area of underflow
 };
 
 // Output to a descriptor through a buffer of its own.
@@ -74,6 +81,11 @@ class FdOutputBuffer : public std::streambuf {
 // bytes read before it are in `got`); a stream that is not over a
 // descriptor and went bad gives EIO.
 int ReadStream(std::istream& in, char* out, std::size_t size, std::size_t& got);
+
+// Why reading the stream stopped short: the errno value its descriptor gave,
+// EIO for another kind of stream that went bad; 0 while it is good or at its
+// end.
+int StreamReadError(const std::istream& in);
 
 // Why a stream that went bad could not be written: the errno value its
 // descriptor gave, EIO for another kind of stream; 0 while it is good.

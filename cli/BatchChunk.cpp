@@ -40,6 +40,8 @@ void BatchChunk::Clear() {
 bool ReadBatchChunk(CsvReader& reader, BatchChunk& chunk) {
   chunk.Clear();
   while (chunk.records.size() < kBatchChunkRecords && FieldBytes(chunk.fields) < kBatchChunkBytes) {
+    // The records read go out before the input is waited for.
+    if (!chunk.records.empty() && !reader.Ready()) break;
     BatchChunk::Record record;
     record.firstField = static_cast<std::uint32_t>(chunk.fields.size());
     const CsvReader::Status status = reader.NextInto(chunk.fields);

@@ -80,8 +80,9 @@ void VisitRecords(const BatchChunk& chunk, Visit visit) {
 inline constexpr std::size_t kBatchChunkRecords = 2048;
 inline constexpr std::size_t kBatchChunkBytes = 1 << 17;
 
-// Clears the piece and reads the next records into it. False when the input
-// had ended (the piece is then empty).
+// Clears the piece and reads the next records into it, stopping early where
+// the next record would wait for input. False when the input had ended (the
+// piece is then empty).
 bool ReadBatchChunk(CsvReader& reader, BatchChunk& chunk);
 
 }  // namespace zarn

@@ -1,5 +1,6 @@
-// zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [FILE]: one compute
-// step per CSV row, the header naming the fields.
+// zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--columns NAME,...]
+// [--no-header] [--keep-refused] [FILE]: one compute step per CSV row, the
+// header line (or --columns) naming the fields.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -107,32 +108,51 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     plan.enterField = field->index;
   }
 
+  plan.keepRefused = args.keepRefused;
+
+  // Which field each column fills: named by the header line, or by
+  // --columns for input that has none.
+  const bool headerless = !args.columns.empty();
+  plan.headerless = headerless;
+  const std::string namedBy = headerless ? "--columns" : "the header";
+  std::vector<std::string> names;
   CsvReader reader(in);
-  CsvReader::Status status = reader.Next();
-  if (status == CsvReader::Status::End && reader.ReadError() != 0) return readFailed(reader.ReadError());
-  if (status == CsvReader::Status::End) return kExitResult;  // nothing to do, not even a header
-  if (status == CsvReader::Status::Error) {
-    return Fail(context, kExitUsage, "line " + std::to_string(reader.Line()) + ": " + reader.ErrorText());
+  if (headerless) {
+    for (std::size_t start = 0;;) {
+      const std::size_t comma = args.columns.find(',', start);
+      names.push_back(args.columns.substr(start, comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  } else {
+    const CsvReader::Status status = reader.Next();
+    if (status == CsvReader::Status::End && reader.ReadError() != 0) return readFailed(reader.ReadError());
+    if (status == CsvReader::Status::End) return kExitResult;  // nothing to do, not even a header
+    if (status == CsvReader::Status::Error) {
+      return Fail(context, kExitUsage, "line " + std::to_string(reader.Line()) + ": " + reader.ErrorText());
+    }
+    for (std::size_t c = 0; c < reader.FieldCount(); ++c) names.emplace_back(reader.Field(c));
   }
-  // The header: which field each column fills.
-  for (std::size_t c = 0; c < reader.FieldCount(); ++c) {
-    const std::string name(reader.Field(c));
+  for (const std::string& name : names) {
     const ScreenField* field = screen.FindField(name);
     if (field == nullptr) {
       return Fail(context, kExitUsage,
-                  "the header names '" + name + "', which is no field of " + entry->text +
+                  namedBy + " names '" + name + "', which is no field of " + entry->text +
                       " (see zarn batch " + EntryCode(*entry) + " --help)");
     }
     const auto same = [field](const ScreenField& column) { return column.index == field->index; };
     if (std::any_of(plan.columns.begin(), plan.columns.end(), same)) {
-      return Fail(context, kExitUsage, "the header names " + field->name + " twice");
+      return Fail(context, kExitUsage, namedBy + " names " + field->name + " twice");
     }
     plan.columns.push_back(*field);
   }
 
   BatchProgress progress(context.err, context.errIsTerminal ? fileBytes : 0);
   std::string header;
-  if (!plan.json) AppendCsvHeader(header, screen);
+  if (!plan.json && !args.noHeader) {
+    AppendCsvHeader(header, screen);
+    if (plan.keepRefused) AppendErrorColumn(header, "error", false);
+  }
   context.out << header;
   int worst = kExitResult;
   long rows = 0;
@@ -160,12 +180,19 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   // The first piece runs here, and so does every piece with --jobs 1.
   // Otherwise input that goes on past the first piece is run on worker
   // threads, each with a screen of its own, as many pieces in flight as
-  // keep them busy.
+  // keep them busy. Whenever the input has no more bytes ready, what has
+  // been read is run and written out, and the output flushed, before the
+  // input is waited for: a row that comes down a pipe is answered at once.
+  const auto flushBeforeWaiting = [&] {
+    if (!input.Ready()) context.out.flush();
+  };
   auto chunk = std::make_unique<BatchChunk>();
+  flushBeforeWaiting();
   if (!input.Next(*chunk)) return finish(nullptr);
   do {
     first->Run(plan, *chunk);
     if (!writeOut(*chunk)) return finish(chunk.get());
+    flushBeforeWaiting();
     if (!input.Next(*chunk)) return finish(nullptr);
   } while (jobs == 1);
 
@@ -180,7 +207,8 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   std::vector<std::unique_ptr<BatchChunk>> spare;
   BatchWorkers workers(std::move(runners), plan);
   const std::size_t maxInFlight = static_cast<std::size_t>(jobs) + 2;
-  bool more = true;
+  bool more = true;      // `chunk` holds a piece to submit
+  bool waiting = false;  // the input had no more ready: read on once the pieces in flight are out
   while (more || !inFlight.empty()) {
     if (more) {
       workers.Submit(*chunk);
@@ -191,13 +219,19 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
         chunk = std::move(spare.back());
         spare.pop_back();
       }
-      more = input.Next(*chunk);
+      waiting = !input.Ready();
+      more = !waiting && input.Next(*chunk);
       if (more && inFlight.size() < maxInFlight) continue;
     }
     workers.Wait(*inFlight.front());
     if (!writeOut(*inFlight.front())) return finish(inFlight.front().get());
     spare.push_back(std::move(inFlight.front()));
     inFlight.pop_front();
+    if (waiting && inFlight.empty()) {
+      context.out.flush();
+      waiting = false;
+      more = input.Next(*chunk);
+    }
   }
   return finish(nullptr);
 }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/ByteScan.h"
-#include "base/FdStream.h"
+#include "base/ReadyInput.h"
 
 namespace zarn {
 
@@ -15,23 +15,40 @@ BatchInput::BatchInput(std::istream& in, const CsvReader& header, std::size_t pi
       line_(header.NextLine()),
       offset_(header.BytesRead()),
       ended_(header.ReadError() != 0),
-      error_(header.ReadError()) {}
+      error_(header.ReadError()),
+      atStart_(header.BytesRead() == 0) {}
 
 void BatchInput::Fill() {
   while (!ended_ && pending_.size() < pieceBytes_) {
+    // Whole lines in hand go out before the input is waited for.
+    if (!InputReady(in_) && pending_.find('\n') != std::string::npos) return;
     const std::size_t had = pending_.size();
     pending_.resize(had + pieceBytes_);
     std::size_t got = 0;
-    error_ = ReadStream(in_, pending_.data() + had, pieceBytes_, got);
+    error_ = ReadReady(in_, pending_.data() + had, pieceBytes_, got);
     pending_.resize(had + got);
     if (got == 0 || error_ != 0) ended_ = true;
   }
+}
+
+bool BatchInput::Ready() const {
+  if (records_) return records_->Ready();
+  return ended_ || pending_.find('\n') != std::string::npos || InputReady(in_);
 }
 
 bool BatchInput::Next(BatchChunk& chunk) {
   if (records_) return ReadBatchChunk(*records_, chunk);
   chunk.Clear();
   Fill();
+  if (atStart_) {
+    // Input without a header line may still begin with a byte order mark.
+    atStart_ = false;
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (std::string_view(pending_).starts_with(kMark)) {
+      pending_.erase(0, kMark.size());
+      offset_ += kMark.size();
+    }
+  }
   if (pending_.empty()) return false;
   // Whole lines, or what is left at the end of the input. After a read
   // error only whole lines (a carriage return ends one there, as no line

@@ -26,13 +26,21 @@ inline constexpr std::size_t kBatchPieceLines = 4096;
 class BatchInput {
  public:
   // Goes on where the reader of the header stopped: its unread bytes, then
-  // the rest of `in`, in pieces of about pieceBytes.
+  // the rest of `in`, in pieces of about pieceBytes. A reader that has read
+  // nothing (input without a header line) starts the input, byte order mark
+  // and all.
   BatchInput(std::istream& in, const CsvReader& header, std::size_t pieceBytes = kBatchPieceBytes);
 
   // Clears the piece and fills it with the next input; false at the end.
+  // A piece is cut short where the input has no more bytes ready, so that
+  // lines that come down a pipe one by one are run one by one.
   bool Next(BatchChunk& chunk);
   // 0, or the errno value of the read that ended the input.
   int ReadError() const;
+
+  // False when the next piece would wait for input that has not come yet:
+  // what has been run should be written out first.
+  bool Ready() const;
 
  private:
   // Reads from the input until pending_ holds a piece or the input ends.
@@ -45,6 +53,7 @@ class BatchInput {
   std::uint64_t offset_;                // the offset of pending_ in the input
   bool ended_ = false;                  // the input has no more
   int error_ = 0;                       // why, when a read failed
+  bool atStart_;                        // nothing handed out yet of input without a header
   std::unique_ptr<CsvReader> records_;  // once records are read here
 };
 

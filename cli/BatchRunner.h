@@ -16,6 +16,8 @@ struct BatchPlan {
   int enterField = kNoField;         // where Enter is pressed
   bool raw = false;                  // code page 437 in and out
   bool json = false;                 // JSON lines instead of CSV rows
+  bool headerless = false;           // the columns were named by --columns
+  bool keepRefused = false;          // a row left out is written with its reason, in an added error column
 };
 
 class alignas(64) BatchRunner {  // aligned: runners on different threads share no cache line
@@ -34,8 +36,13 @@ class alignas(64) BatchRunner {  // aligned: runners on different threads share 
   bool RunRecord(const BatchPlan& plan, long line, const std::string* readError, const CsvFields& fields,
                  std::size_t first, std::size_t count, BatchChunk& chunk);
 
+  // The output row of a record left out, for keepRefused.
+  void AppendRefused(const BatchPlan& plan, long line, const std::string* readError, const CsvFields& fields,
+                     std::size_t first, std::size_t count, std::string_view reason, BatchChunk& chunk);
+
   EntryScreen screen_;
   std::vector<FieldInput> inputs_;
+  std::vector<std::string> given_;  // by field of the screen, for AppendRefused
 };
 
 }  // namespace zarn

@@ -41,15 +41,16 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions) {
     std::string name;
     std::string value;
     const bool inlineValue = SplitOption(word, name, value);
-    if (name == "raw") {
+    if (name == "raw" || name == "no-header" || name == "keep-refused") {
       if (inlineValue) {
-        args.error = "option --raw takes no value";
+        args.error = "option --" + name + " takes no value";
         return args;
       }
-      args.raw = true;
+      (name == "raw" ? args.raw : name == "no-header" ? args.noHeader : args.keepRefused) = true;
       continue;
     }
-    const bool common = name == "format" || name == "enter" || name == "data" || name == "jobs";
+    const bool common =
+        name == "format" || name == "enter" || name == "data" || name == "jobs" || name == "columns";
     if (!common && !fieldOptions) {
       args.error = "unknown option '--" + name + "'";
       return args;
@@ -71,6 +72,12 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions) {
       args.enter = value;
     } else if (name == "jobs") {
       args.jobs = value;
+    } else if (name == "columns") {
+      if (value.empty()) {
+        args.error = "option --columns needs field names";
+        return args;
+      }
+      args.columns = value;
     } else if (name == "data") {
       if (value.empty()) {
         args.error = "option --data needs a directory";

@@ -15,7 +15,10 @@ struct CliArgs {
   std::string enter;                                        // --enter
   std::string dataDir;                                      // --data
   std::string jobs;                                         // --jobs (batch)
+  std::string columns;                                      // --columns (batch)
   bool raw = false;                                         // --raw
+  bool noHeader = false;                                    // --no-header (batch)
+  bool keepRefused = false;                                 // --keep-refused (batch)
   bool help = false;                                        // --help, -h
   std::string error;  // a one-line message, empty when the words are good
 };

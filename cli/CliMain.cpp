@@ -58,14 +58,38 @@ int Flushed(const CliContext& context, int status) {
 
 }  // namespace
 
-std::string CommandUsage() {
-  return "usage: zarn list\n"
-         "       zarn info ENTRY [--raw]\n"
-         "       zarn calc ENTRY [--FIELD VALUE]... [--enter FIELD] [--format text|json|report] [--raw]\n"
-         "       zarn calc ENTRY --help\n"
-         "       zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--raw] [--jobs N] [FILE]\n"
-         "Every command also takes --data DIR.\n";
+namespace {
+
+// The usage lines of one command, or of all for an empty word.
+std::string UsageOf(const std::string& command) {
+  std::string usage;
+  const auto line = [&usage](const char* text) {
+    usage += usage.empty() ? "usage: " : "       ";
+    usage += text;
+    usage += '\n';
+  };
+  if (command.empty() || command == "list") line("zarn list");
+  if (command.empty() || command == "info") line("zarn info ENTRY [--raw]");
+  if (command.empty() || command == "calc") {
+    line("zarn calc ENTRY [--FIELD VALUE]... [--enter FIELD] [--format text|json|report] [--raw]");
+    line("zarn calc ENTRY --help");
+  }
+  if (command.empty() || command == "batch") {
+    line("zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--raw] [--jobs N]");
+    line("           [--columns NAME,...] [--no-header] [--keep-refused] [FILE]");
+    line("zarn batch ENTRY --help");
+  }
+  if (command == "calc" || command == "batch") {
+    usage += "ENTRY --help lists the fields of an entry (see zarn list for the entries).\n";
+  }
+  usage +=
+      command.empty() ? "Every command also takes --data DIR and --help.\n" : "It also takes --data DIR.\n";
+  return usage;
 }
+
+}  // namespace
+
+std::string CommandUsage() { return UsageOf({}); }
 
 int RunCommandLine(const std::vector<std::string>& words, const std::string& dataDir,
                    const CliStreams& streams) {
@@ -91,8 +115,18 @@ int RunCommandLine(const std::vector<std::string>& words, const std::string& dat
   const CliArgs args =
       ParseCliArgs(std::vector<std::string>(words.begin() + 1, words.end()), command == "calc");
   if (!args.error.empty()) return Fail(context, kExitUsage, args.error);
-  if (!args.jobs.empty() && command != "batch")
-    return Fail(context, kExitUsage, "option --jobs is for batch only");
+  if (command != "batch") {
+    if (!args.jobs.empty()) return Fail(context, kExitUsage, "option --jobs is for batch only");
+    if (!args.columns.empty()) return Fail(context, kExitUsage, "option --columns is for batch only");
+    if (args.noHeader) return Fail(context, kExitUsage, "option --no-header is for batch only");
+    if (args.keepRefused) return Fail(context, kExitUsage, "option --keep-refused is for batch only");
+  }
+  // --help with nothing to look up gives the command's usage, without a
+  // data file; calc and batch with an entry list the entry's fields.
+  if (args.help && (command == "list" || command == "info" || args.positional.empty())) {
+    context.out << UsageOf(command);
+    return kExitResult;
+  }
 
   // The list needs no file, so it runs wherever the data directory is.
   const std::string& dir = command == "list" ? std::string() : args.dataDir.empty() ? dataDir : args.dataDir;

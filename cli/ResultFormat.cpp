@@ -111,4 +111,42 @@ void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw) {
   out += '\n';
 }
 
+void AppendRefusedCsv(std::string& out, const EntryScreen& screen, const std::vector<std::string>& given) {
+  for (std::size_t k = 0; k < screen.Fields().size(); ++k) {
+    if (k > 0) out += ',';
+    if (k < given.size()) AppendCsvField(out, given[k]);
+  }
+  out += '\n';
+}
+
+void AppendRefusedJson(std::string& out, const EntryScreen& screen, const std::vector<std::string>& given,
+                       long line) {
+  out += "{\"line\":";
+  out += std::to_string(line);
+  out += ",\"entry\":";
+  AppendJsonString(out, screen.GetEntry().text);
+  out += ",\"fields\":{";
+  for (std::size_t k = 0; k < screen.Fields().size(); ++k) {
+    if (k > 0) out += ',';
+    AppendJsonString(out, OutsideText(CaptionKey(screen.Fields()[k].caption), false));
+    out += ':';
+    AppendJsonString(out, k < given.size() ? given[k] : std::string());
+  }
+  out += "},\"marker\":false,\"bell\":false}";
+}
+
+void AppendErrorColumn(std::string& out, std::string_view reason, bool json) {
+  if (json) {
+    if (!out.empty() && out.back() == '}') out.pop_back();
+    out += ",\"error\":";
+    AppendJsonString(out, reason);
+    out += '}';
+    return;
+  }
+  if (!out.empty() && out.back() == '\n') out.pop_back();
+  out += ',';
+  AppendCsvField(out, reason);
+  out += '\n';
+}
+
 }  // namespace zarn

@@ -7,6 +7,8 @@
 #include <zarn/zarn.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/EntryScreen.h"
 
@@ -26,5 +28,18 @@ void AppendCsvHeader(std::string& out, const EntryScreen& screen);
 // The texts of the fields of set-up, in their order (empty for a row that
 // is hidden now), LF at the end.
 void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw);
+
+// A row that could not be run, as batch --keep-refused writes it: `given`
+// holds, for each field of screen.Fields(), the outside text the row gave
+// it (empty for none). As a CSV row of AppendResultCsv's columns, or as an
+// object of AppendResultJson's form (with the line, not a marker, no bell);
+// no line end and no error column yet.
+void AppendRefusedCsv(std::string& out, const EntryScreen& screen, const std::vector<std::string>& given);
+void AppendRefusedJson(std::string& out, const EntryScreen& screen, const std::vector<std::string>& given,
+                       long line);
+
+// Adds the error column to the row or object just appended: the reason
+// (UTF-8), empty for a row that ran.
+void AppendErrorColumn(std::string& out, std::string_view reason, bool json);
 
 }  // namespace zarn

@@ -122,4 +122,21 @@ std::string OutsideText(std::string_view cp437, bool raw) {
   return out;
 }
 
+std::string EchoedOutsideText(std::string_view text, bool raw) {
+  if (raw || bytescan::AllAscii(text)) return std::string(text);
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t ch = 0;
+    const std::size_t len = DecodeUtf8(text, i, ch);
+    if (len == 0) {
+      out += "\xEF\xBF\xBD";  // U+FFFD
+      ++i;
+    } else {
+      out.append(text.substr(i, len));
+      i += len;
+    }
+  }
+  return out;
+}
+
 }  // namespace zarn

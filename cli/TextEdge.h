@@ -22,4 +22,9 @@ void AppendOutsideText(std::string& out, std::string_view cp437, bool raw);
 
 std::string OutsideText(std::string_view cp437, bool raw);
 
+// Outside text echoed back as it was given: with each byte that is not part
+// of a well-formed UTF-8 sequence replaced by U+FFFD, so that the output
+// stays UTF-8; raw text as it is.
+std::string EchoedOutsideText(std::string_view text, bool raw);
+
 }  // namespace zarn

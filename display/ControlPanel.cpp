@@ -4,6 +4,7 @@
 
 #include "base/ErrorText.h"
 #include "base/HelpStack.h"
+#include "base/ProgramPlaces.h"
 #include "display/ColorElements.h"
 #include "display/DrawWallpaper.h"
 #include "display/Palette.h"
@@ -159,8 +160,9 @@ void ControlPanelDialog::ChooseWallpaper(int index) {
 // The OK steps without the closing: gives true when the file was written.
 bool ControlPanelDialog::SaveSettings() {
   const DisplaySettings settings{Screen().Values(), static_cast<int16_t>(cboWallpaper().ListIndex())};
-  const std::string name(kSettingsFileName);
-  const int err = SaveSettingsFile(name, settings);
+  const std::string& name = Places().settingsFile;
+  int err = CreateParentDirectories(name);
+  if (err == 0) err = SaveSettingsFile(name, settings);
   if (err == 0) {
     SettingsChanged = 0;
     return true;
@@ -202,7 +204,9 @@ void ControlPanelDialog::DefaultClick() {
 
 // Applies the settings file; false when it could not be read or applied.
 bool ControlPanelDialog::ApplySettingsFile() {
-  const std::optional<DisplaySettings> read = ReadSettingsFile(std::string(kSettingsFileName));
+  // The user's own settings, else those beside the data files.
+  std::optional<DisplaySettings> read = ReadSettingsFile(Places().settingsFile);
+  if (!read && !Places().settingsFallback.empty()) read = ReadSettingsFile(Places().settingsFallback);
   if (!read) return false;
   try {
     ApplyScreenValues(read->screen);

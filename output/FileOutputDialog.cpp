@@ -1,8 +1,10 @@
 #include "output/FileOutputDialog.h"
 
 #include "base/HelpStack.h"
+#include "base/ProgramPlaces.h"
 #include "output/OutputFile.h"
 #include "output/OutputPath.h"
+#include "output/OwnFiles.h"
 #include "winsys/controls/CheckBox.h"
 #include "winsys/controls/CommandButton.h"
 #include "winsys/controls/DirListBox.h"
@@ -80,7 +82,12 @@ void FileLoad(const DiskFileOutput& output, HelpStack& help) {
     OutputChk().SetValue(0);
     ShowChoiceControls(false);
     // A file chosen before stands ready for when the box is checked again.
-    if (!output.OutputFile.empty()) ShowCurrentChoice(output);
+    if (!output.OutputFile.empty()) {
+      ShowCurrentChoice(output);
+    } else if (Places().dataShared && !Places().startDirectory.empty()) {
+      // An installed copy's data directory is no place for results.
+      Dir1().SetPath(Places().startDirectory);
+    }
   } else {
     OutputChk().SetValue(1);
     ShowChoiceControls(true);
@@ -157,6 +164,11 @@ void FileOkAction(DiskFileOutput& output) {
   if (winsys::IsDirectory(winsys::NormalizePath(path, winsys::CurrentDirectory()))) {
     Dir1().SetPath(path);
     FileText1().SetText("");
+    return;
+  }
+  if (IsOwnFile(path, winsys::CurrentDirectory(), Places().settingsFile)) {
+    winsys::MsgBox(name + " is one of the program's own files.\nChoose another file for the results.",
+                   winsys::MsgButtons::Ok, "File Output");
     return;
   }
   output.OutputFile = path;

@@ -22,6 +22,13 @@ TEST(CommandLine, GoodOptions) {
   EXPECT_EQ(r.options.rows, 25);
   EXPECT_TRUE(ParseCommandLine({"--help"}).options.help);
   EXPECT_TRUE(ParseCommandLine({"--version"}).options.version);
+  EXPECT_TRUE(ParseCommandLine({"-V"}).options.version);
+  EXPECT_TRUE(ParseCommandLine({"-h"}).options.help);
+  EXPECT_EQ(ParseCommandLine({}).options.colours, 0);
+  for (const int colours : {8, 16, 256}) {
+    EXPECT_EQ(ParseCommandLine({"--colors", std::to_string(colours)}).options.colours, colours);
+    EXPECT_EQ(ParseCommandLine({"--colors=" + std::to_string(colours)}).options.colours, colours);
+  }
 }
 
 TEST(CommandLine, BadOptionsNameTheirFault) {
@@ -37,6 +44,8 @@ TEST(CommandLine, BadOptionsNameTheirFault) {
       {{"--data="}, "option --data needs a directory"},
       {{"--printer", "|"}, "option --printer needs a device, a file or |command"},
       {{"--colour"}, "unknown option '--colour'"},
+      {{"--colors", "88"}, "bad value for --colors: '88' (8, 16 or 256)"},
+      {{"--colors"}, "option --colors needs a value"},
       {{"-x"}, "unknown option '-x'"},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.message) << c.args[0];

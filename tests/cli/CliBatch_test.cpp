@@ -144,6 +144,124 @@ TEST(CliBatch, RowsInRowsOut) {
   }
 }
 
+// Input without a header line (--columns), output without one (--no-header),
+// and refused rows kept in the output with their reason (--keep-refused).
+TEST(CliBatch, HeaderlessInputAndRefusedRowsKept) {
+  const std::string nvHeader = "social-security-number,year-of-birth,license-number";
+  const BatchCase cases[] = {
+      {"--columns names the columns; every line is a row, the first is line 1",
+       {"batch", "VS", "--columns", "credit-card-number"},
+       "4111111111111111\n1,2\n378282246310005\n",
+       "credit-card-number,checksum-validation\n4111-1111-1111-1111,PASSED\n378282246310005,BAD #\n",
+       "zarn: line 2: 2 fields, --columns names 1\n",
+       1},
+      {"--columns by caption or name, in any order",
+       {"batch", "NV", "--columns=Year of Birth,SOCIAL-SECURITY-NUMBER"},
+       "65,234-56-7890\n",
+       nvHeader + "\n234-56-7890,1965,306913578165\n",
+       "",
+       0},
+      {"a byte order mark before headerless rows is no part of the first",
+       {"batch", "VS", "--columns", "credit-card-number"},
+       "\xEF\xBB\xBF"
+       "4111111111111111\n",
+       "credit-card-number,checksum-validation\n4111-1111-1111-1111,PASSED\n",
+       "",
+       0},
+      {"an empty input with --columns still gives the header",
+       {"batch", "VS", "--columns", "credit-card-number"},
+       "",
+       "credit-card-number,checksum-validation\n",
+       "",
+       0},
+      {"--no-header leaves the header line out",
+       {"batch", "VS", "--no-header"},
+       "credit-card-number\n4111111111111111\n",
+       "4111-1111-1111-1111,PASSED\n",
+       "",
+       0},
+      {"--columns and --no-header: pieces of a file run alike",
+       {"batch", "VS", "--columns", "credit-card-number", "--no-header"},
+       "4111111111111111\n",
+       "4111-1111-1111-1111,PASSED\n",
+       "",
+       0},
+      {"jsonl lines count from the first row",
+       {"batch", "CO", "--format", "jsonl", "--columns", "license-number", "--no-header"},
+       "A123456\n",
+       "{\"line\":1,\"entry\":\"Colorado\",\"fields\":{\"License Number\":\"A123456\",\"Year of "
+       "Issue\":\"1981\"},\"marker\":false,\"bell\":false}\n",
+       "",
+       0},
+      {"--keep-refused: every row comes out, a refused one with its values and why",
+       {"batch", "NV", "--keep-refused"},
+       "year-of-birth,social-security-number\n1955,234-56-7890\n1955\n55,1,2\n19x5,\"9,9\"\n"
+       "1955,\xE4\xB8\xAD\n\"1955\n",
+       nvHeader + ",error\n234-56-7890,1955,306913578155,\n,1955,,\"1 field, 2 expected\"\n"
+                  "1,55,,\"3 fields, 2 expected\"\n"
+                  "\"9,9\",19x5,INVALID SSN,\n"
+                  "\xE4\xB8\xAD,1955,,social-security-number: character U+4E2D '\xE4\xB8\xAD' is not in code "
+                  "page 437\n"
+                  ",,,a quoted field is not closed\n",
+       "zarn: line 3: 1 field, the header has 2\nzarn: line 4: 3 fields, the header has 2\n"
+       "zarn: line 6: social-security-number: character U+4E2D '\xE4\xB8\xAD' is not in code page 437\n"
+       "zarn: line 7: a quoted field is not closed\n",
+       1},
+      {"--keep-refused in JSON lines: an error member, empty for a row that ran",
+       {"batch", "VS", "--keep-refused", "--format", "jsonl"},
+       "credit-card-number\n4111111111111111\n\xFF\n",
+       "{\"line\":2,\"entry\":\"Visa\",\"fields\":{\"Credit Card Number\":\"4111-1111-1111-1111\",\"Checksum "
+       "Validation\":\"PASSED\"},\"marker\":false,\"bell\":false,\"error\":\"\"}\n"
+       "{\"line\":3,\"entry\":\"Visa\",\"fields\":{\"Credit Card Number\":\"\xEF\xBF\xBD\",\"Checksum "
+       "Validation\":\"\"},\"marker\":false,\"bell\":false,\"error\":\"credit-card-number: byte 0xFF is not "
+       "UTF-8 (use --raw for code page 437 bytes)\"}\n",
+       "zarn: line 3: credit-card-number: byte 0xFF is not UTF-8 (use --raw for code page 437 bytes)\n",
+       1},
+      {"--columns naming no field",
+       {"batch", "VS", "--columns", "credit-card-number,colour"},
+       "",
+       "",
+       "zarn: --columns names 'colour', which is no field of Visa (see zarn batch VS --help)\n",
+       2},
+      {"--columns naming a field twice",
+       {"batch", "VS", "--columns", "credit-card-number,Credit Card Number"},
+       "",
+       "",
+       "zarn: --columns names credit-card-number twice\n",
+       2},
+      {"--columns without names",
+       {"batch", "VS", "--columns="},
+       "",
+       "",
+       "zarn: option --columns needs field names\n",
+       2},
+      {"--no-header takes no value",
+       {"batch", "VS", "--no-header=1"},
+       "",
+       "",
+       "zarn: option --no-header takes no value\n",
+       2},
+      {"--keep-refused is for batch",
+       {"calc", "VS", "--keep-refused"},
+       "",
+       "",
+       "zarn: option --keep-refused is for batch only\n",
+       2},
+      {"--columns is for batch",
+       {"calc", "VS", "--columns", "x"},
+       "",
+       "",
+       "zarn: option --columns is for batch only\n",
+       2},
+  };
+  for (const BatchCase& c : cases) {
+    const testing::CliRun run = RunCli(c.words, c.input);
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(run.status, c.status) << c.name;
+  }
+}
+
 // An input of many pieces: good and failing numbers, rows of the wrong
 // width, values the field cannot take, empty lines, CR LF and lone CR line
 // ends, so that line numbers depend on every kind of line break.
@@ -213,6 +331,56 @@ TEST(CliBatch, PiecesAndThreadsGiveWhatOnePassGives) {
     }
     EXPECT_EQ(std::count(halfway.err.begin(), halfway.err.end(), '\n'),
               std::count(expected.err.begin(), expected.err.end(), '\n') + 1);
+  }
+}
+
+// With --keep-refused the output has one row for every row of the input
+// (empty lines are no rows), in input order on any number of threads; the
+// rows that ran are those of a run without it.
+TEST(CliBatch, KeptRefusedRowsPairWithTheInput) {
+  const std::string input = ManyRows("4111111111111111");
+  const testing::CliRun plain = RunCli({"batch", "VS", "--jobs", "1"}, input);
+  long inputRows = -1;  // the header is no row
+  std::istringstream lines(input);
+  for (std::string line; std::getline(lines, line, '\n');) {
+    // A lone CR ends a line as well.
+    std::istringstream parts(line);
+    for (std::string part; std::getline(parts, part, '\r');) inputRows += part.empty() ? 0 : 1;
+  }
+  for (const char* jobs : {"1", "4"}) {
+    const testing::CliRun kept = RunCli({"batch", "VS", "--keep-refused", "--jobs", jobs}, input);
+    EXPECT_EQ(kept.status, 1);
+    EXPECT_EQ(kept.err, plain.err) << jobs;
+    std::istringstream rows(kept.out);
+    std::string header;
+    std::getline(rows, header);
+    EXPECT_EQ(header, "credit-card-number,checksum-validation,error");
+    long count = 0;
+    std::string ran = "credit-card-number,checksum-validation\n";
+    for (std::string row; std::getline(rows, row);) {
+      ++count;
+      if (row.ends_with(",")) ran += row.substr(0, row.size() - 1) + "\n";
+    }
+    EXPECT_EQ(count, inputRows) << jobs;
+    EXPECT_TRUE(ran == plain.out) << jobs;
+  }
+}
+
+// The name-list calculators look names up through tables of their own on
+// each thread: many threads at once give what one gives.
+TEST(CliBatch, NameListCalculatorsOnSeveralThreadsGiveWhatOneGives) {
+  const char* const names[] = {"JOHN", "MARY", "ROBERT", "PATRICIA", "JAMES", "LINDA", "ZYX", ""};
+  std::string input = "last-name,first-name,middle-name,date-of-birth\n";
+  for (int i = 0; i < 30000; ++i) {
+    input += std::string("SMITH,") + names[i % 8] + "," + names[(i / 8) % 8] + ",07/" +
+             std::to_string(10 + i % 18) + "/60\n";
+  }
+  for (const char* entry : {"MD", "MI", "MN"}) {
+    const testing::CliRun one = RunCli({"batch", entry, "--jobs", "1"}, input);
+    ASSERT_GT(one.out.size(), 30000u * 10) << entry;
+    const testing::CliRun many = RunCli({"batch", entry, "--jobs", "6"}, input);
+    EXPECT_EQ(many.status, one.status) << entry;
+    EXPECT_TRUE(many.out == one.out) << entry;
   }
 }
 

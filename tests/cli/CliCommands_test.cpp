@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/EntryLookup.h"
 #include "tests/CliRun.h"
+#include "tests/ScratchDir.h"
 
 namespace zarn {
 namespace {
@@ -213,8 +215,7 @@ struct ProcessRun {
   std::string out;
 };
 
-ProcessRun RunBinary(const std::string& arguments) {
-  const std::string command = std::string(ZARN_BINARY) + " --data " + testing::DataDir() + " " + arguments;
+ProcessRun RunShellCommand(const std::string& command) {
   FILE* pipe = popen(command.c_str(), "r");
   ProcessRun run{-1, {}};
   if (pipe == nullptr) return run;
@@ -223,6 +224,69 @@ ProcessRun RunBinary(const std::string& arguments) {
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+ProcessRun RunBinary(const std::string& arguments) {
+  return RunShellCommand(std::string(ZARN_BINARY) + " --data " + testing::DataDir() + " " + arguments);
+}
+
+// Started from a directory without data files, the program in the build tree
+// reads the source tree's data/; a copy of it elsewhere does not.
+TEST(CliBinary, TheBuildTreeFindsTheSourceData) {
+  const testing::ScratchDir dir;
+  const std::string cd = "cd '" + dir.Path().string() + "' && ";
+  const ProcessRun expected = RunBinary("info AL");
+  ASSERT_EQ(expected.status, 0);
+  const ProcessRun fromElsewhere = RunShellCommand(cd + ZARN_BINARY + " info AL");
+  EXPECT_EQ(fromElsewhere.status, 0);
+  EXPECT_EQ(fromElsewhere.out, expected.out);
+
+  std::filesystem::create_directory(dir.Path() / "bin");
+  std::filesystem::copy_file(ZARN_BINARY, dir.Path() / "bin" / "zarn");
+  const ProcessRun copy = RunShellCommand(cd + "bin/zarn info AL 2>&1");
+  if (std::filesystem::exists(ZARN_DATADIR)) {
+    EXPECT_EQ(copy.out.find(ZARN_SOURCE_DATA), std::string::npos) << copy.out;
+  } else {
+    EXPECT_EQ(copy.status, 3) << copy.out;
+    EXPECT_EQ(copy.out, "zarn: data directory " ZARN_DATADIR ": Path not found\n");
+  }
+}
+
+// -V, and --help after any command, answer with status 0 and without a data
+// directory: the one named here does not exist.
+TEST(CliBinary, VersionAndHelpOfEveryCommand) {
+  struct Case {
+    std::string arguments;
+    std::string expect;  // a line of the output
+  };
+  const Case cases[] = {
+      {"-V", "zarn " ZARN_VERSION "\n"},
+      {"--version", "zarn " ZARN_VERSION "\n"},
+      {"-h", "usage: zarn [--data DIR]"},
+      {"help", "usage: zarn list\n"},
+      {"list --help", "usage: zarn list\n"},
+      {"list -h", "usage: zarn list\n"},
+      {"info --help", "usage: zarn info ENTRY [--raw]\n"},
+      {"info AL --help", "usage: zarn info ENTRY [--raw]\n"},
+      {"calc --help", "usage: zarn calc ENTRY [--FIELD VALUE]..."},
+      {"calc -h", "       zarn calc ENTRY --help\n"},
+      {"batch --help", "usage: zarn batch ENTRY [--enter FIELD]"},
+      {"batch --help --data /tmp", "[--columns NAME,...] [--no-header] [--keep-refused] [FILE]\n"},
+  };
+  for (const Case& c : cases) {
+    const ProcessRun run =
+        RunShellCommand(std::string(ZARN_BINARY) + " --data /nonexistent/zarn " + c.arguments + " 2>&1");
+    EXPECT_EQ(run.status, 0) << c.arguments << ": " << run.out;
+    EXPECT_NE(run.out.find(c.expect), std::string::npos) << c.arguments << ": " << run.out;
+    EXPECT_EQ(run.out.find("zarn: "), std::string::npos) << c.arguments << ": " << run.out;
+  }
+  // The usage of one command names no other.
+  const ProcessRun calc = RunShellCommand(std::string(ZARN_BINARY) + " calc --help");
+  EXPECT_EQ(calc.out.find("batch"), std::string::npos) << calc.out;
+  // An entry's help lists its fields.
+  const ProcessRun fields = RunBinary("batch VS --help");
+  EXPECT_EQ(fields.status, 0);
+  EXPECT_NE(fields.out.find("--credit-card-number"), std::string::npos) << fields.out;
 }
 
 TEST(CliBinary, StatusesAndOutputOfTheRealProgram) {

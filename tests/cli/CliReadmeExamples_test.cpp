@@ -1,8 +1,10 @@
 // The examples of the README's command-line section and of the man page are
 // run as written: each
 // "$ " line of a console block is a shell command, the lines after it its
-// expected output. They run in a copy of the data directory, so the program
-// finds its files there as it would in an installed data directory.
+// expected output. They run from the root of the source tree, as a new user
+// runs them after make (the program in the build tree finds data/), and in a
+// copy of the data directory, where the program finds its files as it would
+// in an installed data directory.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,8 +112,11 @@ TEST(CliReadmeExamples, RunAsWritten) {
     std::filesystem::copy_file(file.path(), dir / file.path().filename(),
                                std::filesystem::copy_options::overwrite_existing);
   }
-  for (const Example& example : examples) {
-    EXPECT_EQ(RunShell(dir.string(), example.command), example.output) << example.command;
+  for (const std::string& where : {std::string(ZARN_SOURCE_DIR), dir.string()}) {
+    for (const Example& example : examples) {
+      EXPECT_EQ(RunShell(where, example.command), example.output)
+          << example.command << " (in " << where << ")";
+    }
   }
   std::filesystem::remove_all(dir);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/HelpStack.h"
+#include "base/ProgramPlaces.h"
 #include "display/ColorElements.h"
 #include "display/SettingsFile.h"
 #include "display/Wallpaper.h"
@@ -515,6 +516,41 @@ TEST_F(ControlPanelTest, TheSaveQuestionsThreeAnswers) {
       EXPECT_EQ(Slurp(std::string(kSettingsFileName)), SettingsFileText(expected));
     }
   }
+}
+
+// An installed copy: the settings go to the user's own file (its missing
+// directories made), come back from there at the next start, and the data
+// directory's copy is only read, while the user has none.
+TEST_F(ControlPanelTest, AUsersOwnSettingsFileIsSavedAndReadBackTheDataDirectorysOnlyRead) {
+  DisplaySettings shared;
+  shared.screen[10] = 4;  // menu fore
+  WriteSettings(SettingsFileText(shared));
+  const std::string sharedBytes = Slurp(std::string(kSettingsFileName));
+  const fs::path config = dir_ / "home" / "config";
+  const ProgramPlaces saved = Places();
+  Places() = ChoosePlaces(false, false, dir_.string(), config.c_str(), nullptr);
+  ASSERT_EQ(Places().settingsFile, (config / "zarn" / "controlp.ini").string());
+
+  Restart();
+  PassStartupNotice();
+  EXPECT_EQ(S().Get(10), 4) << "the data directory's settings while the user has none";
+  OpenPanel();
+  SelectElement(5);
+  Key(Tab);
+  Key(Right);  // menu fore 5
+  Key(Enter);  // OK
+  Run();
+  EXPECT_FALSE(OnScreen("Error writing")) << Screen();
+  DisplaySettings own = shared;
+  own.screen[10] = 5;
+  EXPECT_EQ(Slurp(config / "zarn" / "controlp.ini"), SettingsFileText(own));
+  EXPECT_EQ(fs::status(config / "zarn").permissions() & fs::perms::all, fs::perms::owner_all);
+  EXPECT_EQ(Slurp(std::string(kSettingsFileName)), sharedBytes) << "the data directory's copy is left alone";
+
+  Restart();
+  PassStartupNotice();
+  EXPECT_EQ(S().Get(10), 5) << "the user's own settings at the next start";
+  Places() = saved;
 }
 
 TEST_F(ControlPanelTest, OkSavesAndTheNextStartAppliesTheSettingsAndDrawsThePicture) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/HelpStack.h"
+#include "base/ProgramPlaces.h"
 #include "screens/SelectionList.h"
 #include "tests/ProgramFixture.h"
 #include "winsys/controls/CheckBox.h"
@@ -155,6 +156,50 @@ TEST_F(FileOutputTest, ANameAndEnterTurnOutputOnReopeningShowsItUncheckingAndEsc
   EXPECT_FALSE(fs::exists("results.txt")) << "nothing is written while output is off";
 }
 
+// Results are never appended to the program's own files: the name is
+// refused with a message, the dialog stays open and output stays off.
+TEST_F(FileOutputTest, TheProgramsOwnFilesAreRefused) {
+  PassStartupNotice();
+  const std::string before = Slurp("AL.DAT");
+  Ctrl('D');
+  Type(" ");
+  Key(Tab);  // the name box
+  for (const std::string& name :
+       std::vector<std::string>{"AL.DAT", "zarn.hlp", DataDir() + "/CAL.DAT", "controlp.ini"}) {
+    Type(name);
+    Key(Enter);
+    Check([this, name] {
+      EXPECT_TRUE(OnScreen("one of the program's own files.")) << Screen();
+      EXPECT_EQ(Output().FileOutputOn, 0) << name;
+    });
+    Key(Enter);  // the message's OK
+    Check([this, name] {
+      EXPECT_TRUE(FileForm().Loaded()) << name;
+      EXPECT_EQ(FileText1().Text(), name) << "the name stays to be changed";
+    });
+    Key(End);
+    for (std::size_t i = 0; i < name.size(); ++i) Key(Backspace);
+  }
+  Key(Esc);
+  Florida();
+  Run();
+  EXPECT_EQ(Slurp("AL.DAT"), before);
+  ChooseFile("results.txt");
+  Check([this] { EXPECT_EQ(Output().FileOutputOn, 1); });
+}
+
+// With a shared data directory (an installed copy) the dialog first shows
+// the directory the program was started from.
+TEST_F(FileOutputTest, ASharedDataDirectoryStartsTheDialogWhereTheProgramWasStarted) {
+  const ProgramPlaces saved = Places();
+  Places() = ChoosePlaces(false, false, dir_.string(), (dir_ / "config").c_str(), nullptr);
+  PassStartupNotice();
+  ChooseFile("results.txt");
+  Check(
+      [this] { EXPECT_EQ(Output().OutputFile, winsys::NormalizePath(dir_.string(), "/") + "/results.txt"); });
+  Places() = saved;
+}
+
 TEST_F(FileOutputTest, AChoiceTurnedOffComesBackWhenTheBoxIsCheckedAgain) {
   PassStartupNotice();
   ChooseFile("results.txt");
@@ -302,10 +347,26 @@ TEST_F(FileOutputTest, AWildcardFiltersTheFileListAndAnEmptyNameDoesNothing) {
   Key(Tab);   // the file list
   Key(Down);  // its first file goes into the name box
   Check([] { EXPECT_EQ(FileText1().Text(), "AX.HLP"); });
+  Key(Enter);  // a help file of the program's own is refused
+  Check([this] {
+    EXPECT_TRUE(OnScreen("AX.HLP is one of the program's own files.")) << Screen();
+    EXPECT_EQ(Output().FileOutputOn, 0);
+  });
+  Key(Enter);
+  // A file of the user's, chosen from the list filtered by another pattern.
+  std::ofstream("notes.txt") << "x";
+  Key(BackTab);  // the name box
+  Key(End);
+  for (int i = 0; i < 6; ++i) Key(Backspace);
+  Type("*.txt");
+  Key(Enter);
+  Key(Tab);
+  Key(Down);
+  Check([] { EXPECT_EQ(FileText1().Text(), "notes.txt"); });
   Key(Enter);
   Run();
   EXPECT_EQ(Output().FileOutputOn, 1);
-  EXPECT_EQ(Output().OutputFile, DataDir() + "/AX.HLP");
+  EXPECT_EQ(Output().OutputFile, DataDir() + "/notes.txt");
 }
 
 TEST_F(FileOutputTest, TheRootDirectoryAndTypedPathsGiveOneSeparator) {
@@ -426,18 +487,23 @@ TEST_F(FileOutputTest, TurningOutputOffStopsTheWrites) {
 }
 
 TEST_F(FileOutputTest, ADoubleClickInTheFileListChoosesThatFile) {
+  std::ofstream("one.log") << "x";
+  std::ofstream("two.log") << "x";
   PassStartupNotice();
   Ctrl('D');
   Type(" ");
+  Key(Tab);
+  Type("*.log");
+  Key(Enter);
   Check([this] {
-    // The second file of the list, AK.DAT, at inside row 4.
+    // The second file of the list, two.log, at inside row 4.
     backend_->PushClick(kInsideRow + 4, kInsideCol + 5, 1);
     backend_->PushClick(kInsideRow + 4, kInsideCol + 5, 2);
   });
   Run();
   EXPECT_FALSE(FileForm().Loaded());
   EXPECT_EQ(Output().FileOutputOn, 1);
-  EXPECT_EQ(Output().OutputFile, DataDir() + "/AK.DAT");
+  EXPECT_EQ(Output().OutputFile, DataDir() + "/two.log");
 }
 
 }  // namespace

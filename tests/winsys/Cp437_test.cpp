@@ -132,9 +132,9 @@ TEST(Cp437Test, DecodingCountsUnmappedAndMalformedInput) {
 
 TEST(Cp437Test, AsciiLookAlikes) {
   const std::pair<uint8_t, char> cases[] = {
-      {0xC4, '-'}, {0xCD, '='}, {0xB3, '|'}, {0xBA, '|'}, {0xC9, '+'}, {0xDA, '+'}, {0xC5, '+'},
-      {0xCE, '+'}, {0xD9, '+'}, {0xB0, '#'}, {0xB1, '#'}, {0xB2, '#'}, {0xDB, '#'}, {0xDF, '#'},
-      {0x82, 'e'}, {0x9A, 'U'}, {0xA4, 'n'}, {0xE1, 'B'}, {0xF8, 'o'}, {0xFD, '2'}, {0x10, '>'},
+      {0xC4, '-'}, {0xCD, '='}, {0xB3, '|'}, {0xBA, '|'}, {0xC9, '+'}, {0xDA, '+'}, {0xC5, '+'}, {0xCE, '+'},
+      {0xD9, '+'}, {0xB0, ':'}, {0xB1, '&'}, {0xB2, '@'}, {0xDB, '#'}, {0xDF, '"'}, {0xDC, '_'}, {0xDD, '['},
+      {0xDE, ']'}, {0x82, 'e'}, {0x9A, 'U'}, {0xA4, 'n'}, {0xE1, 'B'}, {0xF8, 'o'}, {0xFD, '2'}, {0x10, '>'},
       {0x11, '<'}, {0x18, '^'}, {0x19, 'v'}, {0xFE, '*'}, {0xFF, ' '}, {'a', 'a'},  {' ', ' '},
   };
   for (const auto& [code, ascii] : cases) EXPECT_EQ(Cp437Ascii(code), ascii) << int(code);
@@ -142,6 +142,15 @@ TEST(Cp437Test, AsciiLookAlikes) {
   for (int b = 0; b < 256; ++b) {
     const char a = Cp437Ascii(static_cast<uint8_t>(b));
     EXPECT_TRUE(a >= 32 && a < 127) << b;
+  }
+  // The shades and blocks (wallpapers, scroll bars, shadows) each have a
+  // look-alike that no other glyph has (ASCII characters are themselves).
+  for (const int shade : {0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF}) {
+    for (int b = 0; b < 256; ++b) {
+      if (b == shade || (b >= 32 && b < 127)) continue;
+      EXPECT_NE(Cp437Ascii(static_cast<uint8_t>(b)), Cp437Ascii(static_cast<uint8_t>(shade)))
+          << b << " looks like " << shade;
+    }
   }
 }
 

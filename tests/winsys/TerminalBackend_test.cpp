@@ -53,6 +53,7 @@ std::string Describe(const Event& e) {
   try {
     TerminalOptions options;
     options.quitGraceSeconds = 0;
+    options.colours = 16;  // the terminal's own palette: SGR 30-37, 90-97, 40-47, 100-107
     TerminalBackend terminal(options);
     say("size " + std::to_string(terminal.Rows()) + "x" + std::to_string(terminal.Columns()) +
         (terminal.Unicode() ? " unicode" : " ascii") + " colours " + std::to_string(terminal.Colours()));

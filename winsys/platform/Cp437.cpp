@@ -37,15 +37,18 @@ constexpr std::array<char32_t, 128> kHigh = {
 };
 
 // ASCII look-alikes of codes 0-31, 127 and 128-255.
-constexpr std::string_view kLowAscii = " oo*****#o#*****><|!PS-|^v><L-^v";
+// The shades and blocks get look-alikes of their own, densest last
+// (: & @ #, half blocks _ " [ ]), so that the wallpapers, scroll bars and
+// shadows drawn with them stay apart; no other glyph shares them.
+constexpr std::string_view kLowAscii = " oo*****$o0*****><|!PS-|^v><L-^v";
 constexpr char kDelAscii = '^';
 constexpr std::string_view kHighAscii =
     "CueaaaaceeeiiiAA"   // 80-8F
     "EaAooouuyOUcLYPf"   // 90-9F
     "aiounNao?--%%!<>"   // A0-AF
-    "###|++++++|+++++"   // B0-BF
+    ":&@|++++++|+++++"   // B0-BF
     "++++-++++++++=++"   // C0-CF
-    "+++++++++++#####"   // D0-DF
+    "+++++++++++#_[]\""  // D0-DF
     "aBGpSsutFOOd8fen"   // E0-EF
     "=+><()/~o..Vn2* ";  // F0-FF
 static_assert(kLowAscii.size() == 32 && kHighAscii.size() == 128);

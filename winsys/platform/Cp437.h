@@ -35,8 +35,9 @@ std::string Cp437TextToUtf8(std::string_view text);
 std::optional<uint8_t> UnicodeToCp437(char32_t ch);
 
 // An ASCII character that looks like the glyph of a byte: box lines become
-// + - | =, shades and blocks #, accented letters their base letter. Codes
-// 32-126 give themselves, code 0 a blank.
+// + - | =, the shades ░ ▒ ▓ : & @, the blocks █ ▄ ▀ ▌ ▐ # _ " [ ] (each its
+// own), accented letters their base letter. Codes 32-126 give themselves,
+// code 0 a blank.
 char Cp437Ascii(uint8_t code);
 
 struct Cp437Decoded {

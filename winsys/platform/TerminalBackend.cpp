@@ -113,10 +113,19 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options)
       if (in == nullptr && inFd >= 0) ::close(inFd);
       throw std::runtime_error("cannot open the terminal streams");
     }
-    SCREEN* screen = newterm(nullptr, out, in);
-    const char* term = std::getenv("TERM");
-    const std::string named =
-        term != nullptr && *term != '\0' ? std::string(" '") + term + "'" : std::string();
+    // The colours decide the terminfo entry: an 8-colour entry's sibling
+    // that has more colours is drawn with, when it is installed.
+    const char* termName = std::getenv("TERM");
+    const std::string term = termName != nullptr ? termName : "";
+    colourPlan_ =
+        ChooseColours(options.colours, term, LookUpTerminfo(term), std::getenv("COLORTERM"), LookUpTerminfo);
+    SCREEN* screen = colourPlan_.terminfo.empty() ? nullptr : newterm(colourPlan_.terminfo.c_str(), out, in);
+    if (screen == nullptr) {
+      colourPlan_ = ChooseColours(options.colours, term, LookUpTerminfo(term), std::getenv("COLORTERM"),
+                                  [](const std::string&) { return TerminfoColours{}; });
+      screen = newterm(nullptr, out, in);
+    }
+    const std::string named = term.empty() ? std::string() : " '" + term + "'";
     if (screen == nullptr) throw std::runtime_error("unknown terminal type" + named + "; check TERM");
     screen_ = screen;
     set_term(screen);
@@ -154,7 +163,20 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options)
     if (alternate.empty()) clearAtEnd_ = Sequence("clear");
     guard_->RecordLibrary(alternate, Sequence("rmcup") + Sequence("sgr0") + Sequence("cnorm") + clearAtEnd_);
 
-    if (has_colors() && start_color() == OK) colours_ = COLORS >= 16 ? 16 : 8;
+    // The plan as far as the entry in use bears it out.
+    const bool colour = has_colors() && start_color() == OK;
+    const bool direct = colourPlan_.mode == ColourMode::Direct && COLORS >= (1 << 24);
+    if (!colour) {
+      colourPlan_.mode = ColourMode::Mono;
+    } else if (colourPlan_.mode == ColourMode::Direct && !direct) {
+      colourPlan_.mode = COLORS >= 256 ? ColourMode::Palette256 : ColourMode::Eight;
+    } else if (colourPlan_.mode == ColourMode::Palette256 && COLORS < 256) {
+      colourPlan_.mode = COLORS >= 16 ? ColourMode::Sixteen : ColourMode::Eight;
+    } else if (colourPlan_.mode == ColourMode::Sixteen && COLORS < 16) {
+      colourPlan_.mode = ColourMode::Eight;
+    } else if (colourPlan_.mode == ColourMode::Mono) {
+      colourPlan_.mode = ColourMode::Eight;
+    }
     for (int b = 0; b < 256; ++b) {
       const auto code = static_cast<uint8_t>(b);
       wchar_t glyph = static_cast<wchar_t>(Cp437Glyph(code));
@@ -202,10 +224,27 @@ int TerminalBackend::QuitSignal() const { return guard_ ? guard_->QuitSignal() :
 int TerminalBackend::Rows() const { return LINES; }
 int TerminalBackend::Columns() const { return COLS; }
 
-short TerminalBackend::PairFor(short fore, short back) {
-  short& pair = pairs_[static_cast<std::size_t>(fore * 16 + back)];
+int TerminalBackend::Colours() const {
+  switch (colourPlan_.mode) {
+    case ColourMode::Mono:
+      return 0;
+    case ColourMode::Eight:
+      return 8;
+    case ColourMode::Sixteen:
+      return 16;
+    case ColourMode::Palette256:
+      return 256;
+    case ColourMode::Direct:
+      return 1 << 24;
+  }
+  return 0;
+}
+
+// `key` (below 256) names the pair of colours: the same key, the same pair.
+int TerminalBackend::PairFor(int key, int fore, int back) {
+  int& pair = pairs_[static_cast<std::size_t>(key)];
   if (pair != 0) return pair;
-  if (nextPair_ >= COLOR_PAIRS || init_pair(nextPair_, fore, back) != OK) return 0;
+  if (nextPair_ >= COLOR_PAIRS || init_extended_pair(nextPair_, fore, back) != OK) return 0;
   pair = nextPair_++;
   return pair;
 }
@@ -216,12 +255,33 @@ const TerminalBackend::Look& TerminalBackend::LookOf(uint8_t attr) {
   const int fore = ForeOf(attr);
   const int back = BackOf(attr);
   look.attrs = A_NORMAL;
-  if (colours_ == 16) {
-    look.pair = PairFor(AnsiColour(fore), AnsiColour(back));
-  } else if (colours_ == 8) {
-    // Bright fore colours become bold; bright backgrounds their base colour.
-    look.pair = PairFor(AnsiColour(fore & 7), AnsiColour(back & 7));
-    if (fore & 8) look.attrs |= A_BOLD;
+  // The PC's value of a colour: a direct colour, where the entry would take
+  // values below 8 as palette numbers, so black is drawn as #010101.
+  const auto direct = [](int bios) {
+    return static_cast<int>(std::max<uint32_t>(PcColourRgb(bios), 0x010101));
+  };
+  if (colourPlan_.mode == ColourMode::Direct) {
+    look.pair = PairFor(fore * 16 + back, direct(fore), direct(back));
+  } else if (colourPlan_.mode == ColourMode::Palette256) {
+    look.pair = PairFor(fore * 16 + back, Nearest256(PcColourRgb(fore)), Nearest256(PcColourRgb(back)));
+  } else if (colourPlan_.mode == ColourMode::Sixteen) {
+    look.pair = PairFor(AnsiColour(fore) * 16 + AnsiColour(back), AnsiColour(fore), AnsiColour(back));
+  } else if (colourPlan_.mode == ColourMode::Eight) {
+    // Bright fore colours become bold. A bright background is its base
+    // colour with blink where that shows it bright (the Linux console), and
+    // elsewhere bold reverse video: the colours swapped, so that bold
+    // brightens the background (as xterm and its kind show it); the text
+    // keeps its base colour.
+    const short f = AnsiColour(fore & 7);
+    const short b = AnsiColour(back & 7);
+    if ((back & 8) && !colourPlan_.blinkBrightens) {
+      look.pair = PairFor(b * 16 + f, b, f);
+      look.attrs |= A_REVERSE | A_BOLD;
+    } else {
+      look.pair = PairFor(f * 16 + b, f, b);
+      if (fore & 8) look.attrs |= A_BOLD;
+      if (back & 8) look.attrs |= A_BLINK;
+    }
   } else {
     if (back != 0) look.attrs |= A_REVERSE;
     if (fore & 8) look.attrs |= A_BOLD;
@@ -239,7 +299,7 @@ void TerminalBackend::WriteCells(int row, int col, std::span<const Cell> cells) 
     const Look& look = LookOf(cells[i].attr);
     const wchar_t text[2] = {glyphs_[cells[i].ch], L'\0'};
     cchar_t cc;
-    setcchar(&cc, text, static_cast<attr_t>(look.attrs), look.pair, nullptr);
+    setcchar(&cc, text, static_cast<attr_t>(look.attrs), static_cast<short>(look.pair), nullptr);
     mvwadd_wch(stdscr, row, c, &cc);  // the last cell of the screen gives ERR but is written
   }
 }

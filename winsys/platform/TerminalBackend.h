@@ -22,6 +22,7 @@
 #include <string>
 
 #include "winsys/platform/Backend.h"
+#include "winsys/platform/ColourMode.h"
 #include "winsys/platform/KeyParser.h"
 #include "winsys/platform/TerminalGuard.h"
 
@@ -39,6 +40,9 @@ struct TerminalOptions {
   // Seconds the program has to end after SIGINT/SIGTERM/SIGHUP before the
   // signal ends it; 0: no limit.
   unsigned quitGraceSeconds = 5;
+  // Colours to draw with: 8, 16 (the terminal's palette) or 256 (the PC's
+  // palette); 0: as terminfo and COLORTERM say (see ColourMode.h).
+  int colours = 0;
 };
 
 class TerminalBackend : public Backend {
@@ -60,8 +64,10 @@ class TerminalBackend : public Backend {
 
   // True when glyphs go out as Unicode, false for the ASCII look-alikes.
   bool Unicode() const { return unicode_; }
-  // Colours the terminal shows: 16, 8, or 0 for none.
-  int Colours() const { return colours_; }
+  // Colours the terminal is drawn with: 0 for none, 8, 16 (its palette),
+  // 256 or 1 << 24 (the PC's palette).
+  int Colours() const;
+  ColourMode Mode() const { return colourPlan_.mode; }
   // The quit signal (SIGINT, SIGTERM, SIGHUP) that asked the program to end,
   // 0 when none did; the program should end by it (EndBySignal) once the
   // terminal is restored.
@@ -71,12 +77,12 @@ class TerminalBackend : public Backend {
   struct Look {
     bool ready = false;
     unsigned attrs = 0;
-    short pair = 0;
+    int pair = 0;
   };
 
   void Shutdown();
   const Look& LookOf(uint8_t attr);
-  short PairFor(short fore, short back);
+  int PairFor(int key, int fore, int back);
   void HandleSignals();
   void PushSizeChange();
   void ReadInput();
@@ -90,10 +96,10 @@ class TerminalBackend : public Backend {
   KeyParser parser_;
   std::deque<Event> pending_;  // resize and quit events, before keys
   bool unicode_ = false;
-  int colours_ = 0;
+  ColourPlan colourPlan_;
   std::array<Look, 256> looks_{};
-  std::array<short, 256> pairs_{};  // by fore * 16 + back, 0 when not allocated
-  short nextPair_ = 1;
+  std::array<int, 256> pairs_{};  // by fore * 16 + back, 0 when not allocated
+  int nextPair_ = 1;
   std::array<wchar_t, 256> glyphs_{};
   std::string clearAtEnd_;  // sent at the end where there is no alternate screen
   bool ttyOpen_ = true;

@@ -1,0 +1,95 @@
+#include "winsys/platform/ColourMode.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace winsys {
+namespace {
+
+TEST(ColourMode, TheTerminalsColoursDecideTheModeAndTheEntry) {
+  // The entries "installed" for the cases.
+  const std::map<std::string, TerminfoColours> installed = {
+      {"xterm", {true, 8, false}},
+      {"xterm-256color", {true, 256, false}},
+      {"xterm-direct", {true, 1 << 24, true}},
+      {"screen", {true, 8, false}},
+      {"screen-256color", {true, 256, false}},
+      {"linux", {true, 8, false}},
+      {"vt100", {true, -1, false}},
+      {"rxvt", {true, 8, false}},
+  };
+  const auto lookUp = [&installed](const std::string& name) {
+    const auto found = installed.find(name);
+    return found == installed.end() ? TerminfoColours{} : found->second;
+  };
+  struct Case {
+    int requested;
+    const char* term;
+    const char* colorterm;
+    ColourPlan plan;
+  };
+  using M = ColourMode;
+  const Case cases[] = {
+      // 8-colour entries with a 256-colour sibling: 16 colours of the palette.
+      {0, "xterm", nullptr, {M::Sixteen, "xterm-256color", false}},
+      {0, "screen", nullptr, {M::Sixteen, "screen-256color", false}},
+      // No sibling: 8, with the way the terminal shows bright backgrounds.
+      {0, "rxvt", nullptr, {M::Eight, "", false}},
+      {0, "linux", nullptr, {M::Eight, "", true}},
+      {0, "vt100", nullptr, {M::Mono, "", false}},
+      // 256 colours or direct colour: the PC's values.
+      {0, "xterm-256color", nullptr, {M::Palette256, "", false}},
+      {0, "xterm-direct", nullptr, {M::Direct, "", false}},
+      {0, "xterm-256color", "truecolor", {M::Direct, "xterm-direct", false}},
+      {0, "xterm", "24bit", {M::Direct, "xterm-direct", false}},
+      {0, "screen-256color", "truecolor", {M::Palette256, "", false}},  // no direct sibling
+      {0, "screen", "truecolor", {M::Palette256, "screen-256color", false}},
+      {0, "xterm-256color", "yes", {M::Palette256, "", false}},  // only truecolor and 24bit say direct
+      // --colors.
+      {16, "xterm-256color", "truecolor", {M::Sixteen, "", false}},
+      {16, "xterm-direct", nullptr, {M::Sixteen, "xterm-256color", false}},
+      {16, "xterm", nullptr, {M::Sixteen, "xterm-256color", false}},
+      {16, "linux", nullptr, {M::Eight, "", true}},
+      {256, "xterm", nullptr, {M::Palette256, "xterm-256color", false}},
+      {256, "xterm-direct", nullptr, {M::Palette256, "xterm-256color", false}},
+      {256, "rxvt", nullptr, {M::Eight, "", false}},
+      {8, "xterm-256color", nullptr, {M::Eight, "", false}},
+      {8, "vt100", nullptr, {M::Mono, "", false}},
+  };
+  for (const Case& c : cases) {
+    const ColourPlan plan = ChooseColours(c.requested, c.term, lookUp(c.term), c.colorterm, lookUp);
+    EXPECT_EQ(plan, c.plan) << c.requested << " " << c.term << " " << (c.colorterm ? c.colorterm : "-")
+                            << ": mode " << static_cast<int>(plan.mode) << " entry '" << plan.terminfo << "'";
+  }
+}
+
+TEST(ColourMode, ThePcPaletteAndItsNearestOfThe256) {
+  EXPECT_EQ(PcColourRgb(0), 0x000000u);
+  EXPECT_EQ(PcColourRgb(1), 0x0000AAu);  // BIOS order: blue first
+  EXPECT_EQ(PcColourRgb(6), 0xAA5500u);  // brown, not dark yellow
+  EXPECT_EQ(PcColourRgb(7), 0xAAAAAAu);
+  EXPECT_EQ(PcColourRgb(8), 0x555555u);
+  EXPECT_EQ(PcColourRgb(15), 0xFFFFFFu);
+  const int expected[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+  std::set<int> seen;
+  for (int bios = 0; bios < 16; ++bios) {
+    const int index = Nearest256(PcColourRgb(bios));
+    EXPECT_EQ(index, expected[bios]) << bios;
+    seen.insert(index);
+  }
+  EXPECT_EQ(seen.size(), 16u) << "the 16 colours stay apart";
+  EXPECT_EQ(Nearest256(0x080808), 232);  // the first of the grey ramp
+}
+
+TEST(ColourMode, TheTerminfoDatabaseIsAskedWithoutStartingCurses) {
+  const TerminfoColours xterm = LookUpTerminfo("xterm-256color");
+  if (!xterm.found) GTEST_SKIP() << "no xterm-256color entry in the terminfo database";
+  EXPECT_EQ(xterm.colours, 256);
+  EXPECT_FALSE(xterm.direct);
+  EXPECT_FALSE(LookUpTerminfo("no-such-terminal-zarn").found);
+}
+
+}  // namespace
+}  // namespace winsys
