@@ -21,8 +21,9 @@ namespace {
 const std::string kSquare(1, static_cast<char>(254));
 const std::string kTwoSquares = kSquare + kSquare;
 
-// An entry of the list with the data file of a state.
-Entry StateEntry(const std::string& datFile) { return {"State", datFile.c_str(), EntryKind::Calculator}; }
+// An entry of the list with the data file of a state. The entry holds the
+// name itself, not a copy: it must outlive the calculator made from it.
+Entry StateEntry(const char* datFile) { return {"State", datFile, EntryKind::Calculator}; }
 
 struct Person {
   std::string last, first, middle, date, sex;
@@ -42,7 +43,7 @@ class SoundexDateCalculatorTest : public ::testing::Test {
   // field and reads the form.
   static Outcome Run(const std::string& datFile, const Person& p, int focus = 4) {
     MemoryForm form("State");
-    SoundexDateCalculator calculator(StateEntry(datFile));
+    SoundexDateCalculator calculator(StateEntry(datFile.c_str()));
     EXPECT_TRUE(calculator.Setup(form));
     form.SetText(0, p.last);
     form.SetText(1, p.first);
