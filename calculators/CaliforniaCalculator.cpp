@@ -64,27 +64,20 @@ int ParseSeriesTable(const std::string& bytes, std::vector<SeriesRecord>& table)
 
 CaliforniaCalculator::CaliforniaCalculator(std::string dataDir) : dataDir_(std::move(dataDir)) {}
 
+const FormLayout& CaliforniaCalculator::Layout() {
+  static const FormLayout kLayout{.rows = {{kLicenceField, "License Number:", 9},
+                                           {kFromField, "Series issued:", 8},
+                                           {kThroughField, "through:", 8}},
+                                  .instructionsTop = 12,
+                                  .instructionsHeight = 4,
+                                  .instructions =
+                                      " Enter a California Driver's License number to obtain the dates\n"
+                                      " of issue for the series."};
+  return kLayout;
+}
+
 bool CaliforniaCalculator::Setup(EntryFields& form) {
-  form.SetInfoVisible(false);
-  form.SetTitle(form.SelectedEntry());
-  form.SetLabelVisible(1, true);
-  form.SetLabel(1, "License Number:");
-  form.SetLabelVisible(2, true);
-  form.SetLabel(2, "Series issued:");
-  form.SetLabelVisible(3, true);
-  form.SetLabel(3, "through:");
-  form.SetLabelTop(kInstructionsLabel, 12);
-  form.SetLabelHeight(kInstructionsLabel, 4);
-  form.SetLabelVisible(kInstructionsLabel, true);
-  form.SetLabel(kInstructionsLabel,
-                " Enter a California Driver's License number to obtain the dates\n"
-                " of issue for the series.");
-  form.SetFieldVisible(kLicenceField, true);
-  form.SetWidth(kLicenceField, 9);
-  form.SetFieldVisible(kFromField, true);
-  form.SetWidth(kFromField, 8);
-  form.SetFieldVisible(kThroughField, true);
-  form.SetWidth(kThroughField, 8);
+  ApplyFormLayout(form, Layout());
   form.ShowForm();
 
   // The form is on screen while the table is read, so a failure shows over it.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "compute/Calculator.h"
+#include "compute/FormLayout.h"
 
 namespace zarn {
 
@@ -38,6 +39,8 @@ class CaliforniaCalculator : public Calculator {
  public:
   // The table is read from dataDir (empty: the current directory).
   explicit CaliforniaCalculator(std::string dataDir = {});
+  // The layout of the form: the licence number and the two dates of issue.
+  static const FormLayout& Layout();
   // Lays out and shows the form, then reads the table; false (after one file
   // error for "CAL.DAT") when it cannot be read.
   bool Setup(EntryFields& form) override;

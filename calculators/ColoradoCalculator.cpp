@@ -16,27 +16,22 @@ constexpr char kIssueLetters[] = "ABCDEFGHJKLRUY";
 
 }  // namespace
 
+const FormLayout& ColoradoCalculator::Layout() {
+  static const FormLayout kLayout{
+      .rows = {{kLicenceField, "License Number:", 8}, {kYearField, "Year of Issue:", 5}},
+      .instructionsTop = 11,
+      .instructionsHeight = 6,
+      .instructions =
+          " Enter a Colorado Driver's License number to obtain the year of\n"
+          " issue.  Or, enter a year to obtain the first character of the\n"
+          " license number.  NOTE: The conversion is not possible on\n"
+          " licenses issued to minors. (first character 'M' or 'P')"};
+  return kLayout;
+}
+
 bool ColoradoCalculator::Setup(EntryFields& form) {
   BuildIssueYears();
-
-  form.SetInfoVisible(false);
-  form.SetTitle(form.SelectedEntry());
-  form.SetLabelVisible(1, true);
-  form.SetLabel(1, "License Number:");
-  form.SetLabelVisible(2, true);
-  form.SetLabel(2, "Year of Issue:");
-  form.SetLabelTop(kInstructionsLabel, 11);
-  form.SetLabelHeight(kInstructionsLabel, 6);
-  form.SetLabelVisible(kInstructionsLabel, true);
-  form.SetLabel(kInstructionsLabel,
-                " Enter a Colorado Driver's License number to obtain the year of\n"
-                " issue.  Or, enter a year to obtain the first character of the\n"
-                " license number.  NOTE: The conversion is not possible on\n"
-                " licenses issued to minors. (first character 'M' or 'P')");
-  form.SetFieldVisible(kLicenceField, true);
-  form.SetWidth(kLicenceField, 8);
-  form.SetFieldVisible(kYearField, true);
-  form.SetWidth(kYearField, 5);
+  ApplyFormLayout(form, Layout());
   form.ShowForm();
   return true;
 }

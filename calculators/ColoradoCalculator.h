@@ -7,12 +7,15 @@
 #include <string>
 
 #include "compute/Calculator.h"
+#include "compute/FormLayout.h"
 
 namespace zarn {
 
 class ColoradoCalculator : public Calculator {
  public:
   ColoradoCalculator() { BuildIssueYears(); }
+  // The layout of the form: the licence number and the year of issue.
+  static const FormLayout& Layout();
   bool Setup(EntryFields& form) override;
   // Enter in the licence field TEXT2(1) gives the year, Enter in the year
   // field TEXT2(2) the first character; any other field computes nothing.

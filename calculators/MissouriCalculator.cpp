@@ -78,9 +78,12 @@ std::string MissouriGroups(const std::string& digits) {
 
 MissouriCalculator::MissouriCalculator(const Entry& entry) : entry_(entry) {}
 
+FormLayout MissouriCalculator::Layout() const { return NameFormLayout(entry_, kInstructions); }
+
 bool MissouriCalculator::Setup(EntryFields& form) {
   FillLetterTable(LetterTable);
-  SetupNameForm(form, entry_, kInstructions);
+  ApplyFormLayout(form, Layout());
+  form.ShowForm();
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include "calculators/LetterTable.h"
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
+#include "compute/FormLayout.h"
 
 namespace zarn {
 
@@ -33,6 +34,9 @@ std::string MissouriGroups(const std::string& digits);
 class MissouriCalculator : public Calculator {
  public:
   explicit MissouriCalculator(const Entry& entry);
+
+  // The layout of the form: the name-and-birth-date layout.
+  FormLayout Layout() const;
 
   // Fills the letter table, lays out and shows the form.
   bool Setup(EntryFields& form) override;

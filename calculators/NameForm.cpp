@@ -7,37 +7,29 @@
 
 namespace zarn {
 
-void SetupNameForm(EntryFields& form, const Entry& entry, const std::string& instructions) {
-  static const char* const kCaptions[kFieldCount] = {
-      "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:", "Sex:", "License Number:"};
-  form.SetInfoVisible(false);
-  form.SetTitle(form.SelectedEntry());
-  for (int i = 0; i < kFieldCount; ++i) {
-    form.SetLabelVisible(i, true);
-    form.SetLabel(i, kCaptions[i]);
-  }
-  form.SetLabelTop(kInstructionsLabel, 14);
-  form.SetLabelHeight(kInstructionsLabel, 4);
-  form.SetLabelVisible(kInstructionsLabel, true);
-  form.SetLabel(kInstructionsLabel, instructions);
-  form.SetFieldVisible(0, true);
-  form.SetFieldVisible(1, true);
-  form.SetFieldVisible(2, true);
-  form.SetWidth(2, 1);
-  form.SetFieldVisible(3, true);
-  form.SetWidth(3, 9);
-  form.SetFieldVisible(4, true);
-  form.SetWidth(4, 7);
-  form.SetFieldVisible(5, true);
-  const std::string datFile = entry.datFile;
-  if (datFile == "FL.DAT") {
-    form.SetWidth(5, 15);
-  } else if (datFile == "IL.DAT" || datFile == "WI.DAT") {
-    form.SetWidth(5, 18);
-  } else if (datFile == "MO.DAT") {
-    form.SetWidth(5, 20);
-  }
-  form.ShowForm();
+namespace {
+
+// The width of the licence number: the widest number of the state, where the
+// screen knows it; the design width for any other data file.
+int ResultWidth(const std::string& datFile) {
+  if (datFile == "FL.DAT") return 15;
+  if (datFile == "IL.DAT" || datFile == "WI.DAT") return 18;
+  if (datFile == "MO.DAT") return 20;
+  return kDesignFieldWidth;
+}
+
+}  // namespace
+
+FormLayout NameFormLayout(const Entry& entry, const std::string& instructions) {
+  return {.rows = {{0, "Last Name:", kDesignFieldWidth},
+                   {1, "First Name:", kDesignFieldWidth},
+                   {2, "Middle Initial:", 1},
+                   {3, "Date of Birth:", 9},
+                   {4, "Sex:", 7},
+                   {5, "License Number:", ResultWidth(entry.datFile)}},
+          .instructionsTop = 14,
+          .instructionsHeight = 4,
+          .instructions = instructions};
 }
 
 bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField) {

@@ -7,13 +7,15 @@
 
 #include "compute/EntryFields.h"
 #include "compute/EntryTable.h"
+#include "compute/FormLayout.h"
 
 namespace zarn {
 
-// Lays out "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:",
-// "Sex:" and "License Number:" with their widths (the result width by the
-// entry's data file), the instructions in LABEL2(6), and shows the form.
-void SetupNameForm(EntryFields& form, const Entry& entry, const std::string& instructions);
+// The name, date-of-birth and sex layout: "Last Name:", "First Name:",
+// "Middle Initial:", "Date of Birth:", "Sex:" and "License Number:" with their
+// widths (the result width by the entry's data file) and the instructions in
+// LABEL2(6).
+FormLayout NameFormLayout(const Entry& entry, const std::string& instructions);
 
 // Upper-cases the fields, reports the first empty field when it is required
 // and checks the date of birth. False (with "INCOMPLETE" in the result field)

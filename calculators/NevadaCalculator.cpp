@@ -55,27 +55,20 @@ std::string NevadaDecimalForm(double value) {
   return text;
 }
 
+const FormLayout& NevadaCalculator::Layout() {
+  static const FormLayout kLayout{.rows = {{kSsnField, "Social Security Number:", 12},
+                                           {kYearField, "Year of Birth:", 5},
+                                           {kLicenceField, "License Number:", 13}},
+                                  .instructionsTop = 12,
+                                  .instructionsHeight = 4,
+                                  .instructions =
+                                      " Enter an SSN and Year of Birth for a Nevada DL number.\n"
+                                      " Or, enter a DL number for an SSN and Year of Birth."};
+  return kLayout;
+}
+
 bool NevadaCalculator::Setup(EntryFields& form) {
-  form.SetInfoVisible(false);
-  form.SetTitle(form.SelectedEntry());
-  form.SetLabelVisible(1, true);
-  form.SetLabel(1, "Social Security Number:");
-  form.SetLabelVisible(2, true);
-  form.SetLabel(2, "Year of Birth:");
-  form.SetLabelVisible(3, true);
-  form.SetLabel(3, "License Number:");
-  form.SetLabelTop(kInstructionsLabel, 12);
-  form.SetLabelHeight(kInstructionsLabel, 4);
-  form.SetLabelVisible(kInstructionsLabel, true);
-  form.SetLabel(kInstructionsLabel,
-                " Enter an SSN and Year of Birth for a Nevada DL number.\n"
-                " Or, enter a DL number for an SSN and Year of Birth.");
-  form.SetFieldVisible(kSsnField, true);
-  form.SetWidth(kSsnField, 12);
-  form.SetFieldVisible(kYearField, true);
-  form.SetWidth(kYearField, 5);
-  form.SetFieldVisible(kLicenceField, true);
-  form.SetWidth(kLicenceField, 13);
+  ApplyFormLayout(form, Layout());
   form.ShowForm();
   return true;
 }

@@ -5,11 +5,14 @@
 #include <string>
 
 #include "compute/Calculator.h"
+#include "compute/FormLayout.h"
 
 namespace zarn {
 
 class NevadaCalculator : public Calculator {
  public:
+  // The layout of the form: the SSN, the year of birth and the licence number.
+  static const FormLayout& Layout();
   bool Setup(EntryFields& form) override;
   // Enter in the licence field TEXT2(3) decodes; Enter in any other field
   // encodes. The fields are taken as typed (no upper-casing).

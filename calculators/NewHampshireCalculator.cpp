@@ -27,29 +27,19 @@ std::string NewHampshireNumber(const std::string& lastName, const std::string& f
          RightText(date, 2) + MidText(date, 4, 2) + kSquare;
 }
 
+const FormLayout& NewHampshireCalculator::Layout() {
+  static const FormLayout kLayout{.rows = {{kLastName, "Last Name:", kDesignFieldWidth},
+                                           {kFirstName, "First Name:", kDesignFieldWidth},
+                                           {kBirthDate, "Date of Birth:", 9},
+                                           {kResult, "License Number:", 11}},
+                                  .instructionsTop = 13,
+                                  .instructionsHeight = 4,
+                                  .instructions = kInstructions};
+  return kLayout;
+}
+
 bool NewHampshireCalculator::Setup(EntryFields& form) {
-  form.SetInfoVisible(false);
-  form.SetTitle(form.SelectedEntry());
-  form.SetLabelVisible(0, false);
-  form.SetLabelVisible(1, true);
-  form.SetLabel(1, "Last Name:");
-  form.SetLabelVisible(2, true);
-  form.SetLabel(2, "First Name:");
-  form.SetLabelVisible(3, true);
-  form.SetLabel(3, "Date of Birth:");
-  form.SetLabelVisible(4, true);
-  form.SetLabel(4, "License Number:");
-  form.SetLabelTop(kInstructionsLabel, 13);
-  form.SetLabelHeight(kInstructionsLabel, 4);
-  form.SetLabelVisible(kInstructionsLabel, true);
-  form.SetLabel(kInstructionsLabel, kInstructions);
-  form.SetFieldVisible(0, false);
-  form.SetFieldVisible(kLastName, true);
-  form.SetFieldVisible(kFirstName, true);
-  form.SetFieldVisible(kBirthDate, true);
-  form.SetWidth(kBirthDate, 9);
-  form.SetFieldVisible(kResult, true);
-  form.SetWidth(kResult, 11);
+  ApplyFormLayout(form, Layout());
   form.ShowForm();
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compute/Calculator.h"
+#include "compute/FormLayout.h"
 
 namespace zarn {
 
@@ -16,6 +17,8 @@ std::string NewHampshireNumber(const std::string& lastName, const std::string& f
 
 class NewHampshireCalculator : public Calculator {
  public:
+  // The layout of the form: its own name and date rows, from row 1 down.
+  static const FormLayout& Layout();
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
   std::string HelpFile() const override { return "NH.HLP"; }

@@ -103,8 +103,11 @@ int16_t SoundexDateCode(int16_t month, int16_t day, int16_t monthMultiplier) {
 SoundexDateCalculator::SoundexDateCalculator(const Entry& entry)
     : entry_(entry), rules_(&SoundexDateRulesFor(entry.datFile)) {}
 
+FormLayout SoundexDateCalculator::Layout() const { return NameFormLayout(entry_, rules_->instructions); }
+
 bool SoundexDateCalculator::Setup(EntryFields& form) {
-  SetupNameForm(form, entry_, rules_->instructions);
+  ApplyFormLayout(form, Layout());
+  form.ShowForm();
   return true;
 }
 

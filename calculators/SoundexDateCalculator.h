@@ -9,6 +9,7 @@
 
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
+#include "compute/FormLayout.h"
 
 namespace zarn {
 
@@ -40,6 +41,9 @@ class SoundexDateCalculator : public Calculator {
  public:
   // The screen of the entry (Florida, Wisconsin or Illinois).
   explicit SoundexDateCalculator(const Entry& entry);
+  // The layout of the form: the name-and-birth-date layout with the state's
+  // instructions.
+  FormLayout Layout() const;
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
   std::string HelpFile() const override { return rules_->helpFile; }

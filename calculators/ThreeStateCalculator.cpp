@@ -8,12 +8,6 @@
 #include "compute/DataFilePath.h"
 
 namespace zarn {
-namespace {
-
-constexpr int kInstructionsTop = 13;
-constexpr int kResultWidth = 18;
-
-}  // namespace
 
 ThreeStateCalculator::ThreeStateCalculator(const Entry& entry, const std::string& dataDir,
                                            CalculatorOptions options)
@@ -27,23 +21,31 @@ std::string ThreeStateCalculator::HelpFileFor(const std::string& datFile) {
   return datFile.substr(0, 2) + ".HLP";
 }
 
+FormLayout ThreeStateCalculator::Layout(const std::string& selectedEntry) {
+  // The name-and-birth-date layout with the middle name as wide as the first
+  // name, the licence number in the place of the sex, row 5 hidden and the
+  // instructions one row higher.
+  return {.rows = {{kThreeStateLastName, "Last Name:", kDesignFieldWidth},
+                   {kThreeStateFirstName, "First Name:", kDesignFieldWidth},
+                   {kThreeStateMiddleName, "Middle Name:", kDesignFieldWidth},
+                   {kThreeStateDate, "Date of Birth:", 9},
+                   {kThreeStateResult, "License Number:", 18}},
+          .instructionsTop = 13,
+          .instructionsHeight = 4,
+          .instructions = " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a " +
+                          selectedEntry + " Driver License number."};
+}
+
 bool ThreeStateCalculator::Setup(EntryFields& form) {
-  SetupNameForm(form, entry_,
-                " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a " +
-                    form.SelectedEntry() + " Driver License number.");
-  form.SetLabelTop(kInstructionsLabel, kInstructionsTop);
-  form.SetWidth(kThreeStateMiddleName, form.Width(kThreeStateFirstName));
-  form.SetLabel(kThreeStateMiddleName, "Middle Name:");
-  form.SetLabel(kThreeStateResult, "License Number:");
-  form.SetWidth(kThreeStateResult, kResultWidth);
-  form.SetLabelVisible(5, false);
-  form.SetFieldVisible(5, false);
+  ApplyFormLayout(form, Layout(form.SelectedEntry()));
+  // The form is on screen while the month-and-day table is read, so a failure
+  // shows over it.
+  form.ShowForm();
 
   if (const std::string error = MonthDayCodes.Read(DataFilePath(dataDir_, kMonthDayFile)); !error.empty()) {
     form.ShowFileError(kMonthDayFile, error);
     return false;
   }
-  form.ShowForm();
   return true;
 }
 

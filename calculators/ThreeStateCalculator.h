@@ -11,6 +11,7 @@
 #include "compute/Calculator.h"
 #include "compute/CalculatorOptions.h"
 #include "compute/EntryTable.h"
+#include "compute/FormLayout.h"
 
 namespace zarn {
 
@@ -32,6 +33,11 @@ class ThreeStateCalculator : public Calculator {
   // table is read at every set-up; the name list as the options say.
   explicit ThreeStateCalculator(const Entry& entry, const std::string& dataDir = {},
                                 CalculatorOptions options = {});
+
+  // The layout of the form: the name-and-birth-date layout with a middle name
+  // instead of the initial and without the sex, the licence number in row 4.
+  // The instructions name the entry chosen in the list.
+  static FormLayout Layout(const std::string& selectedEntry);
 
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;

@@ -30,38 +30,25 @@ std::string TwoCharacters(long long n) {
 
 }  // namespace
 
+const FormLayout& WashingtonCalculator::Layout() {
+  static const FormLayout kLayout{.rows = {{kLastNameField, "Last Name:", kDesignFieldWidth},
+                                           {kFirstInitialField, "First Initial:", 1},
+                                           {kMiddleInitialField, "Middle Initial:", 1},
+                                           {kDateField, "Date of Birth:", 9},
+                                           {kLicenceField, "License Number:", 13}},
+                                  .instructionsTop = 12,
+                                  .instructionsHeight = 5,
+                                  .instructions =
+                                      " Enter a Name and DOB (in the format mm/dd/yy) for a (partial)\n"
+                                      " Washington DL Number.  Or, enter a DL Number for the driver's\n"
+                                      " DOB.  (A '\xFE"
+                                      "' in the DL field indicates an unavailable character)"};
+  return kLayout;
+}
+
 bool WashingtonCalculator::Setup(EntryFields& form) {
   BuildDayCodes();
-
-  form.SetInfoVisible(false);
-  form.SetTitle(form.SelectedEntry());
-  form.SetLabelVisible(0, true);
-  form.SetLabel(0, "Last Name:");
-  form.SetLabelVisible(1, true);
-  form.SetLabel(1, "First Initial:");
-  form.SetLabelVisible(2, true);
-  form.SetLabel(2, "Middle Initial:");
-  form.SetLabelVisible(3, true);
-  form.SetLabel(3, "Date of Birth:");
-  form.SetLabelVisible(4, true);
-  form.SetLabel(4, "License Number:");
-  form.SetLabelTop(kInstructionsLabel, 12);
-  form.SetLabelHeight(kInstructionsLabel, 5);
-  form.SetLabelVisible(kInstructionsLabel, true);
-  form.SetLabel(kInstructionsLabel,
-                " Enter a Name and DOB (in the format mm/dd/yy) for a (partial)\n"
-                " Washington DL Number.  Or, enter a DL Number for the driver's\n"
-                " DOB.  (A '\xFE"
-                "' in the DL field indicates an unavailable character)");
-  form.SetFieldVisible(kLastNameField, true);
-  form.SetFieldVisible(kFirstInitialField, true);
-  form.SetWidth(kFirstInitialField, 1);
-  form.SetFieldVisible(kMiddleInitialField, true);
-  form.SetWidth(kMiddleInitialField, 1);
-  form.SetFieldVisible(kDateField, true);
-  form.SetWidth(kDateField, 9);
-  form.SetFieldVisible(kLicenceField, true);
-  form.SetWidth(kLicenceField, 13);
+  ApplyFormLayout(form, Layout());
   form.ShowForm();
   return true;
 }

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "compute/Calculator.h"
+#include "compute/FormLayout.h"
 
 namespace zarn {
 
 class WashingtonCalculator : public Calculator {
  public:
   WashingtonCalculator() { BuildDayCodes(); }
+  // The layout of the form: the name, the initials, the date of birth and the
+  // licence number.
+  static const FormLayout& Layout();
   bool Setup(EntryFields& form) override;
   // Enter in the licence field TEXT2(4) decodes; Enter in any other field encodes.
   bool Compute(EntryFields& form) override;

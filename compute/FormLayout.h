@@ -14,19 +14,19 @@ namespace zarn {
 
 struct FormLayout {
   struct Row {
-    int field = 0;        // TEXT2(field) and its caption LABEL2(field)
-    std::string caption;  // "Last Name:"
+    int field = 0;          // TEXT2(field) and its caption LABEL2(field)
+    std::string caption{};  // "Last Name:"
     int width = kDesignFieldWidth;
   };
 
   // LABEL1; empty for the text of the entry chosen in the list.
-  std::string title;
+  std::string title{};
   // The rows shown, in any order; the other fields and their captions are
   // hidden.
-  std::vector<Row> rows;
+  std::vector<Row> rows{};
   int instructionsTop = 14;
   int instructionsHeight = 4;
-  std::string instructions;  // LABEL2(6)
+  std::string instructions{};  // LABEL2(6)
 };
 
 // Hides the information text and lays out the title, the rows and the

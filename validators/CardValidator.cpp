@@ -163,36 +163,23 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
   return total % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
-bool CardValidator::Setup(EntryFields& form) {
-  const std::string entry = form.SelectedEntry();
-  form.SetInfoVisible(false);
-  form.SetTitle(entry);
-
-  form.SetLabelVisible(0, false);
-  form.SetLabel(kNumberField, "Credit Card Number:");
-  form.SetLabelVisible(kNumberField, true);
-  form.SetLabel(kResultField, "Checksum Validation:");
-  form.SetLabelVisible(kResultField, true);
-  for (int i = 3; i < kFieldCount; ++i) form.SetLabelVisible(i, false);
-
-  form.SetLabelTop(kInstructionsLabel, 11);
-  form.SetLabelHeight(kInstructionsLabel, 5);
-  form.SetLabelVisible(kInstructionsLabel, true);
-  form.SetLabel(kInstructionsLabel, " Enter a " + entry +
-                                        " number to perform a checksum validation.\n"
-                                        " You may use spaces or dashes as delimiters, or you may enter\n"
-                                        " the number without delimiters.");
-
-  form.SetFieldVisible(0, false);
-  form.SetFieldVisible(kNumberField, true);
-  form.SetFieldVisible(kResultField, true);
-  form.SetWidth(kResultField, 7);
-  for (int i = 3; i < kFieldCount; ++i) form.SetFieldVisible(i, false);
-
+FormLayout CardValidator::Layout(const std::string& selectedEntry) const {
   // A brand code no brand has (never chosen from the list) keeps the design
   // width and has no help file; every run then reports "BAD #".
-  if (brand_ != nullptr) form.SetWidth(kNumberField, brand_->fieldWidth);
+  const int numberWidth = brand_ != nullptr ? brand_->fieldWidth : kDesignFieldWidth;
+  // The entry goes into the instructions as the list shows it, article and all.
+  return {
+      .rows = {{kNumberField, "Credit Card Number:", numberWidth}, {kResultField, "Checksum Validation:", 7}},
+      .instructionsTop = 11,
+      .instructionsHeight = 5,
+      .instructions = " Enter a " + selectedEntry +
+                      " number to perform a checksum validation.\n"
+                      " You may use spaces or dashes as delimiters, or you may enter\n"
+                      " the number without delimiters."};
+}
 
+bool CardValidator::Setup(EntryFields& form) {
+  ApplyFormLayout(form, Layout(form.SelectedEntry()));
   form.ShowForm();
   return true;
 }

@@ -7,6 +7,7 @@
 
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
+#include "compute/FormLayout.h"
 #include "validators/CardBrand.h"
 #include "validators/CheckOutcome.h"
 
@@ -26,6 +27,9 @@ class CardValidator : public Calculator {
   static constexpr int kResultField = 2;
 
   explicit CardValidator(const Entry& entry);
+  // The layout of the form: the number, as wide as the brand's numbers, and
+  // the outcome. The instructions name the entry chosen in the list.
+  FormLayout Layout(const std::string& selectedEntry) const;
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
   // The brand's help file ("AX.HLP"); empty for a data file that names no brand.

@@ -32,31 +32,19 @@ CheckOutcome CheckSinNumber(std::string& number) {
   return expected == CheckCharValue(number.back()) ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
+const FormLayout& SinValidator::Layout() {
+  static const FormLayout kLayout{
+      .rows = {{kNumberField, "Social Insurance Number:", 12}, {kResultField, "Checksum Validation:", 6}},
+      .instructionsTop = 12,
+      .instructionsHeight = 4,
+      .instructions =
+          " Enter a Canadial Social Insurance Number to perform checksum\n"
+          " validation."};
+  return kLayout;
+}
+
 bool SinValidator::Setup(EntryFields& form) {
-  form.SetInfoVisible(false);
-  form.SetTitle(form.SelectedEntry());
-
-  form.SetLabelVisible(0, false);
-  form.SetLabel(kNumberField, "Social Insurance Number:");
-  form.SetLabelVisible(kNumberField, true);
-  form.SetLabel(kResultField, "Checksum Validation:");
-  form.SetLabelVisible(kResultField, true);
-  for (int i = 3; i < kFieldCount; ++i) form.SetLabelVisible(i, false);
-
-  form.SetLabelTop(kInstructionsLabel, 12);
-  form.SetLabelHeight(kInstructionsLabel, 4);
-  form.SetLabelVisible(kInstructionsLabel, true);
-  form.SetLabel(kInstructionsLabel,
-                " Enter a Canadial Social Insurance Number to perform checksum\n"
-                " validation.");
-
-  form.SetFieldVisible(0, false);
-  form.SetFieldVisible(kNumberField, true);
-  form.SetWidth(kNumberField, 12);
-  form.SetFieldVisible(kResultField, true);
-  form.SetWidth(kResultField, 6);
-  for (int i = 3; i < kFieldCount; ++i) form.SetFieldVisible(i, false);
-
+  ApplyFormLayout(form, Layout());
   form.ShowForm();
   return true;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compute/Calculator.h"
+#include "compute/FormLayout.h"
 #include "validators/CheckOutcome.h"
 
 namespace zarn {
@@ -22,6 +23,8 @@ class SinValidator : public Calculator {
   static constexpr int kNumberField = 1;
   static constexpr int kResultField = 2;
 
+  // The layout of the form: the number and the outcome.
+  static const FormLayout& Layout();
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
   std::string HelpFile() const override { return "SI.HLP"; }

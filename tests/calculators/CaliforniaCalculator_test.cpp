@@ -74,16 +74,17 @@ const std::string kTable =
 TEST_F(CaliforniaTest, SetupShowsTheFormReadsTheTableThenPushesItsHelp) {
   ASSERT_TRUE(Open(kTable));
   EXPECT_TRUE(form.FileErrors().empty());
-  testing::ExpectFormLayout(
-      calc, form,
-      {.help = "CA.HLP",
-       .title = "California",
-       .rows = {{1, "License Number:", 9}, {2, "Series issued:", 8}, {3, "through:", 8}},
-       .instructionsTop = 12,
-       .instructionsHeight = 4,
-       .instructions = " Enter a California Driver's License number to obtain the dates\n"
-                       " of issue for the series.",
-       .focus = 1});
+  const testing::ExpectedScreen screen{
+      .help = "CA.HLP",
+      .title = "California",
+      .layout = {.rows = {{1, "License Number:", 9}, {2, "Series issued:", 8}, {3, "through:", 8}},
+                 .instructionsTop = 12,
+                 .instructionsHeight = 4,
+                 .instructions = " Enter a California Driver's License number to obtain the dates\n"
+                                 " of issue for the series."},
+      .focus = 1};
+  testing::ExpectLayoutTable(CaliforniaCalculator::Layout(), screen.layout);
+  testing::ExpectFormLayout(calc, form, screen);
   EXPECT_EQ(calc.Table().size(), 6u);
 }
 

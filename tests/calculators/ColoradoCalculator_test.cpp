@@ -20,18 +20,19 @@ class ColoradoTest : public ::testing::Test {
 };
 
 TEST_F(ColoradoTest, SetupLaysOutTwoRowsAndNamesItsHelp) {
-  testing::ExpectFormLayout(
-      calc, form,
-      {.help = "CO.HLP",
-       .title = "Colorado",
-       .rows = {{1, "License Number:", 8}, {2, "Year of Issue:", 5}},
-       .instructionsTop = 11,
-       .instructionsHeight = 6,
-       .instructions = " Enter a Colorado Driver's License number to obtain the year of\n"
-                       " issue.  Or, enter a year to obtain the first character of the\n"
-                       " license number.  NOTE: The conversion is not possible on\n"
-                       " licenses issued to minors. (first character 'M' or 'P')",
-       .focus = 1});
+  const testing::ExpectedScreen screen{
+      .help = "CO.HLP",
+      .title = "Colorado",
+      .layout = {.rows = {{1, "License Number:", 8}, {2, "Year of Issue:", 5}},
+                 .instructionsTop = 11,
+                 .instructionsHeight = 6,
+                 .instructions = " Enter a Colorado Driver's License number to obtain the year of\n"
+                                 " issue.  Or, enter a year to obtain the first character of the\n"
+                                 " license number.  NOTE: The conversion is not possible on\n"
+                                 " licenses issued to minors. (first character 'M' or 'P')"},
+      .focus = 1};
+  testing::ExpectLayoutTable(ColoradoCalculator::Layout(), screen.layout);
+  testing::ExpectFormLayout(calc, form, screen);
 }
 
 struct Case {

@@ -12,6 +12,7 @@
 #include "calculators/LetterTable.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 #include "tests/ScratchDir.h"
 
 namespace zarn {
@@ -201,16 +202,22 @@ TEST_F(MissouriCalculatorTest, SetupLaysOutTheFormAndFillsTheLetterTable) {
     EXPECT_TRUE(calculator.Letters().empty());
     ASSERT_TRUE(calculator.Setup(form));
     EXPECT_EQ(calculator.Letters().size(), 28u);
-    EXPECT_EQ(calculator.HelpFile(), "MO.HLP");
-    EXPECT_EQ(
-        form.Label(kInstructionsLabel),
-        " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a Missouri Driver License "
-        "number.");
-    EXPECT_EQ(form.Width(5), 20);
-    EXPECT_EQ(form.Label(2), "Middle Initial:");
-    EXPECT_EQ(form.Title(), "Missouri");
-    EXPECT_TRUE(form.Shown());
-    EXPECT_EQ(form.FocusedField(), 0);
+    const testing::ExpectedScreen screen{
+        .help = "MO.HLP",
+        .title = "Missouri",
+        .layout = {.rows = {{0, "Last Name:", kDesignFieldWidth},
+                            {1, "First Name:", kDesignFieldWidth},
+                            {2, "Middle Initial:", 1},
+                            {3, "Date of Birth:", 9},
+                            {4, "Sex:", 7},
+                            {5, "License Number:", 20}},
+                   .instructionsTop = 14,
+                   .instructionsHeight = 4,
+                   .instructions = " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a "
+                                   "Missouri Driver License number."},
+        .focus = 0};
+    testing::ExpectLayoutTable(calculator.Layout(), screen.layout);
+    testing::ExpectFormLayout(calculator, form, screen);
     // The table is the screen's own: another screen's is empty until its
     // own set-up.
     MissouriCalculator other(MissouriEntry());

@@ -29,16 +29,19 @@ class NevadaTest : public ::testing::Test {
 };
 
 TEST_F(NevadaTest, SetupLaysOutThreeRowsAndNamesItsHelp) {
-  testing::ExpectFormLayout(
-      calc, form,
-      {.help = "NV.HLP",
-       .title = "Nevada",
-       .rows = {{1, "Social Security Number:", 12}, {2, "Year of Birth:", 5}, {3, "License Number:", 13}},
-       .instructionsTop = 12,
-       .instructionsHeight = 4,
-       .instructions = " Enter an SSN and Year of Birth for a Nevada DL number.\n"
-                       " Or, enter a DL number for an SSN and Year of Birth.",
-       .focus = 1});
+  const testing::ExpectedScreen screen{
+      .help = "NV.HLP",
+      .title = "Nevada",
+      .layout = {.rows = {{1, "Social Security Number:", 12},
+                          {2, "Year of Birth:", 5},
+                          {3, "License Number:", 13}},
+                 .instructionsTop = 12,
+                 .instructionsHeight = 4,
+                 .instructions = " Enter an SSN and Year of Birth for a Nevada DL number.\n"
+                                 " Or, enter a DL number for an SSN and Year of Birth."},
+      .focus = 1};
+  testing::ExpectLayoutTable(NevadaCalculator::Layout(), screen.layout);
+  testing::ExpectFormLayout(calc, form, screen);
 }
 
 struct EncodeCase {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compute/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 
 namespace zarn {
 namespace {
@@ -120,28 +121,25 @@ TEST_F(NewHampshireCalculatorTest, SetupLaysOutItsOwnForm) {
   MemoryForm form("New Hampshire");
   NewHampshireCalculator calculator;
   ASSERT_TRUE(calculator.Setup(form));
-  EXPECT_EQ(calculator.HelpFile(), "NH.HLP");
-  EXPECT_EQ(form.Title(), "New Hampshire");
-  EXPECT_FALSE(form.InfoVisible());
-  EXPECT_TRUE(form.Shown());
-  const bool visible[] = {false, true, true, true, true, false};
-  const char* captions[] = {"", "Last Name:", "First Name:", "Date of Birth:", "License Number:", ""};
-  for (int i = 0; i < kFieldCount; ++i) {
-    EXPECT_EQ(form.LabelVisible(i), visible[i]) << i;
-    EXPECT_EQ(form.FieldVisible(i), visible[i]) << i;
-    EXPECT_EQ(form.Label(i), captions[i]) << i;
-  }
-  EXPECT_EQ(form.Width(1), kDesignFieldWidth);
-  EXPECT_EQ(form.Width(2), kDesignFieldWidth);
-  EXPECT_EQ(form.Width(3), 9);
-  EXPECT_EQ(form.Width(4), 11);
-  EXPECT_EQ(form.Label(kInstructionsLabel),
-            " Enter a Name and DOB (mm/dd/yy) for a New Hampshire DL Number.\n The '" + kSquare +
-                "' in the DL is an (unavailable) tie-break character.");
-  EXPECT_TRUE(form.LabelVisible(kInstructionsLabel));
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).top, 13);
-  EXPECT_EQ(form.LabelAt(kInstructionsLabel).height, 4);
-  EXPECT_EQ(form.FocusedField(), 1);  // the first visible field
+  // Row 0 stays empty: the rows start one lower, and the focus goes to the
+  // first visible field.
+  const testing::ExpectedScreen screen{
+      .help = "NH.HLP",
+      .title = "New Hampshire",
+      .layout = {.rows = {{1, "Last Name:", kDesignFieldWidth},
+                          {2, "First Name:", kDesignFieldWidth},
+                          {3, "Date of Birth:", 9},
+                          {4, "License Number:", 11}},
+                 .instructionsTop = 13,
+                 .instructionsHeight = 4,
+                 .instructions = " Enter a Name and DOB (mm/dd/yy) for a New Hampshire DL Number.\n The '" +
+                                 kSquare + "' in the DL is an (unavailable) tie-break character."},
+      .focus = 1};
+  testing::ExpectLayoutTable(NewHampshireCalculator::Layout(), screen.layout);
+  testing::ExpectFormLayout(calculator, form, screen);
+  // The hidden rows have no caption.
+  EXPECT_EQ(form.Label(0), "");
+  EXPECT_EQ(form.Label(5), "");
 }
 
 TEST_F(NewHampshireCalculatorTest, HostileFieldsGiveAMarkerOrTenCharacters) {

@@ -16,6 +16,7 @@
 #include "calculators/SoundexCode.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 
 namespace zarn {
 namespace {
@@ -213,17 +214,31 @@ TEST_F(NameFormTest, LayoutWithResultWidthByDataFile) {
   const std::vector<std::pair<std::string, int>> cases = {
       {"FL.DAT", 15}, {"IL.DAT", 18}, {"WI.DAT", 18}, {"MO.DAT", 20}, {"MD.DAT", kDesignFieldWidth}, {"", 42},
   };
-  const char* captions[] = {
-      "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:", "Sex:", "License Number:"};
   for (const auto& [dat, width] : cases) {
+    SCOPED_TRACE(dat);
     const Entry entry{"Somewhere", dat.c_str(), EntryKind::Calculator};
+    const FormLayout expected{.rows = {{0, "Last Name:", kDesignFieldWidth},
+                                       {1, "First Name:", kDesignFieldWidth},
+                                       {2, "Middle Initial:", 1},
+                                       {3, "Date of Birth:", 9},
+                                       {4, "Sex:", 7},
+                                       {5, "License Number:", width}},
+                              .instructionsTop = 14,
+                              .instructionsHeight = 4,
+                              .instructions = "line one\nline two"};
+    const FormLayout layout = NameFormLayout(entry, "line one\nline two");
+    testing::ExpectLayoutTable(layout, expected);
+
     MemoryForm form("Somewhere");
-    SetupNameForm(form, entry, "line one\nline two");
-    EXPECT_EQ(form.Width(5), width) << dat;
+    ApplyFormLayout(form, layout);
+    form.ShowForm();
+    EXPECT_EQ(form.Width(5), width);
     EXPECT_EQ(form.Title(), "Somewhere");
     EXPECT_FALSE(form.InfoVisible());
     EXPECT_TRUE(form.Shown());
     EXPECT_EQ(form.FocusedField(), 0);
+    const char* captions[] = {
+        "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:", "Sex:", "License Number:"};
     for (int i = 0; i < kFieldCount; ++i) {
       EXPECT_EQ(form.Label(i), captions[i]);
       EXPECT_TRUE(form.LabelVisible(i));

@@ -14,6 +14,7 @@
 
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 
 namespace zarn {
 namespace {
@@ -21,9 +22,8 @@ namespace {
 const std::string kSquare(1, static_cast<char>(254));
 const std::string kTwoSquares = kSquare + kSquare;
 
-// An entry of the list with the data file of a state.
-// The entry of a state by its data file. An entry holds pointers, as the
-// list's static table does: the text must outlive the calculator made with it.
+// An entry of the list with the data file of a state. The entry holds the
+// name itself, not a copy: it must outlive the calculator made from it.
 Entry StateEntry(const std::string&) = delete;
 Entry StateEntry(const char* datFile) { return {"State", datFile, EntryKind::Calculator}; }
 
@@ -217,27 +217,25 @@ TEST_F(SoundexDateCalculatorTest, SetupLaysOutTheFormOfTheState) {
       {"WI.DAT", " Enter a Name and Date of Birth (mm/dd/yy) for a Wisconsin DL.\n" + note, "WI.HLP", 18},
       {"IL.DAT", " Enter Name and Date of Birth (mm/dd/yy) for an Illinois DL.\n" + note, "IL.HLP", 18},
   };
-  const char* captions[] = {
-      "Last Name:", "First Name:", "Middle Initial:", "Date of Birth:", "Sex:", "License Number:"};
   for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.dat);
     MemoryForm form("Illinois");
     SoundexDateCalculator calculator(StateEntry(c.dat));
     ASSERT_TRUE(calculator.Setup(form));
-    EXPECT_EQ(form.Label(kInstructionsLabel), c.instructions) << c.dat;
-    EXPECT_EQ(calculator.HelpFile(), c.help);
-    EXPECT_EQ(form.Width(5), c.width);
-    EXPECT_EQ(form.Width(2), 1);
-    EXPECT_EQ(form.Width(3), 9);
-    EXPECT_EQ(form.Width(4), 7);
-    EXPECT_EQ(form.Title(), "Illinois");
-    EXPECT_TRUE(form.Shown());
-    EXPECT_FALSE(form.InfoVisible());
-    EXPECT_EQ(form.FocusedField(), 0);
-    for (int i = 0; i < kFieldCount; ++i) {
-      EXPECT_EQ(form.Label(i), captions[i]);
-      EXPECT_TRUE(form.FieldVisible(i));
-    }
-    EXPECT_EQ(form.LabelAt(kInstructionsLabel).top, 14);
+    const testing::ExpectedScreen screen{.help = c.help,
+                                         .title = "Illinois",
+                                         .layout = {.rows = {{0, "Last Name:", kDesignFieldWidth},
+                                                             {1, "First Name:", kDesignFieldWidth},
+                                                             {2, "Middle Initial:", 1},
+                                                             {3, "Date of Birth:", 9},
+                                                             {4, "Sex:", 7},
+                                                             {5, "License Number:", c.width}},
+                                                    .instructionsTop = 14,
+                                                    .instructionsHeight = 4,
+                                                    .instructions = c.instructions},
+                                         .focus = 0};
+    testing::ExpectLayoutTable(calculator.Layout(), screen.layout);
+    testing::ExpectFormLayout(calculator, form, screen);
   }
 }
 

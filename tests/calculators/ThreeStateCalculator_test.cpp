@@ -12,6 +12,7 @@
 #include "calculators/FirstNameNumber.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 #include "tests/ScratchDir.h"
 
 namespace zarn {
@@ -40,6 +41,25 @@ void Fill(MemoryForm& form, const Input& in) {
 
 const Entry& StateEntry(const char* listText) { return *FindEntry(listText); }
 
+// The screen of a state: the name layout with a middle name as wide as the
+// first name, the licence number in row 4, row 5 hidden and the instructions
+// one row up.
+testing::ExpectedScreen ThreeStateScreen(const std::string& entry, const std::string& help) {
+  return {
+      .help = help,
+      .title = entry,
+      .layout = {.rows = {{kThreeStateLastName, "Last Name:", kDesignFieldWidth},
+                          {kThreeStateFirstName, "First Name:", kDesignFieldWidth},
+                          {kThreeStateMiddleName, "Middle Name:", kDesignFieldWidth},
+                          {kThreeStateDate, "Date of Birth:", 9},
+                          {kThreeStateResult, "License Number:", 18}},
+                 .instructionsTop = 13,
+                 .instructionsHeight = 4,
+                 .instructions = " Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a " +
+                                 entry + " Driver License number."},
+      .focus = kThreeStateLastName};
+}
+
 class ThreeStateCalculatorTest : public ::testing::Test {
  protected:
 };
@@ -63,30 +83,10 @@ TEST_F(ThreeStateCalculatorTest, SetupLaysOutTheFormForEachState) {
     ThreeStateCalculator calc(StateEntry(c.entry));
     ASSERT_TRUE(calc.Setup(form));
     EXPECT_TRUE(form.FileErrors().empty());
-    EXPECT_TRUE(form.Shown());
-    EXPECT_FALSE(form.InfoVisible());
-    EXPECT_EQ(form.Title(), c.entry);
-    EXPECT_EQ(calc.HelpFile(), c.help);
 
-    const char* captions[] = {
-        "Last Name:", "First Name:", "Middle Name:", "Date of Birth:", "License Number:"};
-    const int widths[] = {kDesignFieldWidth, kDesignFieldWidth, kDesignFieldWidth, 9, 18};
-    for (int i = 0; i < 5; ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(form.Label(i), captions[i]);
-      EXPECT_TRUE(form.LabelVisible(i));
-      EXPECT_TRUE(form.FieldVisible(i));
-      EXPECT_EQ(form.Width(i), widths[i]);
-    }
-    EXPECT_FALSE(form.LabelVisible(5));
-    EXPECT_FALSE(form.FieldVisible(5));
-    EXPECT_TRUE(form.LabelVisible(kInstructionsLabel));
-    EXPECT_EQ(form.LabelAt(kInstructionsLabel).top, 13);
-    EXPECT_EQ(form.LabelAt(kInstructionsLabel).height, 4);
-    EXPECT_EQ(form.Label(kInstructionsLabel),
-              std::string(" Enter a Name and Date of Birth (in the format mm/dd/yy) to\n obtain a ") +
-                  c.entry + " Driver License number.");
-    EXPECT_EQ(form.FocusedField(), kThreeStateLastName);
+    const testing::ExpectedScreen screen = ThreeStateScreen(c.entry, c.help);
+    testing::ExpectLayoutTable(ThreeStateCalculator::Layout(c.entry), screen.layout);
+    testing::ExpectFormLayout(calc, form, screen);
   }
 }
 
@@ -235,6 +235,9 @@ TEST_F(ThreeStateFilesTest, UnreadableMonthDayTableClosesTheScreen) {
     ASSERT_EQ(form.FileErrors().size(), 1u);
     EXPECT_EQ(form.FileErrors()[0].fileName, "THREE.DAT");
     EXPECT_EQ(form.FileErrors()[0].errorText, c.error);
+    // The form is laid out and on screen before the table is read, so the
+    // error shows over it.
+    testing::ExpectFormLayout(calc, form, ThreeStateScreen("Minnesota", "MN.HLP"));
   }
 }
 

@@ -23,21 +23,22 @@ class WashingtonTest : public ::testing::Test {
 };
 
 TEST_F(WashingtonTest, SetupLaysOutFiveRowsAndNamesItsHelp) {
-  testing::ExpectFormLayout(
-      calc, form,
-      {.help = "WA.HLP",
-       .title = "Washington",
-       .rows = {{0, "Last Name:", kDesignFieldWidth},
-                {1, "First Initial:", 1},
-                {2, "Middle Initial:", 1},
-                {3, "Date of Birth:", 9},
-                {4, "License Number:", 13}},
-       .instructionsTop = 12,
-       .instructionsHeight = 5,
-       .instructions = " Enter a Name and DOB (in the format mm/dd/yy) for a (partial)\n"
-                       " Washington DL Number.  Or, enter a DL Number for the driver's\n"
-                       " DOB.  (A '\xFE' in the DL field indicates an unavailable character)",
-       .focus = 0});
+  const testing::ExpectedScreen screen{
+      .help = "WA.HLP",
+      .title = "Washington",
+      .layout = {.rows = {{0, "Last Name:", kDesignFieldWidth},
+                          {1, "First Initial:", 1},
+                          {2, "Middle Initial:", 1},
+                          {3, "Date of Birth:", 9},
+                          {4, "License Number:", 13}},
+                 .instructionsTop = 12,
+                 .instructionsHeight = 5,
+                 .instructions = " Enter a Name and DOB (in the format mm/dd/yy) for a (partial)\n"
+                                 " Washington DL Number.  Or, enter a DL Number for the driver's\n"
+                                 " DOB.  (A '\xFE' in the DL field indicates an unavailable character)"},
+      .focus = 0};
+  testing::ExpectLayoutTable(WashingtonCalculator::Layout(), screen.layout);
+  testing::ExpectFormLayout(calc, form, screen);
 }
 
 struct EncodeCase {

@@ -8,6 +8,7 @@
 
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 #include "validators/Luhn.h"
 
 namespace zarn {
@@ -81,29 +82,41 @@ TEST(CardValidatorSetup, LaysOutTheFormForEachEntry) {
     CardValidator validator(*FindEntry(c.entry));
     ASSERT_TRUE(validator.Setup(form));
 
-    EXPECT_EQ(validator.HelpFile(), c.help);
-
-    EXPECT_TRUE(form.Shown());
-    EXPECT_FALSE(form.InfoVisible());
-    EXPECT_EQ(form.Title(), c.entry);
-    EXPECT_EQ(form.Label(1), "Credit Card Number:");
-    EXPECT_EQ(form.Label(2), "Checksum Validation:");
-    EXPECT_EQ(form.Label(6), std::string(" Enter a ") + c.entry +
-                                 " number to perform a checksum validation.\n"
-                                 " You may use spaces or dashes as delimiters, or you may enter\n"
-                                 " the number without delimiters.");
-    EXPECT_EQ(form.LabelAt(6).top, 11);
-    EXPECT_EQ(form.LabelAt(6).height, 5);
-    for (int i = 0; i <= 6; ++i) {
-      EXPECT_EQ(form.LabelVisible(i), i == 1 || i == 2 || i == 6) << "LABEL2(" << i << ")";
-    }
-    for (int i = 0; i < kFieldCount; ++i) {
-      EXPECT_EQ(form.FieldVisible(i), i == 1 || i == 2) << "TEXT2(" << i << ")";
-    }
-    EXPECT_EQ(form.Width(kNumber), c.width);
-    EXPECT_EQ(form.Width(kResult), 7);
-    EXPECT_EQ(form.FocusedField(), kNumber);
+    const testing::ExpectedScreen screen{
+        .help = c.help,
+        .title = c.entry,
+        .layout = {.rows = {{kNumber, "Credit Card Number:", c.width}, {kResult, "Checksum Validation:", 7}},
+                   .instructionsTop = 11,
+                   .instructionsHeight = 5,
+                   .instructions = std::string(" Enter a ") + c.entry +
+                                   " number to perform a checksum validation.\n"
+                                   " You may use spaces or dashes as delimiters, or you may enter\n"
+                                   " the number without delimiters."},
+        .focus = kNumber};
+    testing::ExpectLayoutTable(validator.Layout(c.entry), screen.layout);
+    testing::ExpectFormLayout(validator, form, screen);
   }
+}
+
+TEST(CardValidatorSetup, UnknownBrandKeepsTheDesignWidthAndHasNoHelp) {
+  // A data file that names no brand is never chosen from the list; the form
+  // is laid out all the same, with the number field at its design width.
+  MemoryForm form("Gift Card");
+  CardValidator validator(Entry{"Gift Card", "GC.DAT", EntryKind::Validator});
+  ASSERT_TRUE(validator.Setup(form));
+  const testing::ExpectedScreen screen{
+      .help = "",
+      .title = "Gift Card",
+      .layout = {.rows = {{kNumber, "Credit Card Number:", kDesignFieldWidth},
+                          {kResult, "Checksum Validation:", 7}},
+                 .instructionsTop = 11,
+                 .instructionsHeight = 5,
+                 .instructions = " Enter a Gift Card number to perform a checksum validation.\n"
+                                 " You may use spaces or dashes as delimiters, or you may enter\n"
+                                 " the number without delimiters."},
+      .focus = kNumber};
+  testing::ExpectLayoutTable(validator.Layout("Gift Card"), screen.layout);
+  testing::ExpectFormLayout(validator, form, screen);
 }
 
 TEST(CardValidatorSetup, AmexInstructionKeepsTheArticleAsItIs) {

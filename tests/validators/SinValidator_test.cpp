@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compute/MemoryForm.h"
+#include "tests/CalculatorHarness.h"
 #include "validators/SinCheckDigit.h"
 
 namespace zarn {
@@ -54,27 +55,17 @@ TEST(SinValidatorSetup, LaysOutTheForm) {
   SinValidator validator;
   ASSERT_TRUE(validator.Setup(form));
 
-  EXPECT_EQ(validator.HelpFile(), "SI.HLP");
-
-  EXPECT_TRUE(form.Shown());
-  EXPECT_FALSE(form.InfoVisible());
-  EXPECT_EQ(form.Title(), kEntry);
-  EXPECT_EQ(form.Label(1), "Social Insurance Number:");
-  EXPECT_EQ(form.Label(2), "Checksum Validation:");
-  EXPECT_EQ(form.Label(6),
-            " Enter a Canadial Social Insurance Number to perform checksum\n"
-            " validation.");
-  EXPECT_EQ(form.LabelAt(6).top, 12);
-  EXPECT_EQ(form.LabelAt(6).height, 4);
-  for (int i = 0; i <= 6; ++i) {
-    EXPECT_EQ(form.LabelVisible(i), i == 1 || i == 2 || i == 6) << "LABEL2(" << i << ")";
-  }
-  for (int i = 0; i < kFieldCount; ++i) {
-    EXPECT_EQ(form.FieldVisible(i), i == 1 || i == 2) << "TEXT2(" << i << ")";
-  }
-  EXPECT_EQ(form.Width(kNumber), 12);
-  EXPECT_EQ(form.Width(kResult), 6);
-  EXPECT_EQ(form.FocusedField(), kNumber);
+  const testing::ExpectedScreen screen{
+      .help = "SI.HLP",
+      .title = kEntry,
+      .layout = {.rows = {{kNumber, "Social Insurance Number:", 12}, {kResult, "Checksum Validation:", 6}},
+                 .instructionsTop = 12,
+                 .instructionsHeight = 4,
+                 .instructions = " Enter a Canadial Social Insurance Number to perform checksum\n"
+                                 " validation."},
+      .focus = kNumber};
+  testing::ExpectLayoutTable(SinValidator::Layout(), screen.layout);
+  testing::ExpectFormLayout(validator, form, screen);
 }
 
 TEST(SinValidator, LayoutsCharactersAndCheckDigit) {
