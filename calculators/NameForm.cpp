@@ -40,7 +40,8 @@ void SetupNameForm(EntryFields& form, const std::string& instructions) {
   form.ShowForm();
 }
 
-bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField) {
+bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField,
+                     const char* noSuchDayMarker) {
   UppercaseFields(form);
   const int empty = FocusFirstEmptyField(form);
   if (std::find(required.begin(), required.end(), empty) != required.end()) {
@@ -48,11 +49,17 @@ bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int
     form.SetText(resultField, "INCOMPLETE");
     return false;
   }
-  if (CheckBirthDate(form) == 0) {
-    form.SetText(resultField, "INCOMPLETE");
-    return false;
+  switch (CheckBirthDateVerdict(form)) {
+    case BirthDateVerdict::Accepted:
+      return true;
+    case BirthDateVerdict::WrongForm:
+      form.SetText(resultField, "INCOMPLETE");
+      return false;
+    case BirthDateVerdict::NoSuchDay:
+      form.SetText(resultField, noSuchDayMarker);
+      return false;
   }
-  return true;
+  return false;
 }
 
 }  // namespace zarn
