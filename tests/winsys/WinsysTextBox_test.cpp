@@ -136,14 +136,18 @@ TEST_F(TextBoxTest, SelTextAndChangeEvent) {
   EXPECT_EQ(changes, 3);
 }
 
-TEST_F(TextBoxTest, MaxLengthLimitsTyping) {
+TEST_F(TextBoxTest, MaxLengthLimitsTypingAndARefusedKeyRingsTheBell) {
   T().SetMaxLength(3);
-  Keys({K('a'), K('b'), K('c'), K('d')});
+  Keys({K('a'), K('b'), K('c')});
+  EXPECT_EQ(backend.Bells(), 0);
+  Keys({K('d'), K('e')});
   EXPECT_EQ(T().Text(), "abc");
+  EXPECT_EQ(backend.Bells(), 2) << "each refused key rings once";
   T().SetSelStart(0);
   T().SetSelLength(3);
   Keys({K('z')});
   EXPECT_EQ(T().Text(), "z") << "replacing a selection is allowed";
+  EXPECT_EQ(backend.Bells(), 2);
 }
 
 TEST_F(TextBoxTest, SingleLineScrollsWithinItsWidthAndFollowsWidthChanges) {

@@ -332,7 +332,10 @@ bool TextBox::ApplyKey(const KeyEvent& key) {
   if (code == keys::Enter) {
     if (!s_.multiLine) return false;
     if (s_.readOnly) return true;
-    if (s_.maxLength > 0 && n - (std::abs(s_.cursor - s_.anchor)) + 2 > s_.maxLength) return true;
+    if (s_.maxLength > 0 && n - (std::abs(s_.cursor - s_.anchor)) + 2 > s_.maxLength) {
+      Beep();  // a full box refuses the key audibly, so that a cut text is noticed
+      return true;
+    }
     Insert("\r\n");
     RaiseChange();
     Changed();
@@ -340,7 +343,10 @@ bool TextBox::ApplyKey(const KeyEvent& key) {
   }
   if (code >= 32 && code <= 255) {
     if (s_.readOnly) return true;
-    if (s_.maxLength > 0 && n - std::abs(s_.cursor - s_.anchor) + 1 > s_.maxLength) return true;
+    if (s_.maxLength > 0 && n - std::abs(s_.cursor - s_.anchor) + 1 > s_.maxLength) {
+      Beep();  // a full box refuses the key audibly, so that a cut text is noticed
+      return true;
+    }
     Insert(std::string(1, static_cast<char>(code)));
     RaiseChange();
     Changed();

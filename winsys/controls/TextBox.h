@@ -18,7 +18,9 @@
 //
 // Keys: KeyPress (see Control) runs first for character keys, also when
 // ReadOnly is set, so the program may discard keys; KeyDown runs first for
-// the other keys. ReadOnly text boxes still move the cursor and scroll.
+// the other keys. ReadOnly text boxes still move the cursor and scroll. A
+// character that would make the text longer than MaxLength is refused with
+// the bell, so that a cut text is noticed as it is typed.
 #pragma once
 
 #include <string>
