@@ -214,15 +214,18 @@ void TextBox::EnsureCursorVisible() {
     s_.scrollLeft = 0;
   } else {
     const int w = std::max(Width(), 1);
-    if (static_cast<int>(s_.text.size()) <= w) {
-      // The whole text fits: keep it all in view, the cursor after the last
-      // character stands on the box's last cell.
+    const int n = static_cast<int>(s_.text.size());
+    if (n <= w) {
+      // The whole text fits: keep it all in view.
       s_.scrollLeft = 0;
     } else {
-      // Never leave blank cells at the right while text is hidden at the left.
-      s_.scrollLeft = std::min(s_.scrollLeft, std::max(0, static_cast<int>(s_.text.size()) + 1 - w));
+      // Never leave a blank cell at the right while text is hidden at the
+      // left. The cursor after the last character may stand one cell past
+      // the box (see CursorAt); before any other character it stands on it.
+      s_.scrollLeft = std::min(s_.scrollLeft, n - w);
       if (s_.cursor < s_.scrollLeft) s_.scrollLeft = s_.cursor;
-      if (s_.cursor >= s_.scrollLeft + w) s_.scrollLeft = s_.cursor - w + 1;
+      const int reach = s_.cursor >= n ? w : w - 1;
+      if (s_.cursor - s_.scrollLeft > reach) s_.scrollLeft = s_.cursor - reach;
     }
     s_.scrollTop = 0;
   }
@@ -400,9 +403,13 @@ bool TextBox::CursorAt(int& row, int& col) const {
     col = std::min(s_.cursor - lines[static_cast<std::size_t>(line)].start, TextWidth() - 1);
     return row >= 0 && row < Height();
   }
+  // After the last character of a box that the text fills, the caret stands
+  // one cell past the box's last cell (column Width()), so that it never
+  // seems to stand before that character.
   row = 0;
-  col = std::min(s_.cursor - s_.scrollLeft, Width() - 1);
-  return col >= 0 && col < Width();
+  col = s_.cursor - s_.scrollLeft;
+  if (s_.cursor < static_cast<int>(s_.text.size())) col = std::min(col, Width() - 1);
+  return col >= 0 && col <= Width();
 }
 
 void TextBox::Draw(Painter& p) {

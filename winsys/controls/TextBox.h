@@ -3,7 +3,8 @@
 // Single-line: the text scrolls horizontally within the width so the cursor
 // stays visible; typing inserts at the cursor (replacing a selection),
 // Backspace and Delete remove, Left/Right/Home/End move, Shift with them
-// extends the selection.
+// extends the selection. The caret after the last character of a text that
+// fills the box stands one cell past the box.
 //
 // Multi-line: lines end at CR LF (a lone LF or CR also ends a line); long
 // lines wrap at the last blank that fits, a word longer than the width is
