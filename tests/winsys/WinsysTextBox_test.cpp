@@ -237,6 +237,11 @@ TEST_F(TextBoxTest, MultiLineWrapping) {
       {"exactly10!", {"exactly10!"}},
       {"abcdefghijklmnopqrstuvwxy", {"abcdefghij", "klmnopqrst", "uvwxy"}},
       {"ab cdefghijklmno", {"ab", "cdefghijkl", "mno"}},
+      // A tab reaches the next multiple of 8 columns and counts as a blank.
+      {"ab\tcd", {"ab\tcd"}},
+      {"ab\tcdefgh", {"ab", "cdefgh"}},
+      {"abcdefg\tx\ty", {"abcdefg\tx", "y"}},
+      {"\t\t\tx", {"\t", "\tx"}},  // the tab the line breaks at is not shown
   };
   for (const Case& c : cases) {
     M().SetText(c.text);
