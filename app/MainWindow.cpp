@@ -26,7 +26,9 @@ void BuildMainMenu(winsys::Application& app) {
     void (*command)();
   };
   const Item items[] = {
-      {"MoreMnu", "&More Details\tCtrl+M", false, [] { MoreDetails(); }},
+      // Ctrl+M arrives as Enter where the terminal does not tell them apart;
+      // Ctrl+E reaches the program from every terminal.
+      {"MoreMnu", "&More Details\tCtrl+M, Ctrl+E", false, [] { MoreDetails(); }},
       {"RapidPrnMnu", "&RapidPrint\tCtrl+P", false, [] { RapidPrint(); }},
       {"HelpMnu", "&Help\tF1", true, [] { RunHook(Hooks().showHelp); }},
       {"PrinterMnu", "&Printer", true,

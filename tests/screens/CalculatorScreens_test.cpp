@@ -592,6 +592,53 @@ TEST_F(ScreenTest, MoreDetailsTwiceThenEscReturnsToTheSameFieldsAndHelp) {
   Run();
 }
 
+// Where the terminal sends Ctrl+M as Enter, Enter computes as always and
+// Ctrl+E, shown beside Ctrl+M in the menu, gives More Details.
+TEST_F(ScreenTest, CtrlEGivesMoreDetailsWhereCtrlMArrivesAsEnter) {
+  PassStartupNotice();
+  Check([] { EXPECT_EQ(winsys::Menus().Item("MoreMnu").ShortcutText(), "Ctrl+M, Ctrl+E"); });
+  Ctrl('E');  // on the list More Details is hidden: nothing happens
+  Check([this] {
+    EXPECT_TRUE(Selist().Visible());
+    EXPECT_FALSE(Reader().Loaded());
+    EXPECT_EQ(backend_->Bells(), 0);
+  });
+  struct Case {
+    const char* listKeys;
+    const char* entry;
+    const char* datFile;
+    const char* input;
+    int resultField;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"F", "Florida", "FL.DAT", "smith{Tab}john{Tab}q{Tab}071560{Tab}m", 5, "S530-475-60-255"},
+      {"{End}", "Social Insurance Number (Canada)", "SI.DAT", "046454286", 2, "PASSED"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.entry;
+    const std::string datFile = c.datFile;
+    Choose(c.listKeys, c.entry);
+    Script(c.input);
+    Key(winsys::keys::Enter);  // what a terminal without extended keys sends for Ctrl+M
+    Check([c, label] {
+      EXPECT_FALSE(TEXT1().Visible()) << label << ": Enter computes";
+      EXPECT_EQ(TEXT2(c.resultField).Text(), c.result) << label;
+    });
+    Ctrl('E');
+    Check([label, datFile] {
+      EXPECT_TRUE(TEXT1().Visible()) << label;
+      EXPECT_EQ(winsys::App().ActiveControl(), &TEXT1()) << label;
+      EXPECT_EQ(TEXT1().Text(), Slurp(datFile)) << label;
+      EXPECT_EQ(HelpFileName(), "READ.HLP") << label;
+    });
+    Key(winsys::keys::Esc);
+    Check([label] { EXPECT_FALSE(TEXT1().Visible()) << label; });
+    Key(winsys::keys::Esc);
+  }
+  Run();
+}
+
 TEST_F(ScreenTest, MoreDetailsReadsTheInformationFileOncePerOpening) {
   const std::string text = Slurp(fs::path(ZARN_SOURCE_DIR) / "data" / "FL.DAT");
   PassStartupNotice();
