@@ -11,10 +11,15 @@ start_shell 25
 start_at_list
 open_entry "Middle Initial:" F
 type_text SMITH; keys Tab; type_text JOHN; keys Tab; type_text Q; keys Tab
-type_text 07/15/1960
+# Each refused key separately: the terminal may join bells that come at once.
+type_text 07/15/19
 wait_for "07/15/19"
-expect_absent "07/15/196"
+wait_bells 0
+type_text 6
+wait_bells 1
+type_text 0
 wait_bells 2
+expect_absent "07/15/196"
 keys BSpace BSpace BSpace BSpace BSpace BSpace BSpace BSpace
 type_text 12311999
 wait_for "12311999"
@@ -28,9 +33,12 @@ wait_gone "Middle Initial:"
 # AMEX: the field takes 17 characters.
 open_entry "Credit Card Number:" End Up Up Up Up Up Up
 screen_row 3 | grep -qF "AMEX" || fail "title is not AMEX"
-type_text "3714 4963 5398 431"
+type_text "3714 4963 5398 43"
 wait_for "3714 4963 5398 43"
+wait_bells 3
+type_text 1
 wait_bells 4
+expect_absent "3714 4963 5398 431"
 keys Enter
 wait_for "BAD #"
 wait_bells 5
