@@ -29,7 +29,9 @@ void BuildMainMenu(winsys::Application& app, ProgramState& state, ControlPanelDi
     std::function<void()> command;
   };
   const Item items[] = {
-      {"MoreMnu", "&More Details\tCtrl+M", false, [&state] { MoreDetails(state); }},
+      // Ctrl+M arrives as Enter where the terminal does not tell them apart;
+      // Ctrl+E reaches the program from every terminal.
+      {"MoreMnu", "&More Details\tCtrl+M, Ctrl+E", false, [&state] { MoreDetails(state); }},
       {"RapidPrnMnu", "&RapidPrint\tCtrl+P", false, [&state] { RapidPrint(state.printer); }},
       {"HelpMnu", "&Help\tF1", true, [&state] { ShowHelp(state.help); }},
       {"PrinterMnu", "&Printer", true,

@@ -1,5 +1,6 @@
 #include "calculators/CaliforniaCalculator.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <utility>
@@ -15,30 +16,30 @@ namespace {
 constexpr int kLicenceField = 1;
 constexpr int kFromField = 2;
 constexpr int kThroughField = 3;
-constexpr std::size_t kFieldLength = 8;
+constexpr std::size_t kFieldLength = SeriesRecord::kFieldLength;
 
-// Characters [start, start + 8) of the line, filled with blanks to 8.
-std::string FixedField(const std::string& line, std::size_t start) {
-  std::string field = start < line.size() ? line.substr(start, kFieldLength) : std::string();
-  field.resize(kFieldLength, ' ');
-  return field;
+// Field i of the record: characters [start, start + 8) of the line, filled
+// with blanks to 8.
+void FillField(SeriesRecord& record, std::size_t i, std::string_view line, std::size_t start) {
+  const std::string_view part = start < line.size() ? line.substr(start, kFieldLength) : std::string_view();
+  char* field = record.fields.data() + i * kFieldLength;
+  std::fill(field, field + kFieldLength, ' ');
+  std::copy(part.begin(), part.end(), field);
 }
 
 }  // namespace
 
 SeriesRecord SeriesRecordOfLine(const std::string& line) {
   SeriesRecord record;
-  if (line.empty()) {
-    // Nothing to fill: the fields stay blank and the record matches nothing.
-    record.firstNumber = record.lastNumber = record.issuedFrom = record.issuedThrough =
-        std::string(kFieldLength, ' ');
-    return record;
-  }
+  record.fields.fill(' ');
+  // An empty line has nothing to fill: the fields stay blank and the record
+  // matches nothing.
+  if (line.empty()) return record;
   record.empty = false;
-  record.firstNumber = FixedField(line, 0);
-  record.lastNumber = FixedField(line, 9);
-  record.issuedFrom = FixedField(line, 18);
-  record.issuedThrough = FixedField(line, line.size() > kFieldLength ? line.size() - kFieldLength : 0);
+  FillField(record, 0, line, 0);
+  FillField(record, 1, line, 9);
+  FillField(record, 2, line, 18);
+  FillField(record, 3, line, line.size() > kFieldLength ? line.size() - kFieldLength : 0);
   return record;
 }
 
@@ -48,10 +49,6 @@ int ParseSeriesTable(const std::string& bytes, std::vector<SeriesRecord>& table)
   if (end == std::string::npos) end = bytes.size();
   std::size_t pos = 0;
   while (pos < end) {
-    if (table.size() >= kMaxSeriesRecords) {
-      table.clear();
-      return ENOMEM;
-    }
     std::size_t stop = bytes.find_first_of("\r\n", pos);
     if (stop == std::string::npos || stop > end) stop = end;
     table.push_back(SeriesRecordOfLine(bytes.substr(pos, stop - pos)));
@@ -93,7 +90,8 @@ bool CaliforniaCalculator::Setup(EntryFields& form) {
   }
   if (err != 0) {
     table_.clear();
-    form.ShowFileError(kSeriesTableFile, ErrorText(err, path));
+    form.ShowFileError(kSeriesTableFile,
+                       err == EOVERFLOW ? std::string(kSeriesTableTooLarge) : ErrorText(err, path));
     return false;
   }
   return true;
@@ -104,17 +102,18 @@ bool CaliforniaCalculator::Compute(EntryFields& form) {
   const std::string number = form.Text(kLicenceField);
   // Byte-wise string order against the full 8-character fields: "N3" lies
   // between "N0000000" and "N4999999", while "N" sorts before both.
+  const std::string_view n = number;
   for (const SeriesRecord& record : table_) {
-    if (!record.empty && number >= record.firstNumber && number <= record.lastNumber) {
-      form.SetText(kFromField, record.issuedFrom);
-      form.SetText(kThroughField, record.issuedThrough);
+    if (!record.empty && n >= record.FirstNumber() && n <= record.LastNumber()) {
+      form.SetText(kFromField, std::string(record.IssuedFrom()));
+      form.SetText(kThroughField, std::string(record.IssuedThrough()));
       return true;
     }
   }
   form.Beep();
   form.SetText(kFromField, "UN-FOUND");
-  form.SetText(kThroughField,
-               table_.size() >= 2 ? table_[table_.size() - 2].issuedThrough : std::string(kFieldLength, ' '));
+  form.SetText(kThroughField, table_.size() >= 2 ? std::string(table_[table_.size() - 2].IssuedThrough())
+                                                 : std::string(kFieldLength, ' '));
   return true;
 }
 

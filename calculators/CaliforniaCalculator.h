@@ -2,8 +2,10 @@
 // up in the series table "CAL.DAT".
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compute/Calculator.h"
@@ -11,25 +13,34 @@
 
 namespace zarn {
 
-// One line of the series table; every field is exactly 8 characters.
+// One line of the series table; every field is exactly 8 characters. The
+// four fields are held in place, so a record takes a few dozen bytes and the
+// table may have as many lines as memory holds.
 struct SeriesRecord {
+  static constexpr std::size_t kFieldLength = 8;
+
   bool empty = true;  // an empty line: takes its place, matches nothing
-  std::string firstNumber;
-  std::string lastNumber;
-  std::string issuedFrom;
-  std::string issuedThrough;
+  std::array<char, 4 * kFieldLength> fields{};
+
+  std::string_view FirstNumber() const { return Field(0); }
+  std::string_view LastNumber() const { return Field(1); }
+  std::string_view IssuedFrom() const { return Field(2); }
+  std::string_view IssuedThrough() const { return Field(3); }
+
+ private:
+  std::string_view Field(std::size_t i) const { return {fields.data() + i * kFieldLength, kFieldLength}; }
 };
 
 // The table file, read from the calculator's data directory at every start.
 inline constexpr char kSeriesTableFile[] = "CAL.DAT";
-// A larger table file is refused as "Overflow" rather than read into memory.
-inline constexpr std::size_t kMaxSeriesTableBytes = 1024 * 1024;
-// More records than this are refused as "Out of memory".
-inline constexpr std::size_t kMaxSeriesRecords = 32767;
+// The file is read whole; a larger one is refused with kSeriesTableTooLarge
+// rather than read into memory. There is no limit on the number of lines.
+inline constexpr std::size_t kMaxSeriesTableBytes = 4 * 1024 * 1024;
+inline constexpr char kSeriesTableTooLarge[] = "CAL.DAT is larger than 4 MB (4194304 bytes)";
 
 // Splits the bytes of a table file into records. A line ends at CR LF (also at
 // a lone LF or CR); a Ctrl+Z ends the data as in any DOS text file. Gives 0,
-// or an errno value (ENOMEM when there are too many records).
+// or an errno value.
 int ParseSeriesTable(const std::string& bytes, std::vector<SeriesRecord>& table);
 
 // The record of one line: characters 1-8, 10-17, 19-26 and the last 8.

@@ -5,35 +5,53 @@
 namespace zarn {
 namespace {
 
-int Reject(EntryFields& form) {
+BirthDateVerdict Reject(EntryFields& form, BirthDateVerdict verdict) {
   form.Beep();
   form.SetFocus(kDateField);
-  return 0;
+  return verdict;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Days of a month from 1 to 12; February has its 29th in every year, since
+// the two-digit year does not tell a leap year.
+int DaysInMonth(int month) {
+  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return kDays[month - 1];
+}
+
 }  // namespace
 
-int CheckBirthDate(EntryFields& form) {
+BirthDateVerdict CheckBirthDateVerdict(EntryFields& form) {
   std::string t = form.Text(kDateField);
   if (t.size() == 8) {
-    for (char c : t) {
-      if (!IsDigit(c) && c != '/' && c != '-') return Reject(form);
+    // Two digits each for month, day and year, "/" or "-" at characters 3
+    // and 6: a separator elsewhere would read other digits as the month
+    // or the day (12311999 is not 12/11/99).
+    for (std::size_t i = 0; i < t.size(); ++i) {
+      const bool separator = i == 2 || i == 5;
+      if (separator ? (t[i] != '/' && t[i] != '-') : !IsDigit(t[i])) {
+        return Reject(form, BirthDateVerdict::WrongForm);
+      }
     }
   } else if (t.size() == 6) {
     for (char c : t) {
-      if (!IsDigit(c)) return Reject(form);
+      if (!IsDigit(c)) return Reject(form, BirthDateVerdict::WrongForm);
     }
     t = t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4, 2);
     form.SetText(kDateField, t);
   } else {
-    return Reject(form);
+    return Reject(form, BirthDateVerdict::WrongForm);
   }
   const int16_t month = NumericValue16(t.substr(0, 2));
   const int16_t day = NumericValue16(t.substr(3, 2));
-  if (month > 12 || day > 31) return Reject(form);
-  return 1;
+  if (month > 12 || day > 31) return Reject(form, BirthDateVerdict::WrongForm);
+  if (month < 1 || day < 1 || day > DaysInMonth(month)) return Reject(form, BirthDateVerdict::NoSuchDay);
+  return BirthDateVerdict::Accepted;
+}
+
+int CheckBirthDate(EntryFields& form) {
+  return CheckBirthDateVerdict(form) == BirthDateVerdict::Accepted ? 1 : 0;
 }
 
 }  // namespace zarn

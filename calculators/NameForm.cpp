@@ -32,7 +32,8 @@ FormLayout NameFormLayout(const Entry& entry, const std::string& instructions) {
           .instructions = instructions};
 }
 
-bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField) {
+bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField,
+                     const char* noSuchDayMarker) {
   UppercaseFields(form);
   const int empty = FocusFirstEmptyField(form);
   if (std::find(required.begin(), required.end(), empty) != required.end()) {
@@ -40,11 +41,17 @@ bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int
     form.SetText(resultField, "INCOMPLETE");
     return false;
   }
-  if (CheckBirthDate(form) == 0) {
-    form.SetText(resultField, "INCOMPLETE");
-    return false;
+  switch (CheckBirthDateVerdict(form)) {
+    case BirthDateVerdict::Accepted:
+      return true;
+    case BirthDateVerdict::WrongForm:
+      form.SetText(resultField, "INCOMPLETE");
+      return false;
+    case BirthDateVerdict::NoSuchDay:
+      form.SetText(resultField, noSuchDayMarker);
+      return false;
   }
-  return true;
+  return false;
 }
 
 }  // namespace zarn

@@ -18,8 +18,10 @@ namespace zarn {
 FormLayout NameFormLayout(const Entry& entry, const std::string& instructions);
 
 // Upper-cases the fields, reports the first empty field when it is required
-// and checks the date of birth. False (with "INCOMPLETE" in the result field)
-// when the calculator must not compute.
-bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField);
+// and checks the date of birth. False when the calculator must not compute:
+// the result field then reads "INCOMPLETE", or noSuchDayMarker for a date
+// that names no day (02/30/60).
+bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField,
+                     const char* noSuchDayMarker = "INCOMPLETE");
 
 }  // namespace zarn

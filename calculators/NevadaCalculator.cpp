@@ -14,8 +14,12 @@ constexpr int kYearField = 2;
 constexpr int kLicenceField = 3;
 
 // The licence number: two digits, the eight-digit middle part, two year digits.
-constexpr std::size_t kShortestLicence = 4;
-constexpr std::size_t kLongestLicence = 12;
+constexpr std::size_t kLicenceLength = 12;
+// The first two digits of every number the encoding gives: 26 plus the
+// digits of twice the SSN before its last eight, and the highest area
+// accepted (728) gives 14 there.
+constexpr int16_t kLowestLead = 26;
+constexpr int16_t kHighestLead = 40;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -140,17 +144,23 @@ void NevadaCalculator::Decode(EntryFields& form) const {
     form.SetText(kSsnField, "");
     return;
   }
-  // Fewer than four digits leave no room for both digit pairs; more than
-  // twelve would give a middle part beyond eight digits.
-  if (!AllDigits(licence) || licence.size() < kShortestLicence || licence.size() > kLongestLicence) {
+  // Every number the encoding gives has twelve digits and begins with 26 to
+  // 40; any other would decode to an SSN that gives another number (1234 to
+  // 700-00-0000), so it is refused.
+  if (!AllDigits(licence) || licence.size() != kLicenceLength) {
     Refuse(form, kSsnField, "BAD LIC #", kLicenceField);
     return;
   }
-  const int16_t yearDigits = NumericValue16(licence.substr(licence.size() - 2));
   const int16_t lead = NumericValue16(licence.substr(0, 2));
+  if (lead < kLowestLead || lead > kHighestLead) {
+    Refuse(form, kSsnField, "BAD LIC #", kLicenceField);
+    return;
+  }
   auto middle = static_cast<int32_t>(NumericValue(licence.substr(2, licence.size() - 4)));
-  // Encoding adds 1 only above 50; the decoding takes it off from 50 on.
-  if (yearDigits >= 50) middle -= 1;
+  // Twice the SSN is even, and the encoding adds 1 to its last eight digits
+  // for a year above 50: an odd middle part is the one that had 1 added,
+  // whatever the year digits say.
+  if (middle % 2 != 0) middle -= 1;
 
   const std::string leadText = NumberText(lead - 26);
   const double number = NumericValue(leadText.substr(leadText.size() - 2) + EightDigits(middle));

@@ -50,8 +50,8 @@ bool ThreeStateCalculator::Setup(EntryFields& form) {
 }
 
 bool ThreeStateCalculator::Compute(EntryFields& form) {
-  if (!AcceptNameInput(form, {kThreeStateLastName, kThreeStateFirstName, kThreeStateDate},
-                       kThreeStateResult)) {
+  if (!AcceptNameInput(form, {kThreeStateLastName, kThreeStateFirstName, kThreeStateDate}, kThreeStateResult,
+                       kThreeStateBadDate)) {
     return true;
   }
   const std::string lastName = form.Text(kThreeStateLastName);

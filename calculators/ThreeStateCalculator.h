@@ -22,8 +22,8 @@ inline constexpr int kThreeStateMiddleName = 2;
 inline constexpr int kThreeStateDate = 3;
 inline constexpr int kThreeStateResult = 4;
 
-// The marker of a date whose month or day has no code (a month of 0 or below,
-// a day below 0).
+// The marker of a date whose month or day has no code: a date that names no
+// day (00/15/60, 02/30/60).
 inline constexpr char kThreeStateBadDate[] = "INVALID";
 
 class ThreeStateCalculator : public Calculator {

@@ -8,7 +8,7 @@ namespace zarn {
 
 enum class FieldKeyVerdict {
   Pass,           // the text box handles the key as usual
-  Discard,        // the field is full: the key is dropped without a sound
+  Discard,        // the field is full: the key is refused (the screen sounds the bell)
   ClearThenPass,  // the whole text is selected: the field is emptied, the key becomes its first character
 };
 

@@ -11,6 +11,7 @@
 #include "winsys/controls/DriveListBox.h"
 #include "winsys/controls/FileListBox.h"
 #include "winsys/controls/FilePattern.h"
+#include "winsys/controls/Label.h"
 #include "winsys/controls/TextBox.h"
 #include "winsys/core/Application.h"
 #include "winsys/core/CentreForm.h"
@@ -33,20 +34,35 @@ struct Placement {
   int row, column, height, width;
 };
 constexpr Placement kLayout[] = {
-    {"OutputChk", 1, 2, 1, 19},  //
-    {"Text1", 1, 22, 1, 34},     //
-    {"File1", 3, 2, 12, 19},     //
-    {"Dir1", 5, 23, 10, 19},     //
-    {"Drive1", 3, 23, 1, 19},    //
-    {"Command1", 6, 44, 3, 12},  //
-    {"Command2", 11, 44, 3, 12},
+    {"OutputChk", 1, 2, 1, 19},   //
+    {"Text1", 1, 22, 1, 34},      //
+    {"File1", 3, 2, 12, 19},      //
+    {"Dir1", 5, 23, 10, 19},      //
+    {"Drive1", 3, 23, 1, 19},     //
+    {"Command1", 6, 44, 3, 12},   //
+    {"Command2", 11, 44, 3, 12},  //
+    {"Label1", 15, 2, 1, 54},     // the note under the lists; takes no focus
 };
+
+// The widest note: the inside of the form less its margins.
+constexpr std::size_t kNoteWidth = 54;
+
+winsys::Label& Note() { return FileForm().Get<winsys::Label>("Label1"); }
+
+// Says under the lists that a name typed into the name box was a directory
+// and is now open in the directory list.
+void NoteDirectoryOpened(const std::string& name) {
+  const std::string full = "\"" + name + "\" is a directory: opened it. Type a file name.";
+  Note().SetCaption(full.size() <= kNoteWidth ? full
+                                              : "That name is a directory: opened it. Type a file name.");
+}
 
 // Set while the drive list is put back after a drive that could not be
 // opened, so that putting it back does not move the directory list again.
 bool restoringDrive = false;
 
-// The six controls that stand only while output is checked.
+// The controls that stand only while output is checked: the six of the
+// choice and the note under the lists.
 void ShowChoiceControls(bool on) {
   FileText1().SetVisible(on);
   File1().SetVisible(on);
@@ -54,6 +70,7 @@ void ShowChoiceControls(bool on) {
   Drive1().SetVisible(on);
   Command1().SetVisible(on);
   Command2().SetVisible(on);
+  Note().SetVisible(on);
 }
 
 // Shows the current output file: its directory in the lists, its name in the
@@ -120,6 +137,7 @@ void Drive1Change() {
 void Dir1Change() {
   File1().SetPath(Dir1().Path());
   DirPending = 0;
+  Note().SetCaption("");
 }
 
 void Dir1LostFocus(DiskFileOutput& output) {
@@ -129,6 +147,13 @@ void Dir1LostFocus(DiskFileOutput& output) {
 }
 
 void File1Click() { FileText1().SetText(File1().FileName()); }
+
+// Entering the name box selects its text, so that a name typed there
+// replaces the one it holds instead of being added to it.
+void Text1GotFocus() {
+  FileText1().SetSelStart(0);
+  FileText1().SetSelLength(static_cast<int>(FileText1().Text().size()));
+}
 
 // A wildcard: the file list shows the matching files; a directory before the
 // pattern is opened first.
@@ -160,10 +185,12 @@ void FileOkAction(DiskFileOutput& output) {
     return;
   }
   const std::string path = OutputPathFor(Dir1().Path(), name);
-  // A name that is a directory opens it instead of becoming the output file.
+  // A name that is a directory opens it instead of becoming the output file,
+  // and the note under the lists says so.
   if (winsys::IsDirectory(winsys::NormalizePath(path, winsys::CurrentDirectory()))) {
     Dir1().SetPath(path);
     FileText1().SetText("");
+    NoteDirectoryOpened(name);
     return;
   }
   if (IsOwnFile(path, winsys::CurrentDirectory(), Places().settingsFile)) {
@@ -206,6 +233,7 @@ void DesignFileOutput(winsys::Form& form, DiskFileOutput& output, HelpStack& hel
   place(text, 1);
   text.SetForeColor(kBrightWhite);
   text.SetBackColor(kBlack);
+  text.OnGotFocus = Text1GotFocus;
 
   auto& files = form.Add<winsys::FileListBox>("File1");
   place(files, 2);
@@ -242,6 +270,12 @@ void DesignFileOutput(winsys::Form& form, DiskFileOutput& output, HelpStack& hel
   cancel.SetCancel(true);
   cancel.SetBackColor(kWhite);
   cancel.OnClick = FileCancelAction;
+
+  auto& note = form.Add<winsys::Label>("Label1");
+  place(note, 7);
+  note.SetUseMnemonic(false);
+  note.SetForeColor(kBlack);
+  note.SetBackColor(kWhite);
 
   form.OnLoad = [&output, &help] { FileLoad(output, help); };
   form.OnUnload = [&output, &help] { FileUnload(output, help); };

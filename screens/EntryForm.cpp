@@ -76,7 +76,10 @@ void Text2KeyPress(HelpStack& help, int index, int& key) {
   }
   switch (FieldKeyRule(field.Text(), field.Width(), field.SelText(), key)) {
     case FieldKeyVerdict::Discard:
+      // The full field refuses the key with the bell, as every full text
+      // box does, so that a value cut to the field's width is noticed.
       key = 0;
+      winsys::Beep();
       break;
     case FieldKeyVerdict::ClearThenPass:
       field.SetText("");

@@ -78,8 +78,7 @@ ShortText Grouped(const ShortText& text, const std::array<int, 4>& groups) {
 
 // Appends the characters at the digit positions of a grouped text: each
 // group starts one position after the end of the one before, the delimiter
-// between them being dropped whatever it is. Only the first groupCount
-// groups are read.
+// between them being dropped. Only the first groupCount groups are read.
 void ReadGroups(std::string_view text, const std::array<int, 4>& groups, int groupCount, ShortText& digits) {
   std::size_t start = 1;
   for (int g = 0; g < groupCount && groups[static_cast<std::size_t>(g)] > 0; ++g) {
@@ -102,6 +101,24 @@ constexpr auto kCharKinds = [] {
   return kinds;
 }();
 
+// Whether a number typed in a grouped layout holds it exactly: a digit at
+// every digit position, a space or a dash at every position between two
+// groups, and nothing after the last group. Only the first groupCount groups
+// are looked at.
+bool HoldsGroupedLayout(std::string_view text, const std::array<int, 4>& groups, int groupCount) {
+  std::size_t pos = 0;
+  for (int g = 0; g < groupCount && groups[static_cast<std::size_t>(g)] > 0; ++g) {
+    if (g > 0) {
+      if (pos >= text.size() || kCharKinds[static_cast<unsigned char>(text[pos])] != kDelimiter) return false;
+      ++pos;
+    }
+    for (int i = 0; i < groups[static_cast<std::size_t>(g)]; ++i, ++pos) {
+      if (pos >= text.size() || kCharKinds[static_cast<unsigned char>(text[pos])] != 0) return false;
+    }
+  }
+  return pos == text.size();
+}
+
 // How the digits are read from the number once its layout is accepted.
 enum class Reading {
   Brand,      // the brand's own groups
@@ -122,23 +139,27 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
   const bool delimited = (kinds & kDelimiter) != 0;  // a dash or a space stands in the number
   if (brand == nullptr) return CheckOutcome::Bad;
 
-  // A number of the plain length or of Visa's 13 digits is rewritten into
-  // its grouped form, group by group in full; reading that form back by the
-  // same groups (or, for Visa's 13, by 4-3-3 and the last three) gives the
-  // characters as typed, so they are taken from the typed text.
+  // A number typed without delimiters in the plain length or in Visa's 13
+  // digits is rewritten into its grouped form, group by group in full;
+  // reading that form back by the same groups (or, for Visa's 13, by 4-3-3
+  // and the last three) gives the characters as typed, so they are taken
+  // from the typed text. A number typed with delimiters is taken as typed
+  // and must hold its grouped layout exactly, so that the verdict is never
+  // given on other digits than the ones typed.
   ShortText digits;
   Reading reading = Reading::Brand;
   if (length == static_cast<std::size_t>(brand->GroupedLength())) {
-    // Accepted as typed.
-  } else if (length == static_cast<std::size_t>(brand->PlainLength()) && !(brand->visa && delimited)) {
+    if (!HoldsGroupedLayout(number, brand->groups, brand->GroupCount())) return CheckOutcome::Bad;
+  } else if (length == static_cast<std::size_t>(brand->PlainLength()) && !delimited) {
     digits.Append(number);
     number.assign(Grouped(digits, brand->groups).View());
     reading = Reading::Plain;
-  } else if (brand->visa && length == 13) {
+  } else if (brand->visa && length == 13 && !delimited) {
     digits.Append(number);
     number.assign(Grouped(digits, kVisaShortGroups).View());
     reading = Reading::Plain;
   } else if (brand->visa && delimited) {
+    if (!HoldsGroupedLayout(number, kVisaShortGroups, 4)) return CheckOutcome::Bad;
     reading = Reading::VisaShort;
   } else {
     return CheckOutcome::Bad;

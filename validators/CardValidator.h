@@ -14,9 +14,10 @@
 namespace zarn {
 
 // One validation of a card number of the given brand (null: a brand code the
-// validator does not know, always Bad). A number typed in its plain length is
-// rewritten in place into the dashed form; a number refused for its
-// characters is left as it was.
+// validator does not know, always Bad). A number typed without delimiters in
+// its plain length is rewritten in place into the dashed form; a number typed
+// with delimiters must hold the grouped layout exactly (digits in the groups,
+// a space or dash between them). A refused number is left as it was.
 CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number);
 
 // The screen of the six card entries. The brand comes from the entry's data

@@ -24,9 +24,15 @@ CheckOutcome CheckSinNumber(std::string& number) {
   for (char c : number) {
     if (!IsSinChar(c)) return CheckOutcome::Bad;
   }
-  // Characters 1-3, 5-7 and 9-11: the delimiters at 4 and 8 are dropped
-  // whatever they are.
+  // Characters 1-3, 5-7 and 9-11 are the digits, the dash or slash at 4 and
+  // 8 the delimiters: an entry with its delimiters elsewhere would be
+  // checked on other digits than the ones typed.
   const std::string_view n = number;
+  for (std::size_t i = 0; i < n.size(); ++i) {
+    const bool delimiterPosition = i == 3 || i == 7;
+    const bool digit = n[i] >= '0' && n[i] <= '9';
+    if (digit == delimiterPosition) return CheckOutcome::Bad;
+  }
   const char digits[9] = {n[0], n[1], n[2], n[4], n[5], n[6], n[8], n[9], n[10]};
   const int16_t expected = SinExpectedCheckDigit(std::string_view(digits, sizeof digits));
   return expected == CheckCharValue(number.back()) ? CheckOutcome::Passed : CheckOutcome::Failed;

@@ -13,7 +13,9 @@ namespace zarn {
 
 // One validation of a Social Insurance Number. Nine characters are rewritten
 // in place as ddd-ddd-ddd before the characters are looked at, so a refused
-// nine-character entry keeps its rewritten form. Passed, Failed or Bad.
+// nine-character entry keeps its rewritten form. The digits must stand at
+// characters 1-3, 5-7 and 9-11 and a dash or slash at 4 and 8. Passed,
+// Failed or Bad.
 CheckOutcome CheckSinNumber(std::string& number);
 
 // The screen of the entry "Social Insurance Number (Canada)".

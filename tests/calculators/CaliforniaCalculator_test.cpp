@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -165,10 +166,10 @@ TEST(SeriesRecordTest, FieldsStandAtFixedPositions) {
     SCOPED_TRACE(c.what);
     const SeriesRecord r = SeriesRecordOfLine(c.line);
     EXPECT_EQ(r.empty, c.empty);
-    EXPECT_EQ(r.firstNumber, c.first);
-    EXPECT_EQ(r.lastNumber, c.last);
-    EXPECT_EQ(r.issuedFrom, c.from);
-    EXPECT_EQ(r.issuedThrough, c.through);
+    EXPECT_EQ(r.FirstNumber(), c.first);
+    EXPECT_EQ(r.LastNumber(), c.last);
+    EXPECT_EQ(r.IssuedFrom(), c.from);
+    EXPECT_EQ(r.IssuedThrough(), c.through);
   }
 }
 
@@ -194,7 +195,7 @@ TEST(SeriesTableTest, LinesBecomeRecords) {
     std::vector<SeriesRecord> table;
     ASSERT_EQ(ParseSeriesTable(c.bytes, table), 0);
     ASSERT_EQ(table.size(), c.throughs.size());
-    for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].issuedThrough, c.throughs[i]);
+    for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].IssuedThrough(), c.throughs[i]);
   }
 }
 
@@ -263,16 +264,9 @@ TEST_F(CaliforniaTest, AnUnreadableTableGivesOneFileErrorAndNoScreen) {
       {"missing file", [](const TableDirectory&) {}, "File not found"},
       {"a directory of that name",
        [](const TableDirectory& d) { fs::create_directory(d.Path() / "CAL.DAT"); }, "Permission denied"},
-      {"a file too large to hold",
+      {"a file over the size that is read whole",
        [](const TableDirectory& d) { d.Write("CAL.DAT", std::string(kMaxSeriesTableBytes + 1, 'A')); },
-       "Overflow"},
-      {"too many records",
-       [](const TableDirectory& d) {
-         std::string lines;
-         for (std::size_t i = 0; i <= kMaxSeriesRecords; ++i) lines += "\r\n";
-         d.Write("CAL.DAT", lines);
-       },
-       "Out of memory"},
+       "CAL.DAT is larger than 4 MB (4194304 bytes)"},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -289,11 +283,42 @@ TEST_F(CaliforniaTest, AnUnreadableTableGivesOneFileErrorAndNoScreen) {
   }
 }
 
-TEST_F(CaliforniaTest, ATableOfTheLargestAcceptedSizeIsRead) {
+// The table has no limit on its lines: a file of the largest size that is
+// read whole is read, whatever its number of lines, and a record is small.
+TEST_F(CaliforniaTest, ATableOfAnyNumberOfLinesUpToTheSizeLimitIsRead) {
+  static_assert(sizeof(SeriesRecord) <= 40, "a record holds its 32 characters in place");
+  // 100000 series, far more than 32767, the last one looked up.
   std::string lines;
-  for (std::size_t i = 0; i < kMaxSeriesRecords; ++i) lines += "\r\n";
+  char line[64];
+  for (int i = 0; i < 100000; ++i) {
+    std::snprintf(line, sizeof line, "A%07d A%07d FROM%04d THRU%04d\r\n", i * 10, i * 10 + 9, i % 10000,
+                  i % 10000);
+    lines += line;
+  }
   ASSERT_TRUE(Open(lines));
-  EXPECT_EQ(calc.Table().size(), kMaxSeriesRecords);
+  EXPECT_EQ(calc.Table().size(), 100000u);
+  Look("A0999995");
+  EXPECT_EQ(form.Text(2), "FROM9999");
+  EXPECT_EQ(form.Bells(), 0);
+
+  // Exactly the size limit: series lines of 37 bytes, filled up with empty
+  // lines, and one last series.
+  const std::string series = "Y0000000 Y9999999 FROMFROM THRUTHRU\r\n";
+  const std::string last = "Z0000000 Z9999999 LASTFROM LASTTHRU";
+  const std::size_t seriesLines = (kMaxSeriesTableBytes - last.size()) / series.size();
+  std::string full;
+  for (std::size_t i = 0; i < seriesLines; ++i) full += series;
+  const std::size_t emptyLines = kMaxSeriesTableBytes - last.size() - full.size();
+  full += std::string(emptyLines, '\n') + last;
+  ASSERT_EQ(full.size(), kMaxSeriesTableBytes);
+  MemoryForm fresh("California");
+  CaliforniaCalculator freshCalc;
+  dir.Write("CAL.DAT", full);
+  ASSERT_TRUE(freshCalc.Setup(fresh));
+  EXPECT_TRUE(fresh.FileErrors().empty());
+  EXPECT_EQ(freshCalc.Table().size(), seriesLines + emptyLines + 1);
+  testing::EnterInput(freshCalc, fresh, {{1, "Z1"}}, 1);
+  EXPECT_EQ(fresh.Text(3), "LASTTHRU");
 }
 
 TEST_F(CaliforniaTest, HostileTablesAndInputsNeverBreak) {
@@ -332,7 +357,7 @@ TEST_F(CaliforniaTest, TheShippedTableIsAnExampleAndSaysSo) {
   ASSERT_GE(calc.Table().size(), 2u);
   for (const SeriesRecord& r : calc.Table()) {
     EXPECT_FALSE(r.empty);
-    EXPECT_EQ(r.issuedFrom, "EXAMPLE ");
+    EXPECT_EQ(r.IssuedFrom(), "EXAMPLE ");
   }
   for (const char* number : {"A1234567", "N0000000", "Z9999999"}) {
     SCOPED_TRACE(number);

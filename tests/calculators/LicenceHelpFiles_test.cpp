@@ -17,10 +17,12 @@ struct HelpCase {
 
 TEST(LicenceHelpFilesTest, AreShortCrLfTextsThatExplainTheMarkersAndKeys) {
   const HelpCase cases[] = {
-      {"WA.HLP", {"INCOMPLETE", "INVALID", "Esc", "F1", "Ctrl+M", "Ctrl+P", "Enter", "\xFE"}},
-      {"CO.HLP", {"UNAV", "UNK", "UNAVAIL", "UNKNOWN", "Esc", "F1", "Ctrl+M", "Ctrl+P", "Enter"}},
-      {"CA.HLP", {"UN-FOUND", "CAL.DAT", "CR LF", "EXAMPLE", "Esc", "F1", "Ctrl+M", "Ctrl+P", "Enter"}},
-      {"NV.HLP", {"INVALID SSN", "INVALID YOB", "BAD LIC #", "Esc", "F1", "Ctrl+M", "Ctrl+P", "Enter"}},
+      {"WA.HLP", {"INCOMPLETE", "INVALID", "Esc", "F1", "Ctrl+M", "Ctrl+E", "Ctrl+P", "Enter", "\xFE"}},
+      {"CO.HLP", {"UNAV", "UNK", "UNAVAIL", "UNKNOWN", "Esc", "F1", "Ctrl+M", "Ctrl+E", "Ctrl+P", "Enter"}},
+      {"CA.HLP",
+       {"UN-FOUND", "CAL.DAT", "CR LF", "EXAMPLE", "Esc", "F1", "Ctrl+M", "Ctrl+E", "Ctrl+P", "Enter"}},
+      {"NV.HLP",
+       {"INVALID SSN", "INVALID YOB", "BAD LIC #", "Esc", "F1", "Ctrl+M", "Ctrl+E", "Ctrl+P", "Enter"}},
   };
   for (const HelpCase& c : cases) {
     SCOPED_TRACE(c.file);

@@ -78,10 +78,6 @@ TEST_F(MissouriCalculatorTest, Numbers) {
       {{"SMITH", "JOHN", "9", "07/15/60", "M"}, "S133-4687-5729-7471", "MALE"},
       // A negative sum loses its sign: A, two blanks, first name A.
       {{"A  ", "A", "", "01/01/01", "M"}, "A385-2990-9565-", "MALE"},
-      // Month 00 and a negative month pass the date check.
-      {{"A", "A", "", "00/00/01", "M"}, "A189-290--", "MALE"},
-      {{"A", "A", "", "-1/15/01", "M"}, "A189-2933--", "MALE"},  // date code -33
-      {{"A", "A", "", "1/2/1960", "M"}, "A189-2963--", "MALE"},  // month 1, day 0
       {{kSquare + "B", "A", "", "01/01/01", "M"}, kSquare + "196-6399-7135-65", "MALE"},
   };
   for (const NumberCase& c : cases) {
@@ -185,6 +181,11 @@ TEST_F(MissouriCalculatorTest, IncompleteInputBeepsAndFocusesTheFieldAtFault) {
       {"no sex", {"SMITH", "JOHN", "Q", "07/15/60", ""}, 4},
       {"month 13", {"SMITH", "JOHN", "Q", "13/01/60", "M"}, 3},
       {"ten characters", {"SMITH", "JOHN", "Q", "07/15/1960", "M"}, 3},
+      {"eight digits", {"SMITH", "JOHN", "Q", "12311999", "M"}, 3},
+      {"separators elsewhere", {"A", "A", "", "1/2/1960", "M"}, 3},
+      {"negative month", {"A", "A", "", "-1/15/01", "M"}, 3},
+      {"month and day 0", {"A", "A", "", "00/00/01", "M"}, 3},
+      {"February 30", {"SMITH", "JOHN", "Q", "02/30/60", "M"}, 3},
   };
   for (const IncompleteCase& c : cases) {
     const Outcome out = Run(c.person, 5);

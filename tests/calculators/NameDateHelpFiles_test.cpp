@@ -39,8 +39,8 @@ TEST(NameDateHelpFilesTest, DosTextThatTheViewerShows) {
       const auto byte = static_cast<unsigned char>(c);
       EXPECT_TRUE((byte >= 32 && byte < 127) || byte == 254) << name << " line " << lineNumber;
     }
-    for (const char* needed :
-         {"INCOMPLETE", "mm/dd/yy", "mm-dd-yy", "071560", "Enter", "Esc", "F1", "Ctrl+M", "Ctrl+P", "Tab"}) {
+    for (const char* needed : {"INCOMPLETE", "mm/dd/yy", "mm-dd-yy", "071560", "Enter", "Esc", "F1", "Ctrl+M",
+                               "Ctrl+E", "Ctrl+P", "Tab"}) {
       EXPECT_NE(text.find(needed), std::string::npos) << name << " does not explain " << needed;
     }
   }

@@ -135,8 +135,10 @@ TEST_F(NevadaTest, DecodesTheLicenceNumber) {
       {"six digits or fewer are filled to nine", "260091519767", "000-45-7598", "1967", 0},
       {"a single digit is filled to nine", "260000000240", "000-00-0001", "1940", 0},
       {"an all-zero number", "260000000000", "000-00-0000", "1900", 0},
-      {"year pair 50 takes one off: half of an odd number", "306913578050", "234-56-89.5", "1950", 0},
-      {"year pair 49 takes nothing off", "306913578049", "234-56-7890", "1949", 0},
+      // The encoding adds 1 above 50 only: an odd middle part had it added.
+      {"year pair 50 and an even middle part", "306913578050", "234-56-7890", "1950", 0},
+      {"year pair 51 and an odd middle part", "306913578151", "234-56-7890", "1951", 0},
+      {"year pair 49 and an even middle part", "306913578049", "234-56-7890", "1949", 0},
       {"the top of the range", "405799999999", "728-99-9999", "1999", 0},
       {"a year pair of 01", "306913578001", "234-56-7890", "1901", 0},
       {"a letter", "30691357815A", "BAD LIC #", "prev", 1},
@@ -146,6 +148,14 @@ TEST_F(NevadaTest, DecodesTheLicenceNumber) {
       {"one digit", "1", "BAD LIC #", "prev", 1},
       {"two digits", "12", "BAD LIC #", "prev", 1},
       {"three digits", "123", "BAD LIC #", "prev", 1},
+      {"four digits", "1234", "BAD LIC #", "prev", 1},
+      {"eight digits", "26000002", "BAD LIC #", "prev", 1},
+      {"ten digits", "2600000240", "BAD LIC #", "prev", 1},
+      {"eleven digits", "30691357815", "BAD LIC #", "prev", 1},
+      {"first two digits below 26", "120000000034", "BAD LIC #", "prev", 1},
+      {"first two digits 25", "259999999940", "BAD LIC #", "prev", 1},
+      {"first two digits above 40", "410000000040", "BAD LIC #", "prev", 1},
+      {"first two digits 99", "999999999999", "BAD LIC #", "prev", 1},
       {"thirteen digits", "3069135781555", "BAD LIC #", "prev", 1},
       {"a very long digit string", std::string(400, '9'), "BAD LIC #", "prev", 1},
       {"empty: the SSN field is emptied, no marker", "", "", "prev", 1},
@@ -158,6 +168,18 @@ TEST_F(NevadaTest, DecodesTheLicenceNumber) {
     EXPECT_EQ(form.Text(3), c.licence);  // the licence field keeps what was entered
     EXPECT_EQ(form.Bells(), c.bells);
     EXPECT_EQ(form.FocusedField(), 3);
+  }
+}
+
+TEST_F(NevadaTest, TheNumberOfAYearOfFiftyDecodesToItsSsn) {
+  for (const char* year : {"1949", "1950", "1951"}) {
+    SCOPED_TRACE(year);
+    Encode("234-56-7890", year);
+    const std::string licence = form.Text(3);
+    Decode(licence);
+    EXPECT_EQ(form.Text(1), "234-56-7890");
+    EXPECT_EQ(form.Text(2), year);
+    EXPECT_EQ(form.Bells(), 0);
   }
 }
 
@@ -263,9 +285,8 @@ TEST_F(NevadaTest, EncodingAgreesWithWholeNumberArithmeticOnRandomInput) {
   }
 }
 
-// Decoding gives back what was encoded, except for a year pair of exactly 50
-// (encoding adds one only above 50, decoding takes it off from 50 on).
-TEST_F(NevadaTest, DecodingUndoesEncodingForEveryYearButFifty) {
+// Decoding gives back what was encoded, for every year.
+TEST_F(NevadaTest, DecodingUndoesEncodingForEveryYear) {
   std::mt19937 rng(4242);
   for (int round = 0; round < 20000; ++round) {
     unsigned area = rng() % 729;
@@ -273,8 +294,7 @@ TEST_F(NevadaTest, DecodingUndoesEncodingForEveryYearButFifty) {
     char ssn[16];
     std::snprintf(ssn, sizeof ssn, "%03u-%02u-%04u", area, static_cast<unsigned>(rng() % 100),
                   static_cast<unsigned>(rng() % 10000));
-    unsigned yy = rng() % 100;
-    if (yy == 50) yy = 49;
+    const unsigned yy = rng() % 100;
     char year[8];
     std::snprintf(year, sizeof year, "19%02u", yy);
     SCOPED_TRACE(std::string(ssn) + " " + year);

@@ -59,8 +59,7 @@ TEST_F(NewHampshireCalculatorTest, NumbersCutFromTheFields) {
       {{"SMITH ", "JOHN", "07/15/60"}, "07S J6015" + kSquare, "07/15/60"},  // trailing blank
       {{"smith", "john", "07/15/60"}, "07SHJ6015" + kSquare, "07/15/60"},
       {{"SMITH", "J", "12/31/99"}, "12SHJ9931" + kSquare, "12/31/99"},
-      {{"O'NEIL", "MARY", "00/00/00"}, "00OLM0000" + kSquare, "00/00/00"},
-      {{"SMITH", "JOHN", "1/2/1960"}, "1/SHJ60/1" + kSquare, "1/2/1960"},  // cut by position
+      {{"O'NEIL", "MARY", "02/29/01"}, "02OLM0129" + kSquare, "02/29/01"},
       {{"DE LA CRUZ", "ANA", "03-04-05"}, "03DZA0504" + kSquare, "03-04-05"},
       {{kSquare + "X" + kSquare, "\x80", "11/11/11"},
        "11" + kSquare + kSquare +
@@ -107,6 +106,10 @@ TEST_F(NewHampshireCalculatorTest, IncompleteInput) {
       {"seven characters", {"SMITH", "JOHN", "7/15/60"}, 3, "7/15/60"},
       {"letter in six", {"SMITH", "JOHN", "07A560"}, 3, "07A560"},
       {"six digits, month 13", {"SMITH", "JOHN", "131560"}, 3, "13/15/60"},
+      {"eight digits", {"SMITH", "JOHN", "12311999"}, 3, "12311999"},
+      {"separators elsewhere", {"SMITH", "JOHN", "1/2/1960"}, 3, "1/2/1960"},
+      {"month and day 0", {"O'NEIL", "MARY", "00/00/00"}, 3, "00/00/00"},
+      {"February 30", {"SMITH", "JOHN", "02/30/60"}, 3, "02/30/60"},
   };
   for (const IncompleteCase& c : cases) {
     const Outcome out = Run(c.person);

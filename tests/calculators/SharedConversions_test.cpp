@@ -86,17 +86,36 @@ struct DateCase {
 TEST(CheckBirthDateTest, AcceptsRewritesOrRejects) {
   const std::vector<DateCase> cases = {
       {"071560", 1, "07/15/60"},
-      {"000000", 1, "00/00/00"},
       {"07/15/60", 1, "07/15/60"},
       {"07-15-60", 1, "07-15-60"},
+      {"07/15-60", 1, "07/15-60"},
       {"12/31/99", 1, "12/31/99"},
-      {"00/00/60", 1, "00/00/60"},  // no lower bound
-      {"1/2/1960", 1, "1/2/1960"},  // month 1, day of "/1" = 0
-      {"7/15/600", 1, "7/15/600"},  // month of "7/" = 7
-      {"-1/15/60", 1, "-1/15/60"},  // month -1 passes
-      {"07/-1/60", 1, "07/-1/60"},  // day -1 passes
-      {"--------", 1, "--------"},  // where the separators stand is not examined
       {"12/31/60", 1, "12/31/60"},
+      {"02/29/61", 1, "02/29/61"},  // the year does not tell a leap year
+      {"01/31/60", 1, "01/31/60"},
+      {"04/30/60", 1, "04/30/60"},
+      {"01/01/00", 1, "01/01/00"},
+      // The separators stand at characters 3 and 6, digits everywhere else.
+      {"12311999", 0, "12311999"},  // not 12/11/99
+      {"1/2/1960", 0, "1/2/1960"},
+      {"7/15/600", 0, "7/15/600"},
+      {"-1/15/60", 0, "-1/15/60"},
+      {"07/-1/60", 0, "07/-1/60"},
+      {"07/15/-6", 0, "07/15/-6"},
+      {"--------", 0, "--------"},
+      {"07//1560", 0, "07//1560"},
+      // The day must exist in its month.
+      {"000000", 0, "00/00/00"},
+      {"00/00/60", 0, "00/00/60"},
+      {"00/15/60", 0, "00/15/60"},
+      {"07/00/60", 0, "07/00/60"},
+      {"02/30/60", 0, "02/30/60"},
+      {"02/31/60", 0, "02/31/60"},
+      {"04/31/60", 0, "04/31/60"},
+      {"06/31/60", 0, "06/31/60"},
+      {"09/31/60", 0, "09/31/60"},
+      {"11/31/60", 0, "11/31/60"},
+      {"023060", 0, "02/30/60"},        // rewritten, then rejected
       {"7/15/60", 0, "7/15/60"},        // seven characters
       {"07/15/1960", 0, "07/15/1960"},  // ten characters
       {"0715600", 0, "0715600"},
@@ -124,6 +143,25 @@ TEST(CheckBirthDateTest, AcceptsRewritesOrRejects) {
     EXPECT_EQ(form.Text(kDateField), c.after) << "date " << c.typed;
     EXPECT_EQ(form.Bells(), c.accepted ? 0 : 1) << "date " << c.typed;
     EXPECT_EQ(form.FocusedField(), c.accepted ? 0 : kDateField) << "date " << c.typed;
+  }
+}
+
+TEST(CheckBirthDateTest, TellsAWrongFormFromADateThatNamesNoDay) {
+  const struct {
+    const char* typed;
+    BirthDateVerdict verdict;
+  } cases[] = {
+      {"07/15/60", BirthDateVerdict::Accepted},  {"071560", BirthDateVerdict::Accepted},
+      {"12311999", BirthDateVerdict::WrongForm}, {"13/01/60", BirthDateVerdict::WrongForm},
+      {"12/32/60", BirthDateVerdict::WrongForm}, {"7/15/60", BirthDateVerdict::WrongForm},
+      {"02/30/60", BirthDateVerdict::NoSuchDay}, {"00/15/60", BirthDateVerdict::NoSuchDay},
+      {"07/00/60", BirthDateVerdict::NoSuchDay}, {"043160", BirthDateVerdict::NoSuchDay},
+  };
+  for (const auto& c : cases) {
+    MemoryForm form;
+    form.SetText(kDateField, c.typed);
+    EXPECT_EQ(CheckBirthDateVerdict(form), c.verdict) << c.typed;
+    EXPECT_EQ(form.Bells(), c.verdict == BirthDateVerdict::Accepted ? 0 : 1) << c.typed;
   }
 }
 

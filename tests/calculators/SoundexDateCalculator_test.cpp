@@ -103,13 +103,8 @@ TEST_F(SoundexDateCalculatorTest, NumbersOfTheThreeStates) {
       {"FL.DAT", {"SMITH", "JOHN", "Q", "071560", "M"}, "S530-475-60-255", "MALE"},
       {"FL.DAT", {"SMITH", "JOHN", "Q", "07-15-60", "M"}, "S530-475-60-255", "MALE"},
       {"WI.DAT", {"SMITH", "JOHN", "Q", "07-15-60", "M"}, "S530-4756-0255-" + kTwoSquares, "MALE"},
-      {"FL.DAT", {"SMITH", "JOHN", "", "00/15/60", "M"}, "S530-460-60-005", "MALE"},  // date code -25
-      {"IL.DAT", {"SMITH", "JOHN", "", "00/15/60", "M"}, "S530-4606-0006-" + kTwoSquares, "MALE"},  // -16
-      {"FL.DAT", {"SMITH", "JOHN", "", "00/15/60", "F"}, "S530-460-60-475", "FEMALE"},
-      {"FL.DAT", {"SMITH", "JOHN", "", "-1/15/60", "M"}, "S530-460-60-005", "MALE"},  // -65
-      {"FL.DAT", {"SMITH", "JOHN", "", "00/00/60", "M"}, "S530-460-60-000", "MALE"},  // -40
-      {"FL.DAT", {"SMITH", "JOHN", "", "1/2/1960", "M"}, "S530-460-60-000", "MALE"},  // month 1, day 0
-      {"WI.DAT", {"SMITH", "JOHN", "", "1/2/1960", "M"}, "S530-4606-0000-" + kTwoSquares, "MALE"},
+      {"FL.DAT", {"SMITH", "JOHN", "", "02/29/61", "M"}, "S530-460-61-069", "MALE"},  // in any year
+      {"IL.DAT", {"SMITH", "JOHN", "", "02/29/61", "F"}, "S530-4606-1660-" + kTwoSquares, "FEMALE"},
       {"FL.DAT", {"SMITH", "JOHN", "", "01/01/00", "M"}, "S530-460-00-001", "MALE"},
       {"FL.DAT", {"SMITH", "JOHN", "", "12/31/99", "M"}, "S530-460-99-471", "MALE"},
       {"IL.DAT", {"SMITH", "JOHN", "", "12/31/99", "M"}, "S530-4609-9372-" + kTwoSquares, "MALE"},
@@ -166,6 +161,17 @@ TEST_F(SoundexDateCalculatorTest, IncompleteInputBeepsAndFocusesTheFieldAtFault)
       {"four-digit year", {"SMITH", "JOHN", "Q", "07/15/1960", "M"}, 3, "07/15/1960"},
       {"letter in six", {"SMITH", "JOHN", "Q", "07A560", "M"}, 3, "07A560"},
       {"six digits, month 13", {"SMITH", "JOHN", "Q", "131560", "M"}, 3, "13/15/60"},
+      // The separators stand at characters 3 and 6 and the day exists.
+      {"eight digits", {"SMITH", "JOHN", "Q", "12311999", "M"}, 3, "12311999"},
+      {"four-digit year, one-digit month and day", {"SMITH", "JOHN", "", "1/2/1960", "M"}, 3, "1/2/1960"},
+      {"negative month", {"SMITH", "JOHN", "", "-1/15/60", "M"}, 3, "-1/15/60"},
+      {"month 0", {"SMITH", "JOHN", "", "00/15/60", "M"}, 3, "00/15/60"},
+      {"month and day 0", {"SMITH", "JOHN", "", "00/00/60", "M"}, 3, "00/00/60"},
+      {"day 0", {"SMITH", "JOHN", "Q", "07/00/60", "M"}, 3, "07/00/60"},
+      {"February 30", {"SMITH", "JOHN", "Q", "02/30/60", "M"}, 3, "02/30/60"},
+      {"February 31", {"SMITH", "JOHN", "Q", "02/31/60", "M"}, 3, "02/31/60"},
+      {"April 31", {"SMITH", "JOHN", "Q", "04/31/60", "M"}, 3, "04/31/60"},
+      {"six digits, February 30", {"SMITH", "JOHN", "Q", "023060", "M"}, 3, "02/30/60"},
   };
   for (const char* dat : {"FL.DAT", "WI.DAT", "IL.DAT"}) {
     for (const IncompleteCase& c : cases) {
@@ -433,10 +439,13 @@ TEST_F(SoundexDateCalculatorTest, AgreesWithAnIndependentAccountOnRandomPersons)
         break;
     }
     const std::string middle = rng() % 4 == 0 ? "" : std::string(1, pick(letters + "0 "));
-    const int month = static_cast<int>(rng() % 13), day = static_cast<int>(rng() % 32);
+    // A real date: every day of every month, 29 February in any year.
+    static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int month = 1 + static_cast<int>(rng() % 12);
+    const int day = 1 + static_cast<int>(rng() % static_cast<unsigned>(kDays[month - 1]));
     const int year = static_cast<int>(rng() % 100);
     const bool female = rng() % 2 == 0;
-    char mm[3], dd[3], yy[3];
+    char mm[12], dd[12], yy[12];
     std::snprintf(mm, sizeof mm, "%02d", month);
     std::snprintf(dd, sizeof dd, "%02d", day);
     std::snprintf(yy, sizeof yy, "%02d", year);

@@ -152,8 +152,6 @@ TEST_F(ThreeStateCalculatorTest, BuildsTheNumberFromTheNamesAndTheDate) {
        2},
       {"a first name no entry begins", {"MILLER", "'AL", "", "03/01/70"}, "M-460-000-000-159", 0, 2},
       {"middle name no entry begins", {"MILLER", "JOHN", "-", "03/01/70"}, "M-460-429-000-159", 0, 4},
-      {"day 0 of a month", {"MILLER", "JOHN", "X", "1/2/1960"}, "M-460-429-919-000", 0, 4},
-      {"day the month does not have", {"MILLER", "JOHN", "X", "02/30/60"}, "M-460-429-919-000", 0, 4},
       {"February 29", {"MILLER", "JOHN", "X", "02/29/60"}, "M-460-429-919-156", 0, 4},
   };
   RunComputeCases(std::begin(cases), std::end(cases));
@@ -167,11 +165,19 @@ TEST_F(ThreeStateCalculatorTest, MarksInputThatGivesNoNumber) {
       {"no date of birth", {"SMITH", "JOHN", "W", ""}, "INCOMPLETE", 1, 3},
       {"month above 12", {"SMITH", "JOHN", "W", "13/01/60"}, "INCOMPLETE", 1, 3},
       {"day above 31", {"SMITH", "JOHN", "W", "12/32/60"}, "INCOMPLETE", 1, 3},
+      // A date must be written mm/dd/yy or mm-dd-yy (or mmddyy).
+      {"eight digits", {"SMITH", "JOHN", "W", "12311999"}, "INCOMPLETE", 1, 3},
+      {"separators elsewhere", {"MILLER", "JOHN", "X", "1/2/1960"}, "INCOMPLETE", 1, 3},
+      {"month not a number", {"SMITH", "JOHN", "W", "//15/60-"}, "INCOMPLETE", 1, 3},
+      {"negative month", {"SMITH", "JOHN", "W", "-1/15/60"}, "INCOMPLETE", 1, 3},
+      {"negative day", {"SMITH", "JOHN", "W", "01/-5/60"}, "INCOMPLETE", 1, 3},
+      // A date of that form that names no day has no code.
       {"month 0", {"SMITH", "JOHN", "W", "00/15/60"}, kThreeStateBadDate, 1, 3},
       {"month and day 0", {"SMITH", "JOHN", "W", "00/00/60"}, kThreeStateBadDate, 1, 3},
-      {"month not a number", {"SMITH", "JOHN", "W", "//15/60-"}, kThreeStateBadDate, 1, 3},
-      {"negative month", {"SMITH", "JOHN", "W", "-1/15/60"}, kThreeStateBadDate, 1, 3},
-      {"negative day", {"SMITH", "JOHN", "W", "01/-5/60"}, kThreeStateBadDate, 1, 3},
+      {"day 0", {"MILLER", "JOHN", "X", "01/00/60"}, kThreeStateBadDate, 1, 3},
+      {"day the month does not have", {"MILLER", "JOHN", "X", "02/30/60"}, kThreeStateBadDate, 1, 3},
+      {"April 31", {"MILLER", "JOHN", "X", "04/31/60"}, kThreeStateBadDate, 1, 3},
+      {"six digits, February 31", {"MILLER", "JOHN", "X", "023160"}, kThreeStateBadDate, 1, 3},
   };
   RunComputeCases(std::begin(cases), std::end(cases));
 }

@@ -71,13 +71,14 @@ TEST_F(WashingtonTest, EncodesNameInitialsAndDate) {
       {"year 90 gives 10", "JONES", "R", "T", "03/09/90", "JONESRT10" + kS + "DZ", "03/09/90", 0, 0},
       {"six digits are rewritten", "JONES", "R", "T", "051067", "JONESRT33" + kS + "KS", "05/10/67", 0, 0},
       {"dashes are accepted", "JONES", "R", "T", "05-10-67", "JONESRT33" + kS + "KS", "05-10-67", 0, 0},
-      {"month 00 appends no square and no code", "JONES", "R", "T", "00/10/67", "JONESRT33S", "00/10/67", 0,
-       0},
-      {"day 00 appends no day code", "JONES", "R", "T", "05/00/67", "JONESRT33" + kS + "K", "05/00/67", 0, 0},
-      {"1/2/1960: month text 1/ and day /1 give nothing", "JONES", "R", "T", "1/2/1960", "JONESRT40",
-       "1/2/1960", 0, 0},
-      {"a negative year -5 gives 05", "JONES", "R", "T", "05/10/-5", "JONESRT05" + kS + "KS", "05/10/-5", 0,
-       0},
+      {"February 29 in any year", "JONES", "R", "T", "02/29/67", "JONESRT33" + kS + "C9", "02/29/67", 0, 0},
+      {"month 00 is refused", "JONES", "R", "T", "00/10/67", "INCOMPLETE", "00/10/67", 1, 3},
+      {"day 00 is refused", "JONES", "R", "T", "05/00/67", "INCOMPLETE", "05/00/67", 1, 3},
+      {"a day the month does not have is refused", "JONES", "R", "T", "02/30/67", "INCOMPLETE", "02/30/67", 1,
+       3},
+      {"separators elsewhere are refused", "JONES", "R", "T", "1/2/1960", "INCOMPLETE", "1/2/1960", 1, 3},
+      {"eight digits are refused", "JONES", "R", "T", "05101967", "INCOMPLETE", "05101967", 1, 3},
+      {"a negative year is refused", "JONES", "R", "T", "05/10/-5", "INCOMPLETE", "05/10/-5", 1, 3},
       {"seven characters are refused", "JONES", "R", "T", "7/15/60", "INCOMPLETE", "7/15/60", 1, 3},
       {"ten characters are refused", "JONES", "R", "T", "07/15/1960", "INCOMPLETE", "07/15/1960", 1, 3},
       {"an empty date is refused", "JONES", "R", "T", "", "INCOMPLETE", "", 1, 3},
@@ -165,9 +166,10 @@ TEST_F(WashingtonTest, DecodesTheLastFiveCharacters) {
 // Every month and day, encoded and decoded again, gives the date back (the
 // day written as two characters, a single digit after a blank).
 TEST_F(WashingtonTest, EveryMonthAndDayCodeRoundTrips) {
+  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int m = 1; m <= 12; ++m) {
-    for (int d = 1; d <= 31; ++d) {
-      char date[16];
+    for (int d = 1; d <= kDays[m - 1]; ++d) {
+      char date[32];
       std::snprintf(date, sizeof date, "%02d/%02d/67", m, d);
       SCOPED_TRACE(date);
       form.SetText(0, "JONES");
@@ -180,7 +182,7 @@ TEST_F(WashingtonTest, EveryMonthAndDayCodeRoundTrips) {
       ASSERT_EQ(licence.size(), 12u);
       form.SetFocus(4);
       calc.Compute(form);
-      char expected[16];
+      char expected[32];
       std::snprintf(expected, sizeof expected, "%02d/%2d/67", m, d);
       EXPECT_EQ(form.Text(3), expected);
     }
@@ -207,8 +209,8 @@ std::string ReferenceEncode(const std::string& last, const std::string& first, c
     }
     date = date.substr(0, 2) + '/' + date.substr(2, 2) + '/' + date.substr(4, 2);
   } else if (date.size() == 8) {
-    for (char c : date) {
-      if (!digit(c) && c != '-' && c != '/') return "INCOMPLETE";
+    for (std::size_t i = 0; i < date.size(); ++i) {
+      if (i == 2 || i == 5 ? date[i] != '-' && date[i] != '/' : !digit(date[i])) return "INCOMPLETE";
     }
   } else {
     return "INCOMPLETE";
@@ -216,6 +218,8 @@ std::string ReferenceEncode(const std::string& last, const std::string& first, c
   const int month = valueOf(date[0], date[1]);
   const int day = valueOf(date[3], date[4]);
   if (month > 12 || day > 31) return "INCOMPLETE";
+  static constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month < 1 || day < 1 || day > kMonthDays[month - 1]) return "INCOMPLETE";
 
   std::string out = upper(last) + "*****";
   out.resize(5);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,34 @@ class ControlPanel50Test : public ControlPanelTest {
 TEST_F(ControlPanelTest, EveryPictureMatchesItsImageIn25Rows) { CheckEveryPicture(); }
 TEST_F(ControlPanel43Test, EveryPictureMatchesItsImageIn43Rows) { CheckEveryPicture(); }
 TEST_F(ControlPanel50Test, EveryPictureMatchesItsImageIn50Rows) { CheckEveryPicture(); }
+
+// Choosing a picture sends the terminal the final screen only: the cells
+// that differ between the screen before and after, each once, and no frame
+// with the windows hidden.
+TEST_F(ControlPanelTest, APictureChoiceSendsOnlyTheCellsOfTheFinalScreen) {
+  PassStartupNotice();
+  OpenPanel();
+  Alt('w');
+  for (int i = 0; i < 4; ++i) Key(Down);  // Dots
+  auto before = std::make_shared<std::vector<Cell>>();
+  for (const int picture : {kLogoPicture, kBricksPicture, kWindowPicture}) {
+    Check([this, before] {
+      *before = ScreenCells();
+      backend_->ResetCellsWritten();
+    });
+    Key(Down);
+    Check([this, before, picture] {
+      const std::vector<Cell> after = ScreenCells();
+      std::size_t differing = 0;
+      for (std::size_t i = 0; i < after.size(); ++i) differing += after[i] == (*before)[i] ? 0 : 1;
+      const std::string what = "picture " + std::to_string(picture);
+      EXPECT_GT(differing, 0u) << what;
+      EXPECT_EQ(backend_->CellsWritten(), differing) << what << ": only the cells of the final screen";
+      EXPECT_TRUE(PanelOpen()) << what;
+    });
+  }
+  Run();
+}
 
 TEST_F(ControlPanelTest, DialogIsCentredIn25Rows) { CheckPlacement(2, 9); }
 TEST_F(ControlPanel43Test, DialogIsCentredIn43Rows) { CheckPlacement(11, 9); }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/HelpStack.h"
 #include "base/ProgramPlaces.h"
 #include "screens/SelectionList.h"
@@ -301,6 +303,105 @@ TEST_F(FileOutputTest, EnterAfterMovingInTheDirectoryListOpensTheDirectory) {
   Run();
   EXPECT_EQ(Output().FileOutputOn, 1);
   EXPECT_EQ(Output().OutputFile, DataDir() + "/logs/old.txt");
+}
+
+TEST_F(FileOutputTest, EnteringTheNameBoxSelectsTheNameItHolds) {
+  PassStartupNotice();
+  ChooseFile("results.txt");
+  Ctrl('D');
+  Key(Tab);  // from the check box into the name box
+  Check([] {
+    EXPECT_EQ(FileText1().Text(), "results.txt");
+    EXPECT_EQ(FileText1().SelStart(), 0);
+    EXPECT_EQ(FileText1().SelLength(), 11) << "the whole name is selected";
+  });
+  Type("other.txt");  // replaces the name instead of being added to it
+  Check([] { EXPECT_EQ(FileText1().Text(), "other.txt"); });
+  Key(Tab);
+  Key(BackTab);  // back into the box: selected again
+  Check([] { EXPECT_EQ(FileText1().SelLength(), 9); });
+  Key(Enter);
+  Run();
+  EXPECT_EQ(Output().OutputFile, DataDir() + "/other.txt");
+}
+
+TEST_F(FileOutputTest, ANameThatIsADirectoryOpensItAndTheDialogSaysSo) {
+  fs::create_directory("logs");
+  std::ofstream("logs/old.txt") << "x";
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Key(Tab);
+  Type("logs");
+  Check([this] { EXPECT_FALSE(OnScreen("is a directory")); });
+  Key(Enter);
+  Check([this] {
+    EXPECT_TRUE(FileForm().Visible()) << "the dialog stays open";
+    EXPECT_EQ(Output().FileOutputOn, 0);
+    EXPECT_EQ(Dir1().Path(), DataDir() + "/logs") << "the directory list follows";
+    EXPECT_EQ(File1().Path(), DataDir() + "/logs");
+    EXPECT_EQ(FileText1().Text(), "");
+    // The note under the lists, inside row 15.
+    EXPECT_NE(
+        backend_->RowText(kInsideRow + 15).find("\"logs\" is a directory: opened it. Type a file name."),
+        std::string::npos)
+        << Screen();
+  });
+  Type("new.txt");
+  Key(Enter);
+  Run();
+  EXPECT_EQ(Output().FileOutputOn, 1);
+  EXPECT_EQ(Output().OutputFile, DataDir() + "/logs/new.txt");
+}
+
+TEST_F(FileOutputTest, TheNoteGoesWhenTheDirectoryListMovesOn) {
+  fs::create_directory("logs");
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Key(Tab);
+  Type("logs");
+  Key(Enter);
+  Check([this] { EXPECT_TRUE(OnScreen("is a directory")); });
+  Key(Tab);
+  Key(Tab);        // the directory list
+  Key(Backspace);  // opens the parent
+  Check([this] {
+    EXPECT_EQ(Dir1().Path(), DataDir());
+    EXPECT_FALSE(OnScreen("is a directory")) << Screen();
+  });
+  Key(Esc);
+  Run();
+}
+
+TEST_F(FileOutputTest, TheFileListMarksANameTooLongForItsColumnAndKeepsItsCursorInIt) {
+  std::ofstream("a_name_much_longer_than_the_list.txt") << "x";
+  std::ofstream("exactly17chars.ab") << "x";
+  PassStartupNotice();
+  Ctrl('D');
+  Type(" ");
+  Key(Tab);
+  Key(Tab);   // the file list
+  Key(Home);  // the first entry: names are sorted without regard to case
+  Check([this] {
+    // The list at inside column 2, 19 wide, its last column the scroll bar:
+    // one blank, then 17 text columns.
+    const std::string row = backend_->RowText(kInsideRow + 3).substr(kInsideCol + 2, 18);
+    EXPECT_EQ(row, " a_name_much_long\xAF") << "the cut is marked in the last text column\n" << Screen();
+    EXPECT_EQ(FileText1().Text(), "a_name_much_longer_than_the_list.txt") << "the name box holds it whole";
+    EXPECT_TRUE(backend_->CursorVisible());
+    EXPECT_EQ(backend_->CursorRow(), kInsideRow + 3);
+    EXPECT_EQ(backend_->CursorCol(), kInsideCol + 3) << "at the first text cell, not on the scroll bar";
+  });
+  Type("e");  // the name of 17 characters fits its column
+  Check([this] {
+    EXPECT_EQ(FileText1().Text(), "exactly17chars.ab");
+    EXPECT_TRUE(OnScreen(" exactly17chars.ab")) << Screen();
+    EXPECT_EQ(backend_->CursorRow(), kInsideRow + 3 + File1().ListIndex() - File1().TopIndex());
+    EXPECT_EQ(backend_->CursorCol(), kInsideCol + 3);
+  });
+  Key(Esc);
+  Run();
 }
 
 TEST_F(FileOutputTest, LeavingTheDirectoryListWithTabOpensTheHighlightedDirectory) {

@@ -482,30 +482,35 @@ TEST_F(ScreenTest, AFieldOfWidthWTakesWMinusOneCharactersByTyping) {
     int width;
     std::string typed;
     std::string expected;
+    int refused;  // keys the full field refused, each with the bell
   };
   const Case cases[] = {
-      {"F", "Florida", "", 0, 42, letters41 + "X", letters41},
-      {"F", "Florida", "", 0, 42, letters41 + "\x82", letters41 + "\x82"},  // above 126: let through
-      {"F", "Florida", "", 0, 42, letters41 + "{Backspace}X", letters41.substr(0, 40) + "X"},
-      {"F", "Florida", "", 0, 42, letters41 + "{ShiftLeft}X", letters41},  // only part of it selected
-      {"F", "Florida", "", 0, 42, letters41 + "{ShiftHome}XY", "XY"},      // all of it selected
-      {"F", "Florida", "{Tab}{Tab}", 2, 1, "qr", "q"},
-      {"F", "Florida", "{Tab}{Tab}{Tab}{Tab}", 4, 7, "FEMALES", "FEMALE"},
-      {"F", "Florida", "{Tab}{Tab}{Tab}", 3, 9, "07/15/600", "07/15/60"},
-      {"CC", "Colorado", "", 1, 8, "A12345678", "A123456"},
-      {"NN", "Nevada", "{BackTab}", 3, 13, "3069135781551", "306913578155"},
-      {"{End}", "Social Insurance Number (Canada)", "", 1, 12, "046-454-2861", "046-454-286"},
+      {"F", "Florida", "", 0, 42, letters41 + "X", letters41, 1},
+      {"F", "Florida", "", 0, 42, letters41 + "\x82", letters41 + "\x82", 0},  // above 126: let through
+      {"F", "Florida", "", 0, 42, letters41 + "{Backspace}X", letters41.substr(0, 40) + "X", 0},
+      {"F", "Florida", "", 0, 42, letters41 + "{ShiftLeft}X", letters41, 1},  // only part of it selected
+      {"F", "Florida", "", 0, 42, letters41 + "{ShiftHome}XY", "XY", 0},      // all of it selected
+      {"F", "Florida", "{Tab}{Tab}", 2, 1, "qr", "q", 1},
+      {"F", "Florida", "{Tab}{Tab}{Tab}{Tab}", 4, 7, "FEMALES", "FEMALE", 1},
+      {"F", "Florida", "{Tab}{Tab}{Tab}", 3, 9, "07/15/600", "07/15/60", 1},
+      {"F", "Florida", "{Tab}{Tab}{Tab}", 3, 9, "07/15/1960", "07/15/19", 2},
+      {"CC", "Colorado", "", 1, 8, "A12345678", "A123456", 2},
+      {"NN", "Nevada", "{BackTab}", 3, 13, "3069135781551", "306913578155", 1},
+      {"{End}", "Social Insurance Number (Canada)", "", 1, 12, "046-454-2861", "046-454-286", 1},
+      {"{End}{Up}{Up}{Up}{Up}{Up}{Up}", "AMEX", "", 1, 18, "3714 4963 5398 431", "3714 4963 5398 43", 1},
   };
   PassStartupNotice();
+  int bells = 0;
   for (const Case& c : cases) {
     const std::string label = std::string(c.entry) + " TEXT2(" + std::to_string(c.field) + ")";
     Choose(c.listKeys, c.entry);
     Script(c.toField);
     Script(c.typed);
-    Check([c, label, this] {
+    bells += c.refused;
+    Check([c, label, bells, this] {
       EXPECT_EQ(TEXT2(c.field).Width(), c.width) << label;
       EXPECT_EQ(TEXT2(c.field).Text(), c.expected) << label;
-      EXPECT_EQ(backend_->Bells(), 0) << label << ": a full field refuses silently";
+      EXPECT_EQ(backend_->Bells(), bells) << label << ": a full field refuses each key with the bell";
     });
     Key(winsys::keys::Esc);
   }
@@ -585,6 +590,53 @@ TEST_F(ScreenTest, MoreDetailsTwiceThenEscReturnsToTheSameFieldsAndHelp) {
       SCOPED_TRACE(label);
       ExpectBackInTheList(c.entry);
     });
+  }
+  Run();
+}
+
+// Where the terminal sends Ctrl+M as Enter, Enter computes as always and
+// Ctrl+E, shown beside Ctrl+M in the menu, gives More Details.
+TEST_F(ScreenTest, CtrlEGivesMoreDetailsWhereCtrlMArrivesAsEnter) {
+  PassStartupNotice();
+  Check([] { EXPECT_EQ(winsys::Menus().Item("MoreMnu").ShortcutText(), "Ctrl+M, Ctrl+E"); });
+  Ctrl('E');  // on the list More Details is hidden: nothing happens
+  Check([this] {
+    EXPECT_TRUE(Selist().Visible());
+    EXPECT_FALSE(Reader().Loaded());
+    EXPECT_EQ(backend_->Bells(), 0);
+  });
+  struct Case {
+    const char* listKeys;
+    const char* entry;
+    const char* datFile;
+    const char* input;
+    int resultField;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"F", "Florida", "FL.DAT", "smith{Tab}john{Tab}q{Tab}071560{Tab}m", 5, "S530-475-60-255"},
+      {"{End}", "Social Insurance Number (Canada)", "SI.DAT", "046454286", 2, "PASSED"},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.entry;
+    const std::string datFile = c.datFile;
+    Choose(c.listKeys, c.entry);
+    Script(c.input);
+    Key(winsys::keys::Enter);  // what a terminal without extended keys sends for Ctrl+M
+    Check([c, label] {
+      EXPECT_FALSE(TEXT1().Visible()) << label << ": Enter computes";
+      EXPECT_EQ(TEXT2(c.resultField).Text(), c.result) << label;
+    });
+    Ctrl('E');
+    Check([this, label, datFile] {
+      EXPECT_TRUE(TEXT1().Visible()) << label;
+      EXPECT_EQ(winsys::App().ActiveControl(), &TEXT1()) << label;
+      EXPECT_EQ(TEXT1().Text(), Slurp(datFile)) << label;
+      EXPECT_EQ(Help().HelpFileName(), "READ.HLP") << label;
+    });
+    Key(winsys::keys::Esc);
+    Check([label] { EXPECT_FALSE(TEXT1().Visible()) << label; });
+    Key(winsys::keys::Esc);
   }
   Run();
 }

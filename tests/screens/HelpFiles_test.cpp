@@ -27,7 +27,7 @@ struct HelpFileCase {
 };
 
 // The keys of every screen with entry fields.
-const std::vector<const char*> kFieldKeys = {"Enter", "Tab", "Esc", "F1", "Ctrl+M", "Ctrl+P"};
+const std::vector<const char*> kFieldKeys = {"Enter", "Tab", "Esc", "F1", "Ctrl+M", "Ctrl+E", "Ctrl+P"};
 
 const std::vector<HelpFileCase>& HelpFileCases() {
   static const std::vector<HelpFileCase> cases = {
@@ -51,10 +51,12 @@ const std::vector<HelpFileCase>& HelpFileCases() {
         "About ZARN",
         "Exit Program",
         "More Details",
+        "Ctrl+E",
         "RapidPrint",
         "Disk File Output"}},
       {"READ.HLP",
-       {"Up", "PgUp", "PgDn", "Home", "End", "Esc", "Ctrl+P", "Shift", "More Details", "File Error"}},
+       {"Up", "PgUp", "PgDn", "Home", "End", "Esc", "Ctrl+P", "Shift", "More Details", "Ctrl+E",
+        "File Error"}},
       {"CA.HLP", kFieldKeys},
       {"CO.HLP", kFieldKeys},
       {"FL.HLP", kFieldKeys},

@@ -147,10 +147,12 @@ TEST(CardValidatorLayout, AmexGroupsFourSixFive) {
       {"AMEX", "3782-822463 10005", "3782-822463 10005", "PASSED"},
       {"AMEX", "3714-496353-98431", "3714-496353-98431", "PASSED"},
       {"AMEX", "378282246310006", "3782-822463-10006", "FAILED"},
-      // 17 characters are cut at positions 5 and 12 whatever stands there.
-      {"AMEX", "37829822463910005", "37829822463910005", "PASSED"},
-      // The rewrite goes by position, blanks and all.
-      {"AMEX", "3782 822463 100", "3782- 82246-3 100", "FAILED"},
+      // 17 characters must hold a delimiter at positions 5 and 12: 17 digits
+      // are not the 15 digits of an AMEX number.
+      {"AMEX", "37829822463910005", "37829822463910005", "BAD #"},
+      // Only a number without delimiters is rewritten: 15 characters with
+      // blanks are refused as typed.
+      {"AMEX", "3782 822463 100", "3782 822463 100", "BAD #"},
       {"AMEX", "37828224631000", "37828224631000", "BAD #"},
       {"AMEX", "3782822463100055", "3782822463100055", "BAD #"},
       {"AMEX", "3782 822463 1000", "3782 822463 1000", "BAD #"},
@@ -217,9 +219,8 @@ TEST(CardValidatorLayout, VisaSixteenAndThirteenDigits) {
       {"Visa", "4012888888881881", "4012-8888-8888-1881", "PASSED"},
       {"Visa", "4111 1111 1111 1111", "4111 1111 1111 1111", "PASSED"},
       {"Visa", "4111-1111 1111-1111", "4111-1111 1111-1111", "PASSED"},
-      // 19 characters are read at the fixed digit positions, whatever the
-      // characters between the groups are.
-      {"Visa", "4111111111111111111", "4111111111111111111", "PASSED"},
+      // 19 characters must hold a delimiter between the groups.
+      {"Visa", "4111111111111111111", "4111111111111111111", "BAD #"},
       {"Visa", "4111111111111112", "4111-1111-1111-1112", "FAILED"},
       // 13 characters are rewritten 4-3-3-3.
       {"Visa", "4222222222222", "4222-222-222-222", "PASSED"},
@@ -239,6 +240,71 @@ TEST(CardValidatorLayout, VisaSixteenAndThirteenDigits) {
       {"Visa", "4111 1111 1111 111l", "4111 1111 1111 111l", "BAD #"},
       {"Visa", "", "", "BAD #"},
       {"Visa", "4 1", "4 1", "BAD #"},
+  });
+}
+
+// An entry typed with delimiters is checked only when it holds the brand's
+// grouped layout exactly; otherwise the digits read at the layout's
+// positions would be another number than the one typed. Entries without
+// delimiters keep their rewriting.
+TEST(CardValidatorLayout, GroupedEntriesMustHoldTheirLayoutExactly) {
+  RunLayoutTable({
+      // AMEX, groups 4-6-5.
+      {"AMEX", "3714 496353 98431", "3714 496353 98431", "PASSED"},
+      {"AMEX", "3714-496353-98431", "3714-496353-98431", "PASSED"},
+      {"AMEX", "3714-496353 98431", "3714-496353 98431", "PASSED"},
+      {"AMEX", "371449635398431", "3714-496353-98431", "PASSED"},
+      {"AMEX", "3714 4963 5398 43", "3714 4963 5398 43", "BAD #"},    // 14 digits, grouped 4-4-4-2
+      {"AMEX", "3714 4963 5398 431", "3714 4963 5398 431", "BAD #"},  // 15 digits, groups 4-4-4-3
+      {"AMEX", "37144 96353 98431", "37144 96353 98431", "BAD #"},    // delimiters one place off
+      {"AMEX", "3714 496353 9843", "3714 496353 9843", "BAD #"},      // one digit short
+      {"AMEX", "3714 496353 984311", "3714 496353 984311", "BAD #"},  // one digit over
+      {"AMEX", "37149496353998431", "37149496353998431", "BAD #"},    // digits where delimiters belong
+      {"AMEX", "3714 496 53 98431", "3714 496 53 98431", "BAD #"},    // a blank where a digit belongs
+      {"AMEX", "3714--96353-98431", "3714--96353-98431", "BAD #"},    // a dash where a digit belongs
+      {"AMEX", "3714 4963539843", "3714 4963539843", "BAD #"},        // plain length with a blank
+      // Diners Club and Carte Blanche, groups 4-6-4.
+      {"Diners Club", "3056 930902 5904", "3056 930902 5904", "PASSED"},
+      {"Diners Club", "3056-930902-5904", "3056-930902-5904", "PASSED"},
+      {"Diners Club", "30569309025904", "3056-930902-5904", "PASSED"},
+      {"Diners Club", "3056930009020004", "3056930009020004", "BAD #"},  // 16 digits: not this layout
+      {"Diners Club", "3056 9309 0259 04", "3056 9309 0259 04", "BAD #"},
+      {"Diners Club", "3056 930902 590", "3056 930902 590", "BAD #"},
+      {"Diners Club", "3056 93090 25904", "3056 93090 25904", "BAD #"},
+      {"Carte Blanche", "3852 000002 3237", "3852 000002 3237", "PASSED"},
+      {"Carte Blanche", "3852 00000 23237", "3852 00000 23237", "BAD #"},
+      {"Carte Blanche", "3852 000002-323", "3852 000002-323", "BAD #"},
+      // Discover, groups 4-4-4-4.
+      {"Discover", "6011 1111 1111 1117", "6011 1111 1111 1117", "PASSED"},
+      {"Discover", "6011-1111 1111-1117", "6011-1111 1111-1117", "PASSED"},
+      {"Discover", "6011111111111117", "6011-1111-1111-1117", "PASSED"},
+      {"Discover", "6011 11111 111 1117", "6011 11111 111 1117", "BAD #"},
+      {"Discover", "6011 1111 1111 111", "6011 1111 1111 111", "BAD #"},
+      {"Discover", "6011911119111191117", "6011911119111191117", "BAD #"},
+      {"Discover", "6011 1111 1111 11 7", "6011 1111 1111 11 7", "BAD #"},
+      {"Discover", "6011 111111111117", "6011 111111111117", "BAD #"},
+      // MasterCard, groups 4-4-4-4.
+      {"MasterCard", "5555 5555 5555 4444", "5555 5555 5555 4444", "PASSED"},
+      {"MasterCard", "5555555555554444", "5555-5555-5555-4444", "PASSED"},
+      {"MasterCard", "5555 555 55555 4444", "5555 555 55555 4444", "BAD #"},
+      {"MasterCard", "5555 5555 5555 444", "5555 5555 5555 444", "BAD #"},
+      {"MasterCard", "5555555555555554444", "5555555555555554444", "BAD #"},
+      {"MasterCard", "5555 5555-5555 44-4", "5555 5555-5555 44-4", "BAD #"},
+      // Visa, groups 4-4-4-4 or 4-3-3-3.
+      {"Visa", "4111 1111 1111 1111", "4111 1111 1111 1111", "PASSED"},
+      {"Visa", "4111111111111111", "4111-1111-1111-1111", "PASSED"},
+      {"Visa", "4222 222 222 222", "4222 222 222 222", "PASSED"},
+      {"Visa", "4222-222-222-222", "4222-222-222-222", "PASSED"},
+      {"Visa", "4222222222222", "4222-222-222-222", "PASSED"},
+      {"Visa", "4222 222 222", "4222 222 222", "BAD #"},                  // 10 digits
+      {"Visa", "4222 2222 2222 222", "4222 2222 2222 222", "BAD #"},      // 15 digits
+      {"Visa", "4222 22 2222 2222", "4222 22 2222 2222", "BAD #"},        // 14 digits
+      {"Visa", "4222 2222 2222 22222", "4222 2222 2222 22222", "BAD #"},  // 17 digits
+      {"Visa", "4111 111 1111 1111", "4111 111 1111 1111", "BAD #"},      // 18 characters
+      {"Visa", "4111 1111 11111 111", "4111 1111 11111 111", "BAD #"},    // delimiters one place off
+      {"Visa", "4222 2222 222 22", "4222 2222 222 22", "BAD #"},          // 16 characters, not 4-3-3-3
+      {"Visa", "4222 222222222", "4222 222222222", "BAD #"},              // 13 characters with a blank
+      {"Visa", "4111111111111111111", "4111111111111111111", "BAD #"},    // 19 digits
   });
 }
 
@@ -267,7 +333,7 @@ TEST(CardValidatorLayout, ACharacterOtherThanDigitSpaceOrDashIsRefusedBeforeAnyR
   ExpectOutcome(RunCard("Diners Club", diners), diners, "BAD #", "Diners byte test");
 }
 
-TEST(CardValidatorCheckDigit, EveryDigitStringLengthFromElevenToSixteen) {
+TEST(CardValidatorCheckDigit, EveryDigitStringLengthTheLayoutsGive) {
   struct Case {
     const char* entry;
     const char* input;
@@ -275,12 +341,12 @@ TEST(CardValidatorCheckDigit, EveryDigitStringLengthFromElevenToSixteen) {
     const char* want;
   };
   const Case cases[] = {
-      // Visa entries of other lengths with a delimiter are read 4-3-3 by
-      // position plus the last three characters; short ones give short strings.
-      {"Visa", "4111 00013", 11, "PASSED"},
-      {"Visa", "4111 00014", 11, "FAILED"},
-      {"Visa", "4012 888002", 12, "PASSED"},
-      {"Visa", "4012 888003", 12, "FAILED"},
+      // A Visa entry with a delimiter is the 13-digit layout 4-3-3-3 and
+      // nothing shorter: entries that would give 11 or 12 digits are refused.
+      {"Visa", "4111 00013", 11, "BAD #"},
+      {"Visa", "4111 00014", 11, "BAD #"},
+      {"Visa", "4012 888002", 12, "BAD #"},
+      {"Visa", "4012 888003", 12, "BAD #"},
       {"Visa", "4222-222-222-222", 13, "PASSED"},
       {"Visa", "4222-222-222-226", 13, "FAILED"},
       {"Diners Club", "3852-000002-3237", 14, "PASSED"},
@@ -328,20 +394,21 @@ TEST(CardValidatorCheckDigit, ChangingAnyOneDigitOfAValidNumberFails) {
   }
 }
 
-TEST(CardValidatorCheckDigit, DelimitersInsideTheDigitStringCountZero) {
+TEST(CardValidatorCheckDigit, DelimitersInsideTheDigitStringAreRefused) {
   struct Case {
     const char* entry;
     const char* input;
     const char* want;
   };
   const Case cases[] = {
-      // "3056-930902-5904" passes; a blank or dash where its 0 stands keeps it
-      // passing, one where the 5 stands makes it fail.
-      {"Diners Club", "3 56-930902-5904", "PASSED"},   {"Diners Club", "3-56-930902-5904", "PASSED"},
-      {"Diners Club", "3056-93 902-5904", "PASSED"},   {"Diners Club", "30 6-930902-5904", "FAILED"},
-      {"Diners Club", "3056-930902- 904", "FAILED"},   {"MasterCard", "5105 1 51 0510 5100", "PASSED"},
-      {"MasterCard", "5105-1051-0510-51 -", "PASSED"}, {"Discover", "6011 -111 1111 1117", "FAILED"},
-      {"AMEX", "3782-822463-1  05", "PASSED"},
+      // "3056-930902-5904" passes; a blank or dash in place of one of its
+      // digits would make the check run on another number (one with a 0
+      // there), so the entry is refused whether that number passes or not.
+      {"Diners Club", "3 56-930902-5904", "BAD #"},   {"Diners Club", "3-56-930902-5904", "BAD #"},
+      {"Diners Club", "3056-93 902-5904", "BAD #"},   {"Diners Club", "30 6-930902-5904", "BAD #"},
+      {"Diners Club", "3056-930902- 904", "BAD #"},   {"MasterCard", "5105 1 51 0510 5100", "BAD #"},
+      {"MasterCard", "5105-1051-0510-51 -", "BAD #"}, {"Discover", "6011 -111 1111 1117", "BAD #"},
+      {"AMEX", "3782-822463-1  05", "BAD #"},
   };
   for (const Case& c : cases) {
     const std::string label = std::string(c.entry) + " [" + c.input + "]";

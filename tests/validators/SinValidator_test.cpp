@@ -82,8 +82,8 @@ TEST(SinValidator, LayoutsCharactersAndCheckDigit) {
       {"123-456-782", "123-456-782", "PASSED"},
       {"046454287", "046-454-287", "FAILED"},
       {"123-456-789", "123-456-789", "FAILED"},
-      // The 4th and 8th of eleven characters are dropped whatever they are.
-      {"04694549286", "04694549286", "PASSED"},
+      // Eleven characters hold a dash or slash at the 4th and 8th place.
+      {"04694549286", "04694549286", "BAD #"},
       {"046/454/286", "046/454/286", "PASSED"},
       {"046-454/286", "046-454/286", "PASSED"},
       // Other lengths.
@@ -111,17 +111,46 @@ TEST(SinValidator, LayoutsCharactersAndCheckDigit) {
       // A total that is a multiple of 10 calls for the check digit 0.
       {"046454260", "046-454-260", "PASSED"},
       {"046-454-261", "046-454-261", "FAILED"},
-      {"046-454-26/", "046-454-26/", "PASSED"},
-      {"046-454-26-", "046-454-26-", "PASSED"},
-      // A slash counts 0 at an odd position...
-      {"/46-454-286", "/46-454-286", "PASSED"},
-      {"046-454-/86", "046-454-/86", "FAILED"},
-      // ...and in the even group it ends the number read there: "/448" reads
-      // as 0, so the odd digits alone (total 13) call for a 7.
-      {"0/6-454-287", "0/6-454-287", "PASSED"},
-      {"0/6-454-286", "0/6-454-286", "FAILED"},
-      // A dash standing first in the even group is skipped: "-448" reads 448.
-      {"0-6-454-284", "0-6-454-284", "PASSED"},
+      // A dash or slash in place of a digit would have the check run on
+      // another number (one with a 0 there, and in the even group one cut
+      // short), so it is refused wherever it stands.
+      {"046-454-26/", "046-454-26/", "BAD #"},
+      {"046-454-26-", "046-454-26-", "BAD #"},
+      {"/46-454-286", "/46-454-286", "BAD #"},
+      {"046-454-/86", "046-454-/86", "BAD #"},
+      {"0/6-454-287", "0/6-454-287", "BAD #"},
+      {"0/6-454-286", "0/6-454-286", "BAD #"},
+      {"0-6-454-284", "0-6-454-284", "BAD #"},
+  };
+  for (const Case& c : cases) {
+    const RunResult got = RunSin(c.input);
+    EXPECT_EQ(got.number, c.wantNumber) << "[" << c.input << "]";
+    EXPECT_EQ(got.result, c.wantResult) << "[" << c.input << "]";
+    const bool bad = c.wantResult == "BAD #";
+    EXPECT_EQ(got.bells, bad ? 1 : 0) << "[" << c.input << "]";
+    EXPECT_EQ(got.focus, bad ? kNumber : kResult) << "[" << c.input << "]";
+  }
+}
+
+// An entry is checked only when its digits stand at characters 1-3, 5-7
+// and 9-11 and a dash or slash at 4 and 8; nine digits are rewritten so.
+TEST(SinValidator, GroupedEntriesMustHoldTheirLayoutExactly) {
+  struct Case {
+    std::string input;
+    std::string wantNumber;
+    std::string wantResult;
+  };
+  const Case cases[] = {
+      {"046-454-286", "046-454-286", "PASSED"},  {"046/454/286", "046/454/286", "PASSED"},
+      {"046-454/286", "046-454/286", "PASSED"},  {"046454286", "046-454-286", "PASSED"},
+      {"04604540286", "04604540286", "BAD #"},  // digits where the delimiters belong
+      {"0460-454-28", "0460-454-28", "BAD #"},  // delimiters one place off
+      {"04-6454-286", "04-6454-286", "BAD #"},   {"046-45-4286", "046-45-4286", "BAD #"},
+      {"046--54-286", "046--54-286", "BAD #"},  // a dash where a digit belongs
+      {"046-454--86", "046-454--86", "BAD #"},   {"046-454-28", "046-454-28", "BAD #"},  // too short
+      {"046-454-2866", "046-454-2866", "BAD #"},                                         // too long
+      {"04-454-28", "04--454--28", "BAD #"},    // nine characters with a dash
+      {"046 454 286", "046 454 286", "BAD #"},  // blanks are no delimiters here
   };
   for (const Case& c : cases) {
     const RunResult got = RunSin(c.input);

@@ -51,7 +51,8 @@ TEST(ValidatorHelpFiles, NameTheOutcomesAndTheKeys) {
   for (const auto& f : files) {
     SCOPED_TRACE(f.name);
     const std::string text = ReadBytes(std::string(ZARN_SOURCE_DIR) + "/data/" + f.name);
-    for (const char* word : {"PASSED", "FAILED", "BAD #", "Enter", "Esc", "F1", "Ctrl+M", "Ctrl+P"}) {
+    for (const char* word :
+         {"PASSED", "FAILED", "BAD #", "Enter", "Esc", "F1", "Ctrl+M", "Ctrl+E", "Ctrl+P"}) {
       EXPECT_NE(text.find(word), std::string::npos) << word;
     }
     EXPECT_EQ(text.find("NOT REQ") != std::string::npos, f.notRequired);

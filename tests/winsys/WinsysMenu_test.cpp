@@ -174,6 +174,22 @@ TEST_F(MenuTest, ShortcutsOfVisibleItemsOnly) {
   EXPECT_EQ(entry_->Get<TextBox>("TEXT2", 0).Text(), "");
 }
 
+TEST(MenuItemTest, AShortcutTextMayNameASecondKey) {
+  MenuItem item("MoreMnu", "&More Details\tCtrl+M, Ctrl+E");
+  EXPECT_EQ(item.Text(), "&More Details");
+  EXPECT_EQ(item.ShortcutText(), "Ctrl+M, Ctrl+E") << "both keys are shown";
+  EXPECT_EQ(item.Key(), ParseShortcut("Ctrl+M"));
+  EXPECT_EQ(item.SecondKey(), ParseShortcut("Ctrl+E"));
+  EXPECT_TRUE(item.MatchesKey(KeyEvent{13, false, true}));
+  EXPECT_TRUE(item.MatchesKey(KeyEvent{5}));
+  EXPECT_TRUE(item.MatchesKey(KeyEvent{5, false, true}));
+  EXPECT_FALSE(item.MatchesKey(KeyEvent{13})) << "plain Enter stays Enter";
+  EXPECT_FALSE(item.MatchesKey(KeyEvent{'e'}));
+  MenuItem one("HelpMnu", "&Help\tF1");
+  EXPECT_TRUE(one.SecondKey().Empty());
+  EXPECT_TRUE(one.MatchesKey(KeyEvent{keys::F1}));
+}
+
 TEST_F(MenuTest, ShortcutsWorkInsideAModalFormAndAMessageBox) {
   Form& dlg = MakeForm("Dlg", [](Form& f) {
     f.Move(3, 3, 6, 30);

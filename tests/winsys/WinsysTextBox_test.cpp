@@ -136,31 +136,76 @@ TEST_F(TextBoxTest, SelTextAndChangeEvent) {
   EXPECT_EQ(changes, 3);
 }
 
-TEST_F(TextBoxTest, MaxLengthLimitsTyping) {
+TEST_F(TextBoxTest, MaxLengthLimitsTypingAndARefusedKeyRingsTheBell) {
   T().SetMaxLength(3);
-  Keys({K('a'), K('b'), K('c'), K('d')});
+  Keys({K('a'), K('b'), K('c')});
+  EXPECT_EQ(backend.Bells(), 0);
+  Keys({K('d'), K('e')});
   EXPECT_EQ(T().Text(), "abc");
+  EXPECT_EQ(backend.Bells(), 2) << "each refused key rings once";
   T().SetSelStart(0);
   T().SetSelLength(3);
   Keys({K('z')});
   EXPECT_EQ(T().Text(), "z") << "replacing a selection is allowed";
+  EXPECT_EQ(backend.Bells(), 2);
 }
 
 TEST_F(TextBoxTest, SingleLineScrollsWithinItsWidthAndFollowsWidthChanges) {
   // T stands at form row 1, column 1: screen row 3, columns 2 to 11.
   Keys({K('0'), K('1'), K('2'), K('3'), K('4'), K('5'), K('6'), K('7'), K('8'), K('9'), K('A'), K('B')});
-  EXPECT_EQ(Row(3).substr(2, 10), "3456789AB ") << "cursor after B stays visible";
-  EXPECT_EQ(backend.CursorCol(), 11);
+  EXPECT_EQ(Row(3).substr(2, 10), "23456789AB") << "the box full of the text's end";
+  EXPECT_EQ(backend.CursorCol(), 12) << "the caret after B, one cell past the box";
+  Keys({K(keys::Left)});
+  EXPECT_EQ(Row(3).substr(2, 10), "23456789AB");
+  EXPECT_EQ(backend.CursorCol(), 11) << "the caret before B, on it";
   Keys({K(keys::Home)});
   EXPECT_EQ(Row(3).substr(2, 10), "0123456789");
   EXPECT_EQ(backend.CursorCol(), 2);
   T().SetWidth(4);
   Keys({K(keys::End)});
-  EXPECT_EQ(Row(3).substr(2, 4), "9AB ");
-  EXPECT_EQ(backend.CursorCol(), 5);
+  EXPECT_EQ(Row(3).substr(2, 4), "89AB");
+  EXPECT_EQ(backend.CursorCol(), 6);
   T().SetWidth(20);
   app.Render();
   EXPECT_EQ(Row(3).substr(2, 12), "0123456789AB") << "a wider box shows the whole text";
+}
+
+// The caret after the last character of a text that fills the box stands one
+// cell past the box, never on that character; where the form ends right
+// after the box it stands on the box's last cell.
+TEST_F(TextBoxTest, TheCaretOfAFullBoxStandsAfterItsLastCharacter) {
+  struct Case {
+    const char* what;
+    int left, width;  // of the box in the form
+    std::string text;
+    int selStart, selLength;
+    int cursorCol;  // on the screen
+    bool visible;
+  };
+  // The form F stands at screen column 1 (inside the main frame); its last
+  // column is screen column 70.
+  const Case cases[] = {
+      {"a text shorter than the box", 1, 10, "abc", 3, 0, 5, true},
+      {"a text one short of the box", 1, 10, "abcdefghi", 9, 0, 11, true},
+      {"a text that fills the box", 1, 10, "abcdefghij", 10, 0, 12, true},
+      {"the whole text selected", 1, 10, "abcdefghij", 0, 10, 12, true},
+      {"before the last character", 1, 10, "abcdefghij", 9, 0, 11, true},
+      {"at the form's right edge", 60, 10, "abcdefghij", 10, 0, 70, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    T().Move(1, c.left, 1, c.width);
+    T().SetText(c.text);
+    T().SetFocus();
+    T().SetSelStart(c.selStart);
+    T().SetSelLength(c.selLength);
+    app.Render();
+    EXPECT_EQ(Row(3).substr(static_cast<std::size_t>(1 + c.left), c.text.size()), c.text)
+        << "the whole text shows";
+    EXPECT_EQ(backend.CursorVisible(), c.visible);
+    EXPECT_EQ(backend.CursorRow(), 3);
+    EXPECT_EQ(backend.CursorCol(), c.cursorCol);
+  }
 }
 
 TEST_F(TextBoxTest, SelectionIsHighlighted) {
@@ -192,6 +237,11 @@ TEST_F(TextBoxTest, MultiLineWrapping) {
       {"exactly10!", {"exactly10!"}},
       {"abcdefghijklmnopqrstuvwxy", {"abcdefghij", "klmnopqrst", "uvwxy"}},
       {"ab cdefghijklmno", {"ab", "cdefghijkl", "mno"}},
+      // A tab reaches the next multiple of 8 columns and counts as a blank.
+      {"ab\tcd", {"ab\tcd"}},
+      {"ab\tcdefgh", {"ab", "cdefgh"}},
+      {"abcdefg\tx\ty", {"abcdefg\tx", "y"}},
+      {"\t\t\tx", {"\t", "\tx"}},  // the tab the line breaks at is not shown
   };
   for (const Case& c : cases) {
     M().SetText(c.text);

@@ -157,9 +157,13 @@ bool ListBox::ApplyMouse(const MouseEvent& mouse, int row, int col) {
 }
 
 bool ListBox::CursorAt(int& row, int& col) const {
-  row = s_.listIndex - s_.topIndex;
-  col = 0;
-  return false;  // the highlight shows the position; no text cursor
+  // The cursor stands at the first text column of the highlighted entry (of
+  // the first entry shown when none is highlighted), beside the highlight
+  // and never on the scroll bar.
+  const int shown = s_.listIndex >= 0 ? s_.listIndex - s_.topIndex : 0;
+  row = std::clamp(shown, 0, std::max(Height(), 1) - 1);
+  col = Width() > 1 ? 1 : 0;
+  return true;
 }
 
 void ListBox::Draw(Painter& p) {

@@ -10,7 +10,9 @@
 // Colours: ForeColor/BackColor for the entries; the selected entry in the
 // selected-item colours (settings 11, 12); the scroll bar (shown when there
 // are more entries than rows) in the scroll-bar colours (settings 13, 14).
-// Click runs whenever ListIndex changes.
+// Click runs whenever ListIndex changes. An entry too long for the list's
+// width ends in a mark where it is cut. The cursor stands at the first text
+// column of the selected entry.
 #pragma once
 
 #include <string>

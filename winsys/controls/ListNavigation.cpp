@@ -39,7 +39,16 @@ void DrawListEntries(Painter& p, const Rect& area, const std::vector<std::string
     if (i >= n) break;
     const uint8_t a = i == marked ? markedAttr : attr;
     p.Fill(Rect{area.top + r, area.left, 1, tw}, ' ', a);
-    p.Text(area.top + r, area.left + 1, items[static_cast<std::size_t>(i)], a, tw - 1);
+    const std::string& item = items[static_cast<std::size_t>(i)];
+    const int room = tw - 1;  // text columns after the one-cell indent
+    if (static_cast<int>(item.size()) <= room || room < 2) {
+      p.Text(area.top + r, area.left + 1, item, a, room);
+    } else {
+      // An entry too long for its column shows as much as fits and a mark
+      // in the last column, so that a cut name is never taken for a whole one.
+      p.Text(area.top + r, area.left + 1, item, a, room - 1);
+      p.Put(area.top + r, area.left + room, kCutMark, a);
+    }
   }
   if (bar) p.VScrollBar(area.Right() - 1, area.top, area.height, marked < 0 ? 0 : marked, n - 1);
 }

@@ -42,10 +42,14 @@ int FindByInitial(int count, int after, int code, NameOf nameOf) {
 // rows whose first entry is `top`.
 int ScrollIntoView(int top, int index, int rows);
 
+// The mark in the last text column of an entry too long for it (CP437 175).
+inline constexpr uint8_t kCutMark = 0xAF;
+
 // Draws the entries from `top` on into `area`, the entry `marked` in
 // `markedAttr` and the others in `attr`, with a scroll bar in the area's last
-// column when there are more entries than rows. `top` is first kept within
-// the list.
+// column when there are more entries than rows. Each entry stands one column
+// in; one too long for the columns left shows what fits and kCutMark in the
+// last of them. `top` is first kept within the list.
 void DrawListEntries(Painter& p, const Rect& area, const std::vector<std::string>& items, int& top,
                      int marked, uint8_t attr, uint8_t markedAttr);
 

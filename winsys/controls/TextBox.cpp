@@ -113,22 +113,61 @@ int TextBox::TextWidth() const {
   return std::max(w, 1);
 }
 
+int TextBox::NextColumn(int col, char c) const {
+  return s_.multiLine && c == '\t' ? (col / kTabStop + 1) * kTabStop : col + 1;
+}
+
+int TextBox::ColumnOf(const Line& line, int pos) const {
+  int col = 0;
+  const int end = std::min(pos, line.start + line.length);
+  for (int k = line.start; k < end; ++k) col = NextColumn(col, s_.text[static_cast<std::size_t>(k)]);
+  return col;
+}
+
+int TextBox::PositionAtColumn(const Line& line, int col) const {
+  int pos = line.start;
+  int at = 0;
+  while (pos < line.start + line.length) {
+    const int next = NextColumn(at, s_.text[static_cast<std::size_t>(pos)]);
+    if (next > col) break;
+    at = next;
+    ++pos;
+  }
+  return pos;
+}
+
 std::vector<TextBox::Line> TextBox::DisplayLines() const {
   Touch();
   std::vector<Line> lines;
   const std::string& t = s_.text;
   const int n = static_cast<int>(t.size());
   const int w = TextWidth();
+  auto blank = [&t](int k) {
+    return t[static_cast<std::size_t>(k)] == ' ' || t[static_cast<std::size_t>(k)] == '\t';
+  };
   int ps = 0;
   for (;;) {
     // One paragraph: up to CR LF, LF or CR.
     int pe = ps;
     while (pe < n && t[static_cast<std::size_t>(pe)] != '\r' && t[static_cast<std::size_t>(pe)] != '\n') ++pe;
     int pos = ps;
-    while (pe - pos > w) {
+    for (;;) {
+      // The characters from pos that fit the width, a tab reaching the next
+      // multiple of 8; `fit` is the first one that does not.
+      int col = 0;
+      int fit = pos;
+      while (fit < pe) {
+        const int next = NextColumn(col, t[static_cast<std::size_t>(fit)]);
+        if (next > w) break;
+        col = next;
+        ++fit;
+      }
+      if (fit >= pe) break;
+      // Break at the last blank up to the one that does not fit; that blank
+      // is not shown. A word longer than the line is broken where it must.
       int brk = -1;
-      for (int k = std::min(pos + w, pe - 1); k > pos; --k) {
-        if (t[static_cast<std::size_t>(k)] == ' ') {
+      for (int k = fit; k > pos; --k) {
+        if (blank(k)) {
           brk = k;
           break;
         }
@@ -137,8 +176,9 @@ std::vector<TextBox::Line> TextBox::DisplayLines() const {
         lines.push_back(Line{pos, brk - pos});
         pos = brk + 1;
       } else {
-        lines.push_back(Line{pos, w});
-        pos += w;
+        const int cut = std::max(fit, pos + 1);
+        lines.push_back(Line{pos, cut - pos});
+        pos = cut;
       }
     }
     lines.push_back(Line{pos, pe - pos});
@@ -147,6 +187,21 @@ std::vector<TextBox::Line> TextBox::DisplayLines() const {
     if (t[static_cast<std::size_t>(pe)] == '\r' && ps < n && t[static_cast<std::size_t>(ps)] == '\n') ++ps;
   }
   return lines;
+}
+
+std::vector<TextBox::Line> TextBox::ViewLines() const {
+  std::vector<Line> lines = DisplayLines();
+  // A text that ends with a line end has an empty display line after it. A
+  // read-only box shows no such line, so that its view and its scroll bar end
+  // with the text's last line.
+  if (s_.readOnly && lines.size() > 1 && lines.back().length == 0) lines.pop_back();
+  return lines;
+}
+
+int TextBox::LastViewPosition() const {
+  if (!s_.multiLine || !s_.readOnly) return static_cast<int>(s_.text.size());
+  const std::vector<Line> lines = ViewLines();
+  return lines.back().start + lines.back().length;
 }
 
 int TextBox::LineOf(const std::vector<Line>& lines, int pos) {
@@ -198,7 +253,7 @@ void TextBox::Insert(const std::string& text) {
 }
 
 void TextBox::MoveCursor(int pos, bool extend) {
-  s_.cursor = Clamp(pos);
+  s_.cursor = std::min(Clamp(pos), LastViewPosition());
   if (!extend) s_.anchor = s_.cursor;
   EnsureCursorVisible();
   Changed();
@@ -206,7 +261,7 @@ void TextBox::MoveCursor(int pos, bool extend) {
 
 void TextBox::EnsureCursorVisible() {
   if (s_.multiLine) {
-    const std::vector<Line> lines = DisplayLines();
+    const std::vector<Line> lines = ViewLines();
     const int line = LineOf(lines, s_.cursor);
     const int h = std::max(Height(), 1);
     if (line < s_.scrollTop) s_.scrollTop = line;
@@ -214,15 +269,18 @@ void TextBox::EnsureCursorVisible() {
     s_.scrollLeft = 0;
   } else {
     const int w = std::max(Width(), 1);
-    if (static_cast<int>(s_.text.size()) <= w) {
-      // The whole text fits: keep it all in view, the cursor after the last
-      // character stands on the box's last cell.
+    const int n = static_cast<int>(s_.text.size());
+    if (n <= w) {
+      // The whole text fits: keep it all in view.
       s_.scrollLeft = 0;
     } else {
-      // Never leave blank cells at the right while text is hidden at the left.
-      s_.scrollLeft = std::min(s_.scrollLeft, std::max(0, static_cast<int>(s_.text.size()) + 1 - w));
+      // Never leave a blank cell at the right while text is hidden at the
+      // left. The cursor after the last character may stand one cell past
+      // the box (see CursorAt); before any other character it stands on it.
+      s_.scrollLeft = std::min(s_.scrollLeft, n - w);
       if (s_.cursor < s_.scrollLeft) s_.scrollLeft = s_.cursor;
-      if (s_.cursor >= s_.scrollLeft + w) s_.scrollLeft = s_.cursor - w + 1;
+      const int reach = s_.cursor >= n ? w : w - 1;
+      if (s_.cursor - s_.scrollLeft > reach) s_.scrollLeft = s_.cursor - reach;
     }
     s_.scrollTop = 0;
   }
@@ -241,16 +299,16 @@ bool TextBox::ApplyKey(const KeyEvent& key) {
     std::vector<Line> lines;
     int line = 0, col = 0;
     if (s_.multiLine) {
-      lines = DisplayLines();
+      lines = ViewLines();
       line = LineOf(lines, s_.cursor);
-      col = s_.cursor - lines[static_cast<std::size_t>(line)].start;
+      col = ColumnOf(lines[static_cast<std::size_t>(line)], s_.cursor);
     }
     auto toLine = [&](int target) {
       target = std::clamp(target, 0, static_cast<int>(lines.size()) - 1);
       if (s_.goalCol < 0) s_.goalCol = col;
       const Line& l = lines[static_cast<std::size_t>(target)];
       const int goal = s_.goalCol;
-      MoveCursor(l.start + std::min(goal, l.length), shift);
+      MoveCursor(PositionAtColumn(l, goal), shift);
       s_.goalCol = goal;
     };
     switch (code) {
@@ -332,7 +390,10 @@ bool TextBox::ApplyKey(const KeyEvent& key) {
   if (code == keys::Enter) {
     if (!s_.multiLine) return false;
     if (s_.readOnly) return true;
-    if (s_.maxLength > 0 && n - (std::abs(s_.cursor - s_.anchor)) + 2 > s_.maxLength) return true;
+    if (s_.maxLength > 0 && n - (std::abs(s_.cursor - s_.anchor)) + 2 > s_.maxLength) {
+      Beep();  // a full box refuses the key audibly, so that a cut text is noticed
+      return true;
+    }
     Insert("\r\n");
     RaiseChange();
     Changed();
@@ -340,7 +401,10 @@ bool TextBox::ApplyKey(const KeyEvent& key) {
   }
   if (code >= 32 && code <= 255) {
     if (s_.readOnly) return true;
-    if (s_.maxLength > 0 && n - std::abs(s_.cursor - s_.anchor) + 1 > s_.maxLength) return true;
+    if (s_.maxLength > 0 && n - std::abs(s_.cursor - s_.anchor) + 1 > s_.maxLength) {
+      Beep();  // a full box refuses the key audibly, so that a cut text is noticed
+      return true;
+    }
     Insert(std::string(1, static_cast<char>(code)));
     RaiseChange();
     Changed();
@@ -351,7 +415,7 @@ bool TextBox::ApplyKey(const KeyEvent& key) {
 
 bool TextBox::ApplyMouse(const MouseEvent& mouse, int row, int col) {
   if (s_.multiLine) {
-    const std::vector<Line> lines = DisplayLines();
+    const std::vector<Line> lines = ViewLines();
     const int h = std::max(Height(), 1);
     const int maxTop = std::max(0, static_cast<int>(lines.size()) - h);
     if (mouse.action == MouseAction::WheelUp || mouse.action == MouseAction::WheelDown) {
@@ -375,7 +439,7 @@ bool TextBox::ApplyMouse(const MouseEvent& mouse, int row, int col) {
     const int line = std::clamp(s_.scrollTop + row, 0, static_cast<int>(lines.size()) - 1);
     const Line& l = lines[static_cast<std::size_t>(line)];
     s_.goalCol = -1;
-    s_.cursor = s_.anchor = l.start + std::clamp(col, 0, l.length);
+    s_.cursor = s_.anchor = PositionAtColumn(l, std::max(col, 0));
     Changed();
     return true;
   }
@@ -388,15 +452,19 @@ bool TextBox::ApplyMouse(const MouseEvent& mouse, int row, int col) {
 
 bool TextBox::CursorAt(int& row, int& col) const {
   if (s_.multiLine) {
-    const std::vector<Line> lines = DisplayLines();
+    const std::vector<Line> lines = ViewLines();
     const int line = LineOf(lines, s_.cursor);
     row = line - s_.scrollTop;
-    col = std::min(s_.cursor - lines[static_cast<std::size_t>(line)].start, TextWidth() - 1);
+    col = std::min(ColumnOf(lines[static_cast<std::size_t>(line)], s_.cursor), TextWidth() - 1);
     return row >= 0 && row < Height();
   }
+  // After the last character of a box that the text fills, the caret stands
+  // one cell past the box's last cell (column Width()), so that it never
+  // seems to stand before that character.
   row = 0;
-  col = std::min(s_.cursor - s_.scrollLeft, Width() - 1);
-  return col >= 0 && col < Width();
+  col = s_.cursor - s_.scrollLeft;
+  if (s_.cursor < static_cast<int>(s_.text.size())) col = std::min(col, Width() - 1);
+  return col >= 0 && col <= Width();
 }
 
 void TextBox::Draw(Painter& p) {
@@ -417,7 +485,7 @@ void TextBox::Draw(Painter& p) {
     for (int c = 0; c < w && s_.scrollLeft + c < n; ++c) putChar(0, c, s_.scrollLeft + c);
     return;
   }
-  const std::vector<Line> lines = DisplayLines();
+  const std::vector<Line> lines = ViewLines();
   const int tw = TextWidth();
   const int maxTop = std::max(0, static_cast<int>(lines.size()) - h);
   s_.scrollTop = std::clamp(s_.scrollTop, 0, maxTop);
@@ -425,10 +493,20 @@ void TextBox::Draw(Painter& p) {
     const int li = s_.scrollTop + r;
     if (li >= static_cast<int>(lines.size())) break;
     const Line& l = lines[static_cast<std::size_t>(li)];
-    for (int c = 0; c < l.length && c < tw; ++c) putChar(r, c, l.start + c);
+    int c = 0;
+    for (int k = 0; k < l.length && c < tw; ++k) {
+      const int pos = l.start + k;
+      if (s_.text[static_cast<std::size_t>(pos)] == '\t') {
+        // A tab is blank up to the next multiple of 8.
+        const int next = std::min(NextColumn(c, '\t'), tw);
+        for (; c < next; ++c) p.Put(r, c, ' ', pos >= selA && pos < selB ? selAttr : attr);
+      } else {
+        putChar(r, c++, pos);
+      }
+    }
     // A selection that runs over the line end shows one highlighted cell.
     const int end = l.start + l.length;
-    if (end >= selA && end < selB && l.length < tw) p.Put(r, l.length, ' ', selAttr);
+    if (end >= selA && end < selB && c < tw) p.Put(r, c, ' ', selAttr);
   }
   if (s_.scrollBar) p.VScrollBar(w - 1, 0, h, s_.scrollTop, maxTop);
 }

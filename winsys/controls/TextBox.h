@@ -3,11 +3,14 @@
 // Single-line: the text scrolls horizontally within the width so the cursor
 // stays visible; typing inserts at the cursor (replacing a selection),
 // Backspace and Delete remove, Left/Right/Home/End move, Shift with them
-// extends the selection.
+// extends the selection. The caret after the last character of a text that
+// fills the box stands one cell past the box.
 //
-// Multi-line: lines end at CR LF (a lone LF or CR also ends a line); long
-// lines wrap at the last blank that fits, a word longer than the width is
-// broken; Up/Down/PageUp/PageDown/Home/End move the cursor by display line,
+// Multi-line: lines end at CR LF (a lone LF or CR also ends a line); a tab
+// reaches the next multiple of 8 columns; long lines wrap at the last blank
+// that fits, a word longer than the width is broken; a read-only box ends its
+// view with the text's last line (no empty line after a final line end);
+// Up/Down/PageUp/PageDown/Home/End move the cursor by display line,
 // Ctrl+Home/Ctrl+End go to the start/end of the text; Enter inserts CR LF;
 // with ScrollBar on, the rightmost column is a vertical scroll bar (colours
 // from the scroll-bar settings 13 and 14) and the text wraps one column
@@ -18,7 +21,9 @@
 //
 // Keys: KeyPress (see Control) runs first for character keys, also when
 // ReadOnly is set, so the program may discard keys; KeyDown runs first for
-// the other keys. ReadOnly text boxes still move the cursor and scroll.
+// the other keys. ReadOnly text boxes still move the cursor and scroll. A
+// character that would make the text longer than MaxLength is refused with
+// the bell, so that a cut text is noticed as it is typed.
 #pragma once
 
 #include <string>
@@ -101,6 +106,17 @@ class TextBox : public Control {
   void EnsureCursorVisible();
   void RaiseChange();
   static int LineOf(const std::vector<Line>& lines, int pos);
+  // The display lines the box shows and scrolls through (see ViewLines in
+  // the source), and the last cursor position among them.
+  std::vector<Line> ViewLines() const;
+  int LastViewPosition() const;
+  // Display columns of a multi-line box, where a tab reaches the next
+  // multiple of kTabStop: the column after character c at column col, the
+  // column of a position in a line, and the position in a line at a column.
+  static constexpr int kTabStop = 8;
+  int NextColumn(int col, char c) const;
+  int ColumnOf(const Line& line, int pos) const;
+  int PositionAtColumn(const Line& line, int col) const;
   int StepRight(int pos) const;
   int StepLeft(int pos) const;
   State s_, design_;

@@ -129,7 +129,8 @@ class Control {
   // A mouse press at (row, col) relative to the control. Gives true when used.
   virtual bool ApplyMouse(const MouseEvent& mouse, int row, int col);
   // The cursor position relative to the control when it has the focus, or
-  // false for no cursor.
+  // false for no cursor. A column of Width() is the cell just after the
+  // control (a caret after the last character of a full text box).
   virtual bool CursorAt(int& row, int& col) const;
   // The access key of the caption (lower case), 0 for none.
   virtual char AccessKey() const { return 0; }

@@ -406,7 +406,17 @@ bool Form::CursorOnScreen(int& row, int& col) const {
   const Rect client = ClientScreenRect();
   row = client.top + c->FormTop() + r;
   col = client.left + c->FormLeft() + k;
-  return c->DrawnRect().Contains(row, col);
+  const Rect drawn = c->DrawnRect();
+  if (drawn.Contains(row, col)) return true;
+  // A caret after the last character of a full box stands one cell past the
+  // box; where the form has no room there (or the box is cut off), on the
+  // box's last cell.
+  if (k == c->Width() && col == drawn.Right() && row >= drawn.top && row < drawn.Bottom()) {
+    if (client.Contains(row, col)) return true;
+    col = drawn.Right() - 1;
+    return true;
+  }
+  return false;
 }
 
 bool Form::HandleKey(const KeyEvent& key) {

@@ -12,7 +12,14 @@ MenuItem::MenuItem(std::string name, std::string caption) : name_(std::move(name
 
 void MenuItem::SetCaption(const std::string& caption) {
   caption_ = caption;
-  if (!explicitShortcut_) shortcut_ = ParseShortcut(ShortcutText());
+  const std::string text = ShortcutText();
+  const auto comma = text.find(',');
+  if (!explicitShortcut_) shortcut_ = ParseShortcut(text.substr(0, comma));
+  second_ = comma == std::string::npos ? Shortcut{} : ParseShortcut(text.substr(comma + 1));
+}
+
+bool MenuItem::MatchesKey(const KeyEvent& key) const {
+  return shortcut_.Matches(key) || second_.Matches(key);
 }
 
 std::string MenuItem::Text() const {
@@ -104,7 +111,7 @@ void MenuBar::MoveHighlight(int from, int step) {
 MenuItem* MenuBar::ShortcutItem(const KeyEvent& key) const {
   for (const auto& menu : menus_) {
     for (const auto& item : menu->Items()) {
-      if (item->Available() && item->Key().Matches(key)) return item.get();
+      if (item->Available() && item->MatchesKey(key)) return item.get();
     }
   }
   return nullptr;

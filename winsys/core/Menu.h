@@ -2,9 +2,11 @@
 //
 // An item caption is "&Text" or "&Text\tShortcut text"; the shortcut text is
 // shown at the right of the item and, unless a shortcut is set explicitly,
-// parsed into the item's shortcut key (ParseShortcut). The shortcut key of a
-// visible, enabled item runs its OnClick from any window, modal loops and
-// message boxes included; hidden items are neither drawn nor reached.
+// parsed into the item's shortcut key (ParseShortcut). A shortcut text may
+// name a second key after a comma ("Ctrl+M, Ctrl+E"), for a key that some
+// terminals do not tell apart from another. The shortcut keys of a visible,
+// enabled item run its OnClick from any window, modal loops and message
+// boxes included; hidden items are neither drawn nor reached.
 //
 // Opening: Alt+access letter of a menu ("&Menu": Alt+M), F10 (first menu), or
 // a click on the menu's caption in the bar. In an open menu Up/Down/Home/End
@@ -50,7 +52,11 @@ class MenuItem {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool on) { enabled_ = on; }
   const Shortcut& Key() const { return shortcut_; }
+  // The second key the shortcut text names, empty when it names one.
+  const Shortcut& SecondKey() const { return second_; }
   void SetShortcut(const Shortcut& shortcut);
+  // True when the key is the item's shortcut or its second key.
+  bool MatchesKey(const KeyEvent& key) const;
 
   // True when the item can be chosen now (visible and enabled).
   bool Available() const { return visible_ && enabled_; }
@@ -65,6 +71,7 @@ class MenuItem {
   bool enabled_ = true;
   bool explicitShortcut_ = false;
   Shortcut shortcut_;
+  Shortcut second_;
 };
 
 class Menu {

@@ -126,10 +126,17 @@ void Painter::VScrollBar(int col, int top, int height, int position, int range) 
   const int track = height - 2;
   for (int r = 0; r < track; ++r) Put(top + 1 + r, col, glyph::LightShade, attr);
   if (track <= 0) return;
+  // The thumb stands on the first cell exactly at position 0 and on the last
+  // exactly at the end of the range; the positions between share the cells
+  // between, so the thumb never shows the end before it is reached.
   int thumb = 0;
   if (range > 0) {
     const int p = std::clamp(position, 0, range);
-    thumb = static_cast<int>((static_cast<long long>(p) * (track - 1) + range / 2) / range);
+    if (p == range) {
+      thumb = track - 1;
+    } else if (p > 0 && track > 2) {
+      thumb = 1 + static_cast<int>(static_cast<long long>(p - 1) * (track - 2) / (range - 1));
+    }
   }
   Put(top + 1 + thumb, col, glyph::FullBlock, attr);
 }

@@ -65,7 +65,8 @@ class Painter {
                int maxWidth = -1);
   void Box(const Rect& area, BorderStyle style, uint8_t attr);
   // A vertical scroll bar in column col from row top, height rows: arrows at
-  // both ends, light-shade track, full-block thumb for position/range.
+  // both ends, light-shade track, full-block thumb for position/range (on
+  // the track's first cell only at 0, on its last only at the range's end).
   void VScrollBar(int col, int top, int height, int position, int range);
 
  private:
