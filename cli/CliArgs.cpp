@@ -49,7 +49,8 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions) {
       args.raw = true;
       continue;
     }
-    const bool common = name == "format" || name == "enter" || name == "data" || name == "jobs";
+    const bool common =
+        name == "format" || name == "enter" || name == "data" || name == "jobs" || name == "mode";
     if (!common && !fieldOptions) {
       args.error = "unknown option '--" + name + "'";
       return args;
@@ -71,6 +72,8 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions) {
       args.enter = value;
     } else if (name == "jobs") {
       args.jobs = value;
+    } else if (name == "mode") {
+      args.mode = value;
     } else if (name == "data") {
       if (value.empty()) {
         args.error = "option --data needs a directory";

@@ -15,6 +15,7 @@ struct CliArgs {
   std::string enter;                                        // --enter
   std::string dataDir;                                      // --data
   std::string jobs;                                         // --jobs (batch)
+  std::string mode;                                         // --mode (batch)
   bool raw = false;                                         // --raw
   bool help = false;                                        // --help, -h
   std::string error;  // a one-line message, empty when the words are good

@@ -42,6 +42,8 @@ class WorkingDirectory {
   bool changed_ = false;
 };
 
+constexpr char kCommandWords[] = "list, info, calc, batch, decode, verify or check";
+
 std::string CurrentDirectory() {
   char buf[PATH_MAX];
   return getcwd(buf, sizeof buf) != nullptr ? std::string(buf) : std::string();
@@ -55,13 +57,17 @@ std::string CommandUsage() {
          "       zarn calc ENTRY [--FIELD VALUE]... [--enter FIELD] [--format text|json|report] [--raw]\n"
          "       zarn calc ENTRY --help\n"
          "       zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--raw] [--jobs N] [FILE]\n"
+         "       zarn batch ENTRY --mode decode|verify|check [--format csv|jsonl] [--raw] [FILE]\n"
+         "       zarn decode ENTRY NUMBER [--format text|json] [--raw]\n"
+         "       zarn verify ENTRY --FIELD VALUE... --license-number NUMBER [--format text|json] [--raw]\n"
+         "       zarn check ENTRY NUMBER [--format text|json] [--raw]\n"
          "Every command also takes --data DIR.\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& words, const std::string& dataDir,
                    const CliStreams& streams) {
   CliContext context{streams.in, streams.out, streams.err, streams.errIsTerminal, CurrentDirectory()};
-  if (words.empty()) return Fail(context, kExitUsage, "no command (list, info, calc or batch)");
+  if (words.empty()) return Fail(context, kExitUsage, "no command (" + std::string(kCommandWords) + ")");
   const std::string& command = words[0];
   if (command == "help") {
     context.out << CommandUsage();
@@ -76,14 +82,23 @@ int RunCommandLine(const std::vector<std::string>& words, const std::string& dat
     run = CalcCommand;
   } else if (command == "batch") {
     run = BatchCommand;
+  } else if (command == "decode") {
+    run = DecodeCommand;
+  } else if (command == "verify") {
+    run = VerifyCommand;
+  } else if (command == "check") {
+    run = CheckCommand;
   } else {
-    return Fail(context, kExitUsage, "unknown command '" + command + "' (list, info, calc or batch)");
+    return Fail(context, kExitUsage,
+                "unknown command '" + command + "' (" + std::string(kCommandWords) + ")");
   }
-  const CliArgs args =
-      ParseCliArgs(std::vector<std::string>(words.begin() + 1, words.end()), command == "calc");
+  const CliArgs args = ParseCliArgs(std::vector<std::string>(words.begin() + 1, words.end()),
+                                    command == "calc" || command == "verify");
   if (!args.error.empty()) return Fail(context, kExitUsage, args.error);
   if (!args.jobs.empty() && command != "batch")
     return Fail(context, kExitUsage, "option --jobs is for batch only");
+  if (!args.mode.empty() && command != "batch")
+    return Fail(context, kExitUsage, "option --mode is for batch only");
 
   // The list needs no file, so it runs wherever the data directory is.
   const std::string& dir = command == "list" ? std::string() : args.dataDir.empty() ? dataDir : args.dataDir;
