@@ -96,13 +96,20 @@ void ScreenDecoder::ReadWashington(const std::string& positions, DecodedLicence&
                      PositionCountText(positions.size());
     return;
   }
+  // The screen takes the year digits for their numeric value, which is 0
+  // for letters; a number holds digits there.
+  if (std::string fault = PositionFault(positions, positions.size() - 4, 2, PositionKind::Digit);
+      !fault.empty()) {
+    decoded.reason = fault;
+    return;
+  }
   // "mm/dd/yy", the day and year written as two characters each.
   const std::string date = FieldText("date-of-birth");
   const int month = date.size() == 8 ? ShownNumber(date.substr(0, 2)) : -1;
   const int day = date.size() == 8 ? ShownNumber(date.substr(3, 2)) : -1;
   const int year = date.size() == 8 ? ShownNumber(date.substr(6, 2)) : -1;
   const std::size_t n = positions.size();
-  if (month < 1 || month > 12 || day < 1) {
+  if (month < 1 || month > 12 || day < 1 || year < 0) {
     decoded.reason = "positions " + std::to_string(n - 1) + " and " + std::to_string(n) +
                      " are no month code and day code (the screen shows " + date + ")";
     return;

@@ -104,6 +104,7 @@ TEST(ScreenDecoder, GivesTheReasonOfANumberTheScreenCannotRead) {
       {"Washington", "0KS",
        "the last five positions hold the date of birth, and the number has only 3 letters and digits"},
       {"Washington", "JONESRTX330KS", "a Washington number has at most 12 letters and digits, not 13"},
+      {"Washington", "JONESRTA30KS", "position 8 is 'A', where a digit belongs"},
       {"Washington", "", "the number is empty"},
       {"Colorado", "M123456",
        "numbers beginning with M are issued to minors, and their year of issue cannot be told (UNAV)"},
