@@ -155,6 +155,15 @@ int16_t FirstNameLookup::FirstNameNumber(const std::string& name, int& error) {
   return 0;
 }
 
+int FirstNameLookup::NameListEntry(int number, std::string& text) {
+  text.clear();
+  const int error = ReadNameList();
+  if (error != 0) return error;
+  if (number >= 1 && static_cast<std::size_t>(number) <= entries_.size())
+    text = entries_[static_cast<std::size_t>(number - 1)];
+  return 0;
+}
+
 int16_t FirstNameLookup::FirstNameNumber(const std::string& name) {
   int error = 0;
   return FirstNameNumber(name, error);

@@ -38,6 +38,11 @@ class FirstNameLookup {
   int16_t FirstNameNumber(const std::string& name, int& error);
   int16_t FirstNameNumber(const std::string& name);
 
+  // The text of line `number` of the name list, read as a lookup reads it
+  // (empty for a line the list does not have). Gives 0 or the errno value of
+  // a list that cannot be read.
+  int NameListEntry(int number, std::string& text);
+
   // The alphabet position (1 to 26) of the letter that follows the matched
   // entry in the name of the last successful lookup, or 0. Kept between
   // lookups: an empty middle name takes the value left by the first-name

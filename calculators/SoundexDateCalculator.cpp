@@ -43,13 +43,8 @@ constexpr std::array<int16_t, 26> kInitialDefault = {0,   60,  100, 160, 200, 24
                                                      420, 500, 520, 540, 620, 640, 660, 700, 720,
                                                      780, 800, 840, 860, 880, 940, 960, 980};
 
-struct NamedCode {
-  std::string_view name;
-  int16_t code;
-};
-
 // First names with a code of their own, compared whole and exactly.
-constexpr NamedCode kNamedCodes[] = {
+constexpr NamedFirstName kNamedCodes[] = {
     {"ALBERT", 20},  {"ALICE", 20},     {"ANN", 40},        {"ANNA", 40},       {"ANNE", 40},
     {"ANNIE", 40},   {"AUTHUR", 40},    {"BERNARD", 80},    {"BETTE", 80},      {"BETTIE", 80},
     {"BETTY", 80},   {"CARL", 120},     {"CATHERINE", 120}, {"CHARLES", 140},   {"CLARA", 140},
@@ -82,11 +77,13 @@ const SoundexDateRules& SoundexDateRulesFor(const std::string& datFile) {
 int16_t FirstNameCode(const std::string& firstName) {
   const char initial = CharAt(firstName, 1);
   if (!IsCapital(initial)) return 0;
-  for (const NamedCode& named : kNamedCodes) {
+  for (const NamedFirstName& named : kNamedCodes) {
     if (firstName == named.name) return named.code;
   }
   return kInitialDefault[static_cast<std::size_t>(initial - 'A')];
 }
+
+std::span<const NamedFirstName> NamedFirstNames() { return kNamedCodes; }
 
 int16_t MiddleInitialAddend(const std::string& middleInitial) {
   const char initial = CharAt(middleInitial, 1);

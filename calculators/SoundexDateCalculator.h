@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
@@ -29,6 +31,15 @@ const SoundexDateRules& SoundexDateRulesFor(const std::string& datFile);
 // The first-name code: a few whole first names have their own code, every
 // other name takes the default of its initial; 0 for an initial outside A-Z.
 int16_t FirstNameCode(const std::string& firstName);
+
+// A first name with a code of its own, compared whole and exactly.
+struct NamedFirstName {
+  std::string_view name;
+  int16_t code;
+};
+
+// The first names with codes of their own, in the order of the table.
+std::span<const NamedFirstName> NamedFirstNames();
 
 // The addend of the first character of the middle-initial field (1 to 19 for
 // A to Z); 0 for an empty field or any other character.

@@ -45,6 +45,7 @@ std::optional<int> JobsValue(const std::string& text) {
 }  // namespace
 
 int BatchCommand(const CliArgs& args, const CliContext& context) {
+  if (!args.mode.empty() && args.mode != "calc") return BatchModeCommand(args, context);
   if (args.positional.empty() || args.positional.size() > 2) {
     return Fail(context, kExitUsage,
                 args.positional.empty()

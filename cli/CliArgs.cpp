@@ -49,8 +49,8 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions) {
       (name == "raw" ? args.raw : name == "no-header" ? args.noHeader : args.keepRefused) = true;
       continue;
     }
-    const bool common =
-        name == "format" || name == "enter" || name == "data" || name == "jobs" || name == "columns";
+    const bool common = name == "format" || name == "enter" || name == "data" || name == "jobs" ||
+                        name == "columns" || name == "mode";
     if (!common && !fieldOptions) {
       args.error = "unknown option '--" + name + "'";
       return args;
@@ -78,6 +78,8 @@ CliArgs ParseCliArgs(const std::vector<std::string>& words, bool fieldOptions) {
         return args;
       }
       args.columns = value;
+    } else if (name == "mode") {
+      args.mode = value;
     } else if (name == "data") {
       if (value.empty()) {
         args.error = "option --data needs a directory";

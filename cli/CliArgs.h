@@ -16,6 +16,7 @@ struct CliArgs {
   std::string dataDir;                                      // --data
   std::string jobs;                                         // --jobs (batch)
   std::string columns;                                      // --columns (batch)
+  std::string mode;                                         // --mode (batch)
   bool raw = false;                                         // --raw
   bool noHeader = false;                                    // --no-header (batch)
   bool keepRefused = false;                                 // --keep-refused (batch)

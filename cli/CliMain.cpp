@@ -43,6 +43,8 @@ class WorkingDirectory {
   bool changed_ = false;
 };
 
+constexpr char kCommandWords[] = "list, info, calc, batch, decode, verify or check";
+
 std::string CurrentDirectory() {
   char buf[PATH_MAX];
   return getcwd(buf, sizeof buf) != nullptr ? std::string(buf) : std::string();
@@ -77,8 +79,14 @@ std::string UsageOf(const std::string& command) {
   if (command.empty() || command == "batch") {
     line("zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--raw] [--jobs N]");
     line("           [--columns NAME,...] [--no-header] [--keep-refused] [FILE]");
+    line("zarn batch ENTRY --mode decode|verify|check [--format csv|jsonl] [--raw] [FILE]");
     line("zarn batch ENTRY --help");
   }
+  if (command.empty() || command == "decode") line("zarn decode ENTRY NUMBER [--format text|json] [--raw]");
+  if (command.empty() || command == "verify") {
+    line("zarn verify ENTRY --FIELD VALUE... --license-number NUMBER [--format text|json] [--raw]");
+  }
+  if (command.empty() || command == "check") line("zarn check ENTRY NUMBER [--format text|json] [--raw]");
   if (command == "calc" || command == "batch") {
     usage += "ENTRY --help lists the fields of an entry (see zarn list for the entries).\n";
   }
@@ -94,7 +102,7 @@ std::string CommandUsage() { return UsageOf({}); }
 int RunCommandLine(const std::vector<std::string>& words, const std::string& dataDir,
                    const CliStreams& streams) {
   CliContext context{streams.in, streams.out, streams.err, streams.errIsTerminal, CurrentDirectory()};
-  if (words.empty()) return Fail(context, kExitUsage, "no command (list, info, calc or batch)");
+  if (words.empty()) return Fail(context, kExitUsage, "no command (" + std::string(kCommandWords) + ")");
   const std::string& command = words[0];
   if (command == "help") {
     context.out << CommandUsage();
@@ -109,17 +117,25 @@ int RunCommandLine(const std::vector<std::string>& words, const std::string& dat
     run = CalcCommand;
   } else if (command == "batch") {
     run = BatchCommand;
+  } else if (command == "decode") {
+    run = DecodeCommand;
+  } else if (command == "verify") {
+    run = VerifyCommand;
+  } else if (command == "check") {
+    run = CheckCommand;
   } else {
-    return Fail(context, kExitUsage, "unknown command '" + command + "' (list, info, calc or batch)");
+    return Fail(context, kExitUsage,
+                "unknown command '" + command + "' (" + std::string(kCommandWords) + ")");
   }
-  const CliArgs args =
-      ParseCliArgs(std::vector<std::string>(words.begin() + 1, words.end()), command == "calc");
+  const CliArgs args = ParseCliArgs(std::vector<std::string>(words.begin() + 1, words.end()),
+                                    command == "calc" || command == "verify");
   if (!args.error.empty()) return Fail(context, kExitUsage, args.error);
   if (command != "batch") {
     if (!args.jobs.empty()) return Fail(context, kExitUsage, "option --jobs is for batch only");
     if (!args.columns.empty()) return Fail(context, kExitUsage, "option --columns is for batch only");
     if (args.noHeader) return Fail(context, kExitUsage, "option --no-header is for batch only");
     if (args.keepRefused) return Fail(context, kExitUsage, "option --keep-refused is for batch only");
+    if (!args.mode.empty()) return Fail(context, kExitUsage, "option --mode is for batch only");
   }
   // --help with nothing to look up gives the command's usage, without a
   // data file; calc and batch with an entry list the entry's fields.

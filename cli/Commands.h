@@ -4,10 +4,12 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 #include "cli/CliArgs.h"
 #include "compute/EntryTable.h"
 #include "engine/EntryScreen.h"
+#include "validators/LicenceFormats.h"
 
 namespace zarn {
 
@@ -25,6 +27,23 @@ int ListCommand(const CliArgs& args, const CliContext& context);
 int InfoCommand(const CliArgs& args, const CliContext& context);
 int CalcCommand(const CliArgs& args, const CliContext& context);
 int BatchCommand(const CliArgs& args, const CliContext& context);
+int DecodeCommand(const CliArgs& args, const CliContext& context);
+int VerifyCommand(const CliArgs& args, const CliContext& context);
+int CheckCommand(const CliArgs& args, const CliContext& context);
+// batch with --mode decode, verify or check.
+int BatchModeCommand(const CliArgs& args, const CliContext& context);
+
+// The format table read from the data directory; empty or the message of
+// the file error.
+std::string ReadFormatTable(LicenceFormatTable& table);
+// The formats of the jurisdiction a word names (an entry's text or code, or
+// the sources' code of an entry such as NL); null after a usage message.
+const JurisdictionFormats* FormatsOfEntry(const CliContext& context, const LicenceFormatTable& table,
+                                          const std::string& word, const Entry*& entry);
+
+// The number of decode and check: the words after the entry, joined by
+// blanks (a number typed with blanks may come as several words).
+std::string JoinedNumber(const std::vector<std::string>& positional);
 
 // Writes "zarn: " and the message as one line on standard error; gives status.
 int Fail(const CliContext& context, int status, const std::string& message);

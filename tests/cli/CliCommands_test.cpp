@@ -97,8 +97,8 @@ TEST(CliExitStatus, UsageErrorsAreOneLineAndStatusTwo) {
     std::string err;
   };
   const Case cases[] = {
-      {{}, "zarn: no command (list, info, calc or batch)\n"},
-      {{"frobnicate"}, "zarn: unknown command 'frobnicate' (list, info, calc or batch)\n"},
+      {{}, "zarn: no command (list, info, calc, batch, decode, verify or check)\n"},
+      {{"frobnicate"}, "zarn: unknown command 'frobnicate' (list, info, calc, batch, decode, verify or check)\n"},
       {{"calc"}, "zarn: calc needs an entry (see zarn list)\n"},
       {{"calc", "Atlantis"}, "zarn: unknown entry 'Atlantis' (see zarn list)\n"},
       {{"calc", "Alabama"}, "zarn: Alabama has an information text only (see zarn info AL)\n"},

@@ -131,6 +131,19 @@ def main():
             "across_buffer": b"\x80Maryland,SMITH,\"ROBERT\",,07/04/76\r\nAMEX,\"3782 822463 10005\"\r\n",
         },
         "key_parser": KEY_PARSER,
+        "format_table": {
+            "shipped": with_lines(read_data("FORMATS.DAT"), "S530-475-60-255-0", "123456789", "LEE**AB501BA",
+                                  "07SHJ6015\xfe", ""),
+            "small": with_lines(b"source K http://x/\r\ntitle t\r\nentry FL FL Florida\r\n"
+                                b"format ([A-Z][0-9])+|9{2,}\r\ntext x\r\nsources K\r\n", "A1B2", "999"),
+        },
+        "licence_decoders": {
+            "florida": bytes([1]) + b"S530-475-60-255\nS530-4756-0255-12\nZ565-999-75-971\n",
+            "maryland": bytes([3]) + b"S-530-429-887-559\nJ-410-414-012-002\nE-300-165-014-002\n",
+            "new_hampshire": bytes([7]) + b"07SHJ6015\xfe\n02SHJ6129\n",
+            "washington": bytes([8]) + b"JONESRT330KS\nJONESRT 5\xfeKS\n",
+            "nevada": bytes([6]) + b"306913578155\n306913578050\n",
+        },
         "settings_file": {
             "built_in": settings,
             "lf_wallpaper": settings.replace(b"\r\n", b"\n")[:-4] + b"3\n",

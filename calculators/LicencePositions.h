@@ -1,0 +1,37 @@
+// The positions of a licence number as people write it: blanks and hyphens
+// dropped, letters in capitals, an unknown position as the square 254.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zarn {
+
+// Byte 254 of code page 437, the small filled square: a position whose
+// character is not known.
+inline constexpr char kUnknownPosition = static_cast<char>(254);
+
+// Drops blanks and hyphens, upper-cases a to z and writes '?' as the square;
+// every other byte stays. With blankDigitIsZero a blank before a single
+// digit (one that no digit follows) is the 0 of a two-digit number written
+// with a leading blank, as Washington's screen writes the year digits 01 to
+// 09 (" 5" before the square of the check digit).
+std::string LicencePositions(std::string_view written, bool blankDigitIsZero = false);
+
+enum class PositionKind {
+  Letter,          // A to Z
+  Digit,           // 0 to 9
+  DigitOrUnknown,  // 0 to 9 or the square
+};
+
+// Empty when the positions from `from` (counted from 1) to from + count - 1
+// are all of the kind; otherwise the reason that names the first that is not
+// ("position 5 is 'X', where a digit belongs").
+std::string PositionFault(std::string_view positions, std::size_t from, std::size_t count, PositionKind kind);
+
+// The number's length in words: "12 letters and digits" (a length of 1 gives
+// "1 letter or digit").
+std::string PositionCountText(std::size_t count);
+
+}  // namespace zarn

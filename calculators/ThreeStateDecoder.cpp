@@ -1,0 +1,164 @@
+#include "calculators/ThreeStateDecoder.h"
+
+#include "base/ErrorText.h"
+#include "calculators/BirthDays.h"
+#include "calculators/LicencePositions.h"
+#include "calculators/PadThree.h"
+#include "calculators/SoundexCodeFault.h"
+#include "compute/DataFilePath.h"
+
+namespace zarn {
+namespace {
+
+constexpr std::size_t kPositions = 13;
+
+int Number(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+std::string Code(int number) { return PadThree(static_cast<int16_t>(number)); }
+
+}  // namespace
+
+ThreeStateDecoder::ThreeStateDecoder(const Entry& entry, const std::string& dataDir)
+    : entry_(entry), dataDir_(dataDir), names_(dataDir, true) {}
+
+std::string ThreeStateDecoder::Open() {
+  if (const std::string error = MonthDayCodes.Read(DataFilePath(dataDir_, kMonthDayFile)); !error.empty())
+    return std::string("File ") + kMonthDayFile + ": " + error;
+  return {};
+}
+
+void ThreeStateDecoder::NameListFailed(int err, DecodedLicence& decoded) const {
+  decoded.fileError = true;
+  decoded.reason =
+      std::string("File ") + kNameListFile + ": " + ErrorText(err, DataFilePath(dataDir_, kNameListFile));
+}
+
+bool ThreeStateDecoder::Candidate(int number, std::string& candidate, DecodedLicence& decoded) {
+  if (const int err = names_.NameListEntry(number, candidate); err != 0) {
+    NameListFailed(err, decoded);
+    return false;
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    int err = 0;
+    const int16_t longer = names_.FirstNameNumber(candidate + letter, err);
+    if (longer < 0) {
+      NameListFailed(err, decoded);
+      return false;
+    }
+    if (longer == number) {
+      candidate += '*';
+      break;
+    }
+  }
+  return true;
+}
+
+unsigned ThreeStateDecoder::Parts() const {
+  return kDecodedLastNameCode | kDecodedFirstNames | kDecodedMiddleNames | kDecodedBirthMonth |
+         kDecodedBirthDay;
+}
+
+DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
+  DecodedLicence decoded;
+  decoded.parts = Parts();
+  const std::string p = LicencePositions(written);
+  if (p.size() != kPositions) {
+    decoded.reason = std::string("a ") + entry_.text +
+                     " number has 13 letters and digits (1 letter and 12 digits), not " +
+                     std::to_string(p.size());
+    return decoded;
+  }
+  for (const std::string& fault : {PositionFault(p, 1, 1, PositionKind::Letter),
+                                   PositionFault(p, 2, kPositions - 1, PositionKind::Digit)}) {
+    if (!fault.empty()) {
+      decoded.reason = fault;
+      return decoded;
+    }
+  }
+  decoded.lastNameCode = p.substr(0, 4);
+  if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
+    decoded.reason = fault;
+    return decoded;
+  }
+
+  const int first = Number(p.substr(4, 3));
+  const int middle = Number(p.substr(7, 3));
+  const auto searched = [](int number) {
+    return number >= kFirstSearchedEntry && number <= kLastSearchedEntry;
+  };
+  if (first != 0 && !searched(first)) {
+    decoded.reason = "the first-name number " + Code(first) + " is none of the name list's (" +
+                     Code(kFirstSearchedEntry) + " to " + Code(kLastSearchedEntry) + ")";
+    return decoded;
+  }
+  if (middle > 26 && !searched(middle)) {
+    decoded.reason = "the middle-name number " + Code(middle) + " is none of the name list's";
+    return decoded;
+  }
+  if (first == 0 && middle >= 1 && middle <= 26) {
+    decoded.reason =
+        "the middle-name number " + Code(middle) +
+        " is the letter after the first name's beginning, and the first-name number 000 has none";
+    return decoded;
+  }
+
+  if (first != 0) {
+    std::string entry;
+    if (const int err = names_.NameListEntry(first, entry); err != 0) {
+      NameListFailed(err, decoded);
+      return decoded;
+    }
+    if (middle >= 1 && middle <= 26) {
+      // No middle name: the number is the letter of the first name that
+      // follows its beginning in the list.
+      const std::string beginning = entry + static_cast<char>('A' + middle - 1);
+      int err = 0;
+      const int16_t number = names_.FirstNameNumber(beginning, err);
+      if (number < 0) {
+        NameListFailed(err, decoded);
+        return decoded;
+      }
+      if (number != first) {
+        decoded.reason = "no first name has the number " + Code(first) + " (" + entry +
+                         ") followed by the letter " + beginning.substr(beginning.size() - 1) + ": " +
+                         beginning + " has the number " + Code(number);
+        return decoded;
+      }
+      decoded.firstNames.push_back(beginning + "*");
+    } else if (middle == 0) {
+      // No middle name, and the first name ends where its line does.
+      decoded.firstNames.push_back(entry);
+    } else {
+      std::string candidate;
+      if (!Candidate(first, candidate, decoded)) return decoded;
+      decoded.firstNames.push_back(candidate);
+    }
+  }
+  if (middle > 26) {
+    std::string candidate;
+    if (!Candidate(middle, candidate, decoded)) return decoded;
+    decoded.middleNames.push_back(candidate);
+  }
+
+  const int dateCode = Number(p.substr(10, 3));
+  for (int month = 1; month <= 12 && decoded.birthMonth == 0; ++month) {
+    for (int day = 1; day <= DaysInMonth(month); ++day) {
+      const std::optional<int16_t> code = MonthDayCodes.Code(month, day);
+      if (!code || *code != dateCode) continue;
+      decoded.birthMonth = month;
+      decoded.birthDay = day;
+      break;
+    }
+  }
+  if (decoded.birthMonth == 0) {
+    decoded.reason = "no date of birth has the month-and-day code " + p.substr(10, 3);
+    return decoded;
+  }
+  return decoded;
+}
+
+}  // namespace zarn

@@ -1,0 +1,42 @@
+// Reads a Maryland, Michigan or Minnesota licence number back: the sound code
+// of the last name, the name beginnings of the first-name and middle-name
+// numbers and the month and day of birth. The numbers are looked up in the
+// calculator's own name list and month-and-day table.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calculators/FirstNameNumber.h"
+#include "calculators/LicenceDecoder.h"
+#include "calculators/MonthDayCodes.h"
+#include "compute/EntryTable.h"
+
+namespace zarn {
+
+class ThreeStateDecoder : public LicenceDecoder {
+ public:
+  // The decoder of the entry, its data files read from dataDir (empty: the
+  // current directory). The name list is read once and kept.
+  explicit ThreeStateDecoder(const Entry& entry, const std::string& dataDir = {});
+
+  // Reads THREE.DAT.
+  std::string Open() override;
+  // L SSS FFF MMM DDD.
+  DecodedLicence Decode(std::string_view written) override;
+  unsigned Parts() const override;
+
+ private:
+  // The candidate of a name-list number: the line's text, followed by '*'
+  // when a longer name beginning with it gets the same number. False when
+  // the list cannot be read (decoded then tells of it).
+  bool Candidate(int number, std::string& candidate, DecodedLicence& decoded);
+  void NameListFailed(int err, DecodedLicence& decoded) const;
+
+  Entry entry_;
+  std::string dataDir_;
+  FirstNameLookup names_;
+  MonthDayTable MonthDayCodes;
+};
+
+}  // namespace zarn

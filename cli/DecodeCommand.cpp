@@ -1,0 +1,81 @@
+// zarn decode ENTRY NUMBER [--format text|json] [--raw]
+#include <ostream>
+
+#include "cli/Commands.h"
+#include "cli/DecodedFormat.h"
+#include "cli/TextEdge.h"
+#include "engine/DecoderRegistry.h"
+#include "engine/EntryLookup.h"
+
+namespace zarn {
+namespace {
+
+constexpr char kUsage[] = "usage: zarn decode ENTRY NUMBER [--format text|json] [--raw]";
+
+// The codes of the entries whose numbers decode, for the message that
+// names them.
+std::string DecodingEntries() {
+  std::string codes;
+  for (const Entry& entry : EntryTable()) {
+    if (!HasDecoder(entry)) continue;
+    if (!codes.empty()) codes += ", ";
+    codes += EntryCode(entry);
+  }
+  return codes;
+}
+
+}  // namespace
+
+std::string JoinedNumber(const std::vector<std::string>& positional) {
+  std::string number;
+  for (std::size_t i = 1; i < positional.size(); ++i) {
+    if (i > 1) number += ' ';
+    number += positional[i];
+  }
+  return number;
+}
+
+int DecodeCommand(const CliArgs& args, const CliContext& context) {
+  if (args.help) {
+    context.out << kUsage << '\n';
+    return kExitResult;
+  }
+  if (!args.enter.empty()) return Fail(context, kExitUsage, "option --enter is for calc and batch only");
+  if (args.positional.size() < 2) {
+    return Fail(context, kExitUsage,
+                args.positional.empty() ? "decode needs an entry and a number" : "decode needs a number");
+  }
+  const std::string format = args.format.empty() ? "text" : args.format;
+  if (format != "text" && format != "json") {
+    return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (text or json)");
+  }
+  const Entry* entry = LookupEntry(args.positional[0]);
+  if (entry == nullptr)
+    return Fail(context, kExitUsage, "unknown entry '" + args.positional[0] + "' (see zarn list)");
+  if (!HasDecoder(*entry)) {
+    return Fail(
+        context, kExitUsage,
+        std::string(entry->text) + " numbers cannot be read back (decode reads " + DecodingEntries() + ")");
+  }
+  std::string number;
+  if (std::string error = DecodeOutsideText(JoinedNumber(args.positional), args.raw, number); !error.empty())
+    return Fail(context, kExitUsage, "the number: " + error);
+
+  // The data directory is the current directory while a command runs.
+  const std::unique_ptr<LicenceDecoder> decoder = MakeDecoder(*entry);
+  if (std::string error = decoder->Open(); !error.empty()) return Fail(context, kExitFile, error);
+  const DecodedLicence decoded = decoder->Decode(number);
+  if (decoded.fileError) return Fail(context, kExitFile, decoded.reason);
+
+  std::string out;
+  if (format == "json") {
+    AppendDecodedJson(out, entry->text, number, decoded, args.raw);
+    out += '\n';
+  } else {
+    AppendDecodedText(out, number, decoded, args.raw);
+  }
+  context.out << out;
+  return decoded.Ok() ? kExitResult : kExitNoResult;
+}
+
+}  // namespace zarn

@@ -1,0 +1,115 @@
+#include "cli/VerificationFormat.h"
+
+#include "base/Csv.h"
+#include "base/Json.h"
+#include "cli/TextEdge.h"
+
+namespace zarn {
+namespace {
+
+// "birth year" gives "Birth year".
+std::string Caption(std::string_view name) {
+  std::string caption(name);
+  if (!caption.empty() && caption[0] >= 'a' && caption[0] <= 'z')
+    caption[0] = static_cast<char>(caption[0] - 'a' + 'A');
+  return caption;
+}
+
+std::string Joined(const std::vector<std::string>& list, const char* separator) {
+  std::string text;
+  for (const std::string& item : list) {
+    if (!text.empty()) text += separator;
+    text += item;
+  }
+  return text;
+}
+
+void AppendJsonText(std::string& out, std::string_view cp437, bool raw) {
+  AppendJsonString(out, OutsideText(cp437, raw));
+}
+
+}  // namespace
+
+void AppendVerificationText(std::string& out, std::string_view number, const Verification& verification,
+                            bool raw) {
+  std::string text = "License Number: " + std::string(number) + "\nComputed: " + verification.computed + "\n";
+  if (!verification.reason.empty()) {
+    text += "Match: no (" + verification.reason + ")\n";
+    AppendOutsideText(out, text, raw);
+    return;
+  }
+  for (const PartCheck& part : verification.parts) {
+    text += Caption(part.part) + ": " + PartResultText(part.result);
+    switch (part.result) {
+      case PartCheck::Result::Same:
+        text += " (" + part.given + ")";
+        break;
+      case PartCheck::Result::NotComputed:
+        if (!part.given.empty()) text += " (given " + part.given + ")";
+        break;
+      case PartCheck::Result::Missing:
+        text += " (computed " + part.computed + ")";
+        break;
+      default:
+        text += " (given " + part.given + ", computed " +
+                (part.computed.empty() ? "nothing" : part.computed) + ")";
+        break;
+    }
+    text += '\n';
+  }
+  text += verification.match ? std::string("Match: yes\n")
+                             : "Match: no (differs: " + Joined(verification.Differing(), ", ") + ")\n";
+  AppendOutsideText(out, text, raw);
+}
+
+void AppendVerificationJson(std::string& out, std::string_view entry, std::string_view number,
+                            const Verification& verification, bool raw, long line) {
+  out += '{';
+  if (line > 0) out += "\"line\":" + std::to_string(line) + ",";
+  out += "\"entry\":";
+  AppendJsonString(out, entry);
+  out += ",\"license-number\":";
+  AppendJsonText(out, number, raw);
+  out += ",\"computed\":";
+  AppendJsonText(out, verification.computed, raw);
+  out += ",\"match\":";
+  out += verification.match ? "true" : "false";
+  if (!verification.reason.empty()) {
+    out += ",\"reason\":";
+    AppendJsonText(out, verification.reason, raw);
+    out += '}';
+    return;
+  }
+  out += ",\"parts\":[";
+  for (std::size_t i = 0; i < verification.parts.size(); ++i) {
+    const PartCheck& part = verification.parts[i];
+    if (i > 0) out += ',';
+    out += "{\"part\":";
+    AppendJsonText(out, part.part, raw);
+    out += ",\"given\":";
+    AppendJsonText(out, part.given, raw);
+    out += ",\"computed\":";
+    AppendJsonText(out, part.computed, raw);
+    out += ",\"result\":";
+    AppendJsonString(out, PartResultText(part.result));
+    out += '}';
+  }
+  out += "],\"differs\":[";
+  const std::vector<std::string> differing = verification.Differing();
+  for (std::size_t i = 0; i < differing.size(); ++i) {
+    if (i > 0) out += ',';
+    AppendJsonText(out, differing[i], raw);
+  }
+  out += "]}";
+}
+
+void AppendVerificationCsv(std::string& out, const Verification& verification, bool raw) {
+  out += ',';
+  AppendCsvField(out, OutsideText(verification.computed, raw));
+  out += verification.match ? ",yes," : ",no,";
+  const std::string differs =
+      verification.reason.empty() ? Joined(verification.Differing(), ";") : verification.reason;
+  AppendCsvField(out, OutsideText(differs, raw));
+}
+
+}  // namespace zarn

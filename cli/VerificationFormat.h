@@ -1,0 +1,31 @@
+// How the command line writes a verification (zarn verify and batch --mode
+// verify): "Caption: text" lines, one JSON object, or the columns that a
+// batch row adds to its input.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/LicenceVerifier.h"
+
+namespace zarn {
+
+// "License Number:", "Computed:", a line for each part ("Birth Year:
+// differs (given 61, computed 60)") and "Match: yes" or "Match: no (...)".
+void AppendVerificationText(std::string& out, std::string_view number, const Verification& verification,
+                            bool raw);
+
+// {"entry", "license-number", "computed", "match", "parts": [{"part",
+// "given", "computed", "result"}...], "differs": [...]}, or "reason" in
+// place of the parts when nothing was compared; with line > 0 it starts with
+// "line". No line end.
+void AppendVerificationJson(std::string& out, std::string_view entry, std::string_view number,
+                            const Verification& verification, bool raw, long line = 0);
+
+// The CSV columns after the input's: computed, match (yes or no), differs
+// (the part names joined by ';', or the reason). Each begins with a comma;
+// no line end.
+inline constexpr char kVerificationCsvHeader[] = ",computed,match,differs";
+void AppendVerificationCsv(std::string& out, const Verification& verification, bool raw);
+
+}  // namespace zarn

@@ -1,0 +1,113 @@
+// zarn verify ENTRY --FIELD VALUE... --license-number NUMBER [--format text|json] [--raw]
+#include <ostream>
+
+#include "cli/Commands.h"
+#include "cli/LicenceVerifier.h"
+#include "cli/TextEdge.h"
+#include "cli/VerificationFormat.h"
+#include "engine/EntryLookup.h"
+#include "engine/FieldNames.h"
+
+namespace zarn {
+namespace {
+
+constexpr char kNumberField[] = "license-number";
+
+std::string VerifyingEntries() {
+  std::string codes;
+  for (const Entry& entry : EntryTable()) {
+    if (LicenceLayout(entry).empty()) continue;
+    if (!codes.empty()) codes += ", ";
+    codes += EntryCode(entry);
+  }
+  return codes;
+}
+
+// The fields a person gives: every field of the screen but the number's.
+std::string PersonFields(const LicenceVerifier& verifier) {
+  std::string list;
+  for (const ScreenField& field : verifier.Screen().Fields()) {
+    if (&field == verifier.NumberField()) continue;
+    if (!list.empty()) list += ", ";
+    list += "--" + field.name;
+  }
+  return list;
+}
+
+std::string Usage(const std::string& code) {
+  return "usage: zarn verify " + code +
+         " --FIELD VALUE... --license-number NUMBER [--format text|json] [--raw]\n";
+}
+
+}  // namespace
+
+int VerifyCommand(const CliArgs& args, const CliContext& context) {
+  if (!args.enter.empty()) return Fail(context, kExitUsage, "option --enter is for calc and batch only");
+  if (args.positional.size() != 1) {
+    return Fail(context, kExitUsage,
+                args.positional.empty() ? "verify needs an entry (see zarn list)"
+                                        : "verify takes one entry, not '" + args.positional[1] + "'");
+  }
+  const std::string format = args.format.empty() ? "text" : args.format;
+  if (format != "text" && format != "json") {
+    return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (text or json)");
+  }
+  const Entry* entry = LookupEntry(args.positional[0]);
+  if (entry == nullptr)
+    return Fail(context, kExitUsage, "unknown entry '" + args.positional[0] + "' (see zarn list)");
+  if (LicenceLayout(*entry).empty()) {
+    return Fail(context, kExitUsage,
+                std::string("no licence number is computed for ") + entry->text + " (verify takes " +
+                    VerifyingEntries() + ")");
+  }
+  LicenceVerifier verifier(*entry);
+  if (!verifier.Screen().Opened()) return Fail(context, kExitFile, verifier.Screen().FileErrorMessage());
+  if (args.help) {
+    context.out << Usage(EntryCode(*entry)) << "Fields of " << entry->text << ": "
+                << OutsideText(PersonFields(verifier), false) << '\n';
+    return kExitResult;
+  }
+
+  std::vector<FieldInput> person;
+  std::string number;
+  bool numberGiven = false;
+  for (const auto& [name, value] : args.fields) {
+    std::string text;
+    if (std::string error = DecodeOutsideText(value, args.raw, text); !error.empty())
+      return Fail(context, kExitUsage, "--" + name + ": " + error);
+    if (NormalizeFieldName(name) == kNumberField) {
+      if (numberGiven) return Fail(context, kExitUsage, "field --license-number given twice");
+      number = text;
+      numberGiven = true;
+      continue;
+    }
+    const ScreenField* field = verifier.Screen().FindField(name);
+    if (field == nullptr || field == verifier.NumberField()) {
+      return Fail(context, kExitUsage,
+                  "unknown field --" + name + " for " + entry->text + " (fields: " + PersonFields(verifier) +
+                      ", --license-number)");
+    }
+    for (const FieldInput& earlier : person) {
+      if (earlier.index == field->index)
+        return Fail(context, kExitUsage, "field --" + field->name + " given twice");
+    }
+    if (std::string error = EntryScreen::TypingError(*field, text); !error.empty())
+      return Fail(context, kExitUsage, "--" + field->name + ": " + error);
+    person.push_back({field->index, std::move(text)});
+  }
+  if (!numberGiven) return Fail(context, kExitUsage, "verify needs --license-number NUMBER");
+
+  const Verification verification = verifier.Verify(person, number);
+  if (verification.fileError) return Fail(context, kExitFile, verification.reason);
+  std::string out;
+  if (format == "json") {
+    AppendVerificationJson(out, entry->text, number, verification, args.raw);
+    out += '\n';
+  } else {
+    AppendVerificationText(out, number, verification, args.raw);
+  }
+  context.out << out;
+  return verification.match ? kExitResult : kExitNoResult;
+}
+
+}  // namespace zarn

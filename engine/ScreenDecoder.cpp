@@ -1,0 +1,163 @@
+#include "engine/ScreenDecoder.h"
+
+#include "calculators/BirthDays.h"
+#include "calculators/LicencePositions.h"
+#include "engine/EntryLookup.h"
+
+namespace zarn {
+namespace {
+
+constexpr char kLicenceField[] = "license-number";
+
+// Washington's screen reads the date of birth from the last five positions.
+constexpr std::size_t kWashingtonDatePositions = 5;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number a piece of the screen's date text shows ("05", " 5"); -1 when
+// it shows none.
+int ShownNumber(std::string_view text) {
+  int value = 0;
+  bool any = false;
+  for (char c : text) {
+    if (c == ' ' && !any) continue;
+    if (!IsDigit(c)) return -1;
+    value = value * 10 + (c - '0');
+    any = true;
+  }
+  return any ? value : -1;
+}
+
+}  // namespace
+
+ScreenDecoder::ScreenDecoder(const Entry& entry, const std::string& dataDir)
+    : code_(EntryCode(entry)), screen_(entry, dataDir) {}
+
+std::string ScreenDecoder::Open() { return screen_.Opened() ? std::string() : screen_.FileErrorMessage(); }
+
+std::string ScreenDecoder::FieldText(std::string_view name) const {
+  const ScreenField* field = screen_.FindField(name);
+  return field == nullptr ? std::string() : screen_.Form().Text(field->index);
+}
+
+unsigned ScreenDecoder::Parts() const {
+  if (code_ == "WA") return kDecodedBirthYear | kDecodedBirthMonth | kDecodedBirthDay | kDecodedUnknown;
+  if (code_ == "CO") return kDecodedYearOfIssue;
+  return kDecodedSocialSecurityNumber | kDecodedBirthYear;
+}
+
+DecodedLicence ScreenDecoder::Decode(std::string_view written) {
+  DecodedLicence decoded;
+  decoded.parts = Parts();
+  const ScreenField* field = screen_.FindField(kLicenceField);
+  if (field == nullptr) {
+    decoded.reason = "this screen decodes no licence number";
+    return decoded;
+  }
+  std::string positions = LicencePositions(written, code_ == "WA");
+  const auto capacity = static_cast<std::size_t>(field->capacity);
+  if (code_ == "CO" && positions.size() > capacity) {
+    // The screen looks at the first character only.
+    positions.resize(capacity);
+  }
+  if (positions.empty()) {
+    decoded.reason = "the number is empty";
+    return decoded;
+  }
+  if (positions.size() > capacity) {
+    decoded.reason = std::string("a ") + screen_.GetEntry().text + " number has at most " +
+                     std::to_string(capacity) + " letters and digits, not " +
+                     std::to_string(positions.size());
+    return decoded;
+  }
+  if (std::string error = EntryScreen::TypingError(*field, positions); !error.empty()) {
+    decoded.reason = error;
+    return decoded;
+  }
+  const RunOutcome outcome = screen_.Run({{field->index, positions}}, field->index);
+  if (outcome.fileError) {
+    decoded.fileError = true;
+    decoded.reason = screen_.FileErrorMessage();
+    return decoded;
+  }
+  if (code_ == "WA") {
+    ReadWashington(positions, decoded);
+  } else if (code_ == "CO") {
+    ReadColorado(positions, decoded);
+  } else {
+    ReadNevada(decoded);
+  }
+  return decoded;
+}
+
+void ScreenDecoder::ReadWashington(const std::string& positions, DecodedLicence& decoded) const {
+  if (positions.size() < kWashingtonDatePositions) {
+    decoded.reason = "the last five positions hold the date of birth, and the number has only " +
+                     PositionCountText(positions.size());
+    return;
+  }
+  // The screen takes the year digits for their numeric value, which is 0
+  // for letters; a number holds digits there.
+  if (std::string fault = PositionFault(positions, positions.size() - 4, 2, PositionKind::Digit);
+      !fault.empty()) {
+    decoded.reason = fault;
+    return;
+  }
+  // "mm/dd/yy", the day and year written as two characters each.
+  const std::string date = FieldText("date-of-birth");
+  const int month = date.size() == 8 ? ShownNumber(date.substr(0, 2)) : -1;
+  const int day = date.size() == 8 ? ShownNumber(date.substr(3, 2)) : -1;
+  const int year = date.size() == 8 ? ShownNumber(date.substr(6, 2)) : -1;
+  const std::size_t n = positions.size();
+  if (month < 1 || month > 12 || day < 1 || year < 0) {
+    decoded.reason = "positions " + std::to_string(n - 1) + " and " + std::to_string(n) +
+                     " are no month code and day code (the screen shows " + date + ")";
+    return;
+  }
+  decoded.birthYear = std::string(1, static_cast<char>('0' + year / 10)) + static_cast<char>('0' + year % 10);
+  if (day > DaysInMonth(month, decoded.birthYear)) {
+    decoded.reason = "the day code at position " + std::to_string(n) + " is day " + std::to_string(day) +
+                     ", and " + MonthName(month) +
+                     (month == 2 && day == 29 ? " of the year " + decoded.birthYear : "") +
+                     " has no such day";
+    return;
+  }
+  decoded.birthMonth = month;
+  decoded.birthDay = day;
+  // The check character stands before the month and day codes.
+  std::string check = positions.substr(n - 3, 1);
+  if (check == std::string(1, kUnknownPosition)) check.clear();
+  decoded.unknown.push_back({static_cast<int>(n - 2), "check digit", check});
+}
+
+void ScreenDecoder::ReadColorado(const std::string& positions, DecodedLicence& decoded) const {
+  const std::string year = FieldText("year-of-issue");
+  const std::string first = positions.substr(0, 1);
+  if (year == "UNAV") {
+    decoded.reason = "numbers beginning with " + first +
+                     " are issued to minors, and their year of issue cannot be told (UNAV)";
+  } else if (year.size() != 4 || !IsDigit(year[0])) {
+    decoded.reason = "no year of issue is known for numbers beginning with '" + first + "' (" + year + ")";
+  } else {
+    decoded.yearOfIssue = year;
+  }
+}
+
+void ScreenDecoder::ReadNevada(DecodedLicence& decoded) const {
+  const std::string ssn = FieldText("social-security-number");
+  const std::string year = FieldText("year-of-birth");
+  if (ssn == "BAD LIC #" || year.size() != 4) {
+    decoded.reason = "a Nevada number has 12 digits and nothing else (BAD LIC #)";
+    return;
+  }
+  if (ssn.find('.') != std::string::npos) {
+    // Positions 3 to 10 are twice a number, or twice it plus one: a number
+    // that halves to no whole number was made by no encoding.
+    decoded.reason = "positions 3 to 10 give no whole Social Security number (the screen shows " + ssn + ")";
+    return;
+  }
+  decoded.socialSecurityNumber = ssn;
+  decoded.birthYear = year.substr(2);
+}
+
+}  // namespace zarn

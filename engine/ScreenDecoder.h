@@ -1,0 +1,36 @@
+// The decoding directions of the Washington, Colorado and Nevada screens as
+// a decoder: the number typed into the screen's licence field, Enter there,
+// and the screen's results read back.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calculators/LicenceDecoder.h"
+#include "compute/EntryTable.h"
+#include "engine/EntryScreen.h"
+
+namespace zarn {
+
+class ScreenDecoder : public LicenceDecoder {
+ public:
+  // The entry must be Washington, Colorado or Nevada.
+  explicit ScreenDecoder(const Entry& entry, const std::string& dataDir = {});
+
+  std::string Open() override;
+  DecodedLicence Decode(std::string_view written) override;
+  unsigned Parts() const override;
+
+ private:
+  // The text of the screen's field of a name after the last run; empty when
+  // it has none.
+  std::string FieldText(std::string_view name) const;
+  void ReadWashington(const std::string& positions, DecodedLicence& decoded) const;
+  void ReadColorado(const std::string& positions, DecodedLicence& decoded) const;
+  void ReadNevada(DecodedLicence& decoded) const;
+
+  std::string code_;
+  EntryScreen screen_;
+};
+
+}  // namespace zarn

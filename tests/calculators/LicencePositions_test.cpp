@@ -1,0 +1,111 @@
+// The shared pieces of reading a number back: its positions as people write
+// them, the checks of a position, the days of a month, the sound-code check
+// and the positions a layout cannot compute.
+#include "calculators/LicencePositions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calculators/BirthDays.h"
+#include "calculators/LicenceLayout.h"
+#include "calculators/SoundexCode.h"
+#include "calculators/SoundexCodeFault.h"
+#include "compute/EntryTable.h"
+
+namespace zarn {
+namespace {
+
+const std::string kSquare(1, static_cast<char>(254));
+
+TEST(LicencePositions, DropsBlanksAndHyphensAndUpperCases) {
+  struct Case {
+    std::string written;
+    bool blankDigitIsZero;
+    std::string positions;
+  };
+  const std::vector<Case> cases = {
+      {"S530-475-60-255", false, "S53047560255"},
+      {" s530 475 60 255 ", false, "S53047560255"},
+      {"S530-4756-0255-" + kSquare + kSquare, false, "S53047560255" + kSquare + kSquare},
+      {"S530-4756-0255-??", false, "S53047560255" + kSquare + kSquare},
+      {"lee**ab50", false, "LEE**AB50"},
+      {"JONESRT 5" + kSquare + "KS", false, "JONESRT5" + kSquare + "KS"},
+      {"JONESRT 5" + kSquare + "KS", true, "JONESRT05" + kSquare + "KS"},
+      {"JONES RT 33", true, "JONESRT33"},
+      {"", false, ""},
+      {"---", false, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LicencePositions(c.written, c.blankDigitIsZero), c.positions) << "'" << c.written << "'";
+  }
+}
+
+TEST(LicencePositions, NamesTheFirstPositionOfTheWrongKind) {
+  struct Case {
+    std::string positions;
+    std::size_t from;
+    std::size_t count;
+    PositionKind kind;
+    std::string fault;
+  };
+  const std::vector<Case> cases = {
+      {"A123", 1, 1, PositionKind::Letter, ""},
+      {"A123", 2, 3, PositionKind::Digit, ""},
+      {"A1X3", 2, 3, PositionKind::Digit, "position 3 is 'X', where a digit belongs"},
+      {"1123", 1, 1, PositionKind::Letter, "position 1 is '1', where a letter belongs"},
+      {"A1" + kSquare + "3", 2, 3, PositionKind::Digit,
+       "position 3 is unknown, and the number cannot be read without it"},
+      {"A1" + kSquare + "3", 2, 3, PositionKind::DigitOrUnknown, ""},
+      {"A12", 2, 3, PositionKind::Digit, "position 4 is missing"},
+      {"A12", 4, 0, PositionKind::Digit, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(PositionFault(c.positions, c.from, c.count, c.kind), c.fault) << c.positions;
+  }
+}
+
+TEST(BirthDays, GiveFebruaryTwentyNineDaysWhereTheYearMayHaveThem) {
+  const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int month = 1; month <= 12; ++month) EXPECT_EQ(DaysInMonth(month), days[month - 1]) << month;
+  EXPECT_EQ(DaysInMonth(0), 0);
+  EXPECT_EQ(DaysInMonth(13), 0);
+  EXPECT_EQ(DaysInMonth(2, "60"), 29);
+  EXPECT_EQ(DaysInMonth(2, "00"), 29);  // 2000 was a leap year
+  EXPECT_EQ(DaysInMonth(2, "61"), 28);
+  EXPECT_EQ(DaysInMonth(2, "98"), 28);
+  EXPECT_EQ(DaysInMonth(3, "61"), 31);
+  EXPECT_EQ(DaysInMonth(2, " 5"), 29);  // no two-digit year: the month's most
+  EXPECT_STREQ(MonthName(2), "February");
+  EXPECT_STREQ(MonthName(13), "");
+}
+
+TEST(SoundexCodeFault, AcceptsWhatTheSoundCodeGivesAndNothingElse) {
+  for (const char* name : {"SMITH", "LEE", "A", "JACKSON", "PFISTER", "BURROUGHS", "ASHCRAFT", "TYMCZAK"}) {
+    EXPECT_EQ(SoundexCodeFault(SoundexCode(name)), "") << name;
+  }
+  for (const char* code : {"S503", "S507", "S5", "5530", "S53A", "S007"}) {
+    EXPECT_NE(SoundexCodeFault(code), "") << code;
+  }
+}
+
+TEST(LicenceLayout, NamesThePositionsTheCalculatorCannotKnow) {
+  const auto positions = [](const char* entry, const std::string& number) {
+    std::vector<std::string> out;
+    for (const UnknownPosition& u : UncomputedPositions(LicenceLayout(*FindEntry(entry)), number))
+      out.push_back(std::to_string(u.position) + " " + u.meaning + " '" + u.text + "'");
+    return out;
+  };
+  EXPECT_EQ(positions("Florida", "S53047560255"), std::vector<std::string>({"13 overflow digit ''"}));
+  EXPECT_EQ(positions("Wisconsin", "S530475602551" + kSquare),
+            std::vector<std::string>({"13 tie-breaker '1'", "14 check digit ''"}));
+  EXPECT_EQ(positions("New Hampshire", "07SHJ60152"), std::vector<std::string>({"10 tie-break '2'"}));
+  EXPECT_TRUE(positions("Maryland", "S530429887559").empty());
+  EXPECT_TRUE(LicenceLayout(*FindEntry("California")).empty());
+  EXPECT_TRUE(LicenceLayout(*FindEntry("Alabama")).empty());
+  EXPECT_TRUE(LicenceLayout(*FindEntry("Visa")).empty());
+}
+
+}  // namespace
+}  // namespace zarn
