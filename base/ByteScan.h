@@ -5,6 +5,11 @@
 // anything, and its lowest flagged byte is always the first byte looked for.
 #pragma once
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -35,12 +40,30 @@ constexpr std::uint64_t EqualExactly(std::uint64_t w, unsigned char b) {
   return ~(((x & kLows) + kLows) | x) & kTops;
 }
 
-// How many bytes of the text equal b.
+// How many bytes of the text equal b. Batch counts the line feeds of every
+// piece of input with it, on the thread that reads, so it takes sixteen
+// bytes a step where the processor has the instructions for it.
 inline std::size_t Count(std::string_view text, unsigned char b) {
   const char* p = text.data();
   const std::size_t size = text.size();
   std::size_t count = 0;
   std::size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(b));
+  const __m128i zero = _mm_setzero_si128();
+  while (i + 16 <= size) {
+    // Each byte of the sum counts up to 255 matches, then it is added up.
+    __m128i sums = zero;
+    const std::size_t stop = std::min(size - size % 16, i + 255 * 16);
+    for (; i < stop; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      sums = _mm_sub_epi8(sums, _mm_cmpeq_epi8(bytes, wanted));
+    }
+    const __m128i halves = _mm_sad_epu8(sums, zero);
+    count += static_cast<std::size_t>(_mm_cvtsi128_si64(halves)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
+  }
+#endif
   // The flags moved to the low bit of each byte and summed into the top
   // byte by one multiplication (no instruction for counting bits needed).
   for (; i + 8 <= size; i += 8) count += ((EqualExactly(Word(p + i), b) >> 7) * kOnes) >> 56;
