@@ -54,7 +54,8 @@ void ExpectLikeSlow(const std::string& s) {
 }
 
 TEST(ByteScan, EveryByteAtEveryPositionOfShortAndWordLongTexts) {
-  for (std::size_t length : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 15u, 16u, 19u, 24u}) {
+  for (std::size_t length :
+       {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 15u, 16u, 17u, 19u, 24u, 31u, 32u, 33u, 40u}) {
     for (std::size_t at = 0; at < length; ++at) {
       for (int b = 0; b < 256; ++b) {
         std::string s(length, 'a');
