@@ -6,24 +6,34 @@
 #include "base/ByteScan.h"
 
 namespace zarn {
+namespace {
+
+// A piece of lines holds less than twice its size (or, the first, what the
+// reader of the header read ahead), so that none of its lines is as long as
+// a record may be: the lines are read where they stand, without the
+// reader's check of the length.
+constexpr std::size_t kMaxPieceBytes = kCsvMaxRecordBytes / 2;
+static_assert(kBatchPieceBytes <= kMaxPieceBytes && kCsvBufferBytes < kCsvMaxRecordBytes);
+
+}  // namespace
 
 BatchInput::BatchInput(std::istream& in, const CsvReader& header, std::size_t pieceBytes)
     : in_(in),
-      pieceBytes_(std::max<std::size_t>(pieceBytes, 1)),
-      pending_(header.Unread()),
+      pieceBytes_(std::clamp<std::size_t>(pieceBytes, 1, kMaxPieceBytes)),
+      carry_(header.Unread()),
       line_(header.NextLine()),
       offset_(header.BytesRead()) {}
 
-void BatchInput::Fill() {
-  while (!ended_ && pending_.size() < pieceBytes_) {
-    const std::size_t had = pending_.size();
-    pending_.resize(had + pieceBytes_);
+void BatchInput::Fill(std::string& piece) {
+  while (!ended_ && piece.size() < pieceBytes_) {
+    const std::size_t had = piece.size();
+    piece.resize(had + pieceBytes_);
     std::size_t got = 0;
     if (in_) {
-      in_.read(pending_.data() + had, static_cast<std::streamsize>(pieceBytes_));
+      in_.read(piece.data() + had, static_cast<std::streamsize>(pieceBytes_));
       got = static_cast<std::size_t>(in_.gcount());
     }
-    pending_.resize(had + got);
+    piece.resize(had + got);
     if (got == 0) ended_ = true;
   }
 }
@@ -31,27 +41,31 @@ void BatchInput::Fill() {
 bool BatchInput::Next(BatchChunk& chunk) {
   if (records_) return ReadBatchChunk(*records_, chunk);
   chunk.Clear();
-  Fill();
-  if (pending_.empty()) return false;
+  // The input is read straight into the piece, after the part line that
+  // the piece before left over.
+  std::string& piece = chunk.raw;
+  piece.assign(carry_);
+  Fill(piece);
+  if (piece.empty()) return false;
   // Whole lines, or what is left at the end of the input.
-  std::size_t cut = pending_.size();
+  std::size_t cut = piece.size();
   if (!ended_) {
-    const std::size_t lastFeed = pending_.rfind('\n');
+    const std::size_t lastFeed = piece.rfind('\n');
     cut = lastFeed == std::string::npos ? 0 : lastFeed + 1;
   }
-  if (cut == 0 || std::memchr(pending_.data(), '"', cut) != nullptr) {
+  if (cut == 0 || std::memchr(piece.data(), '"', cut) != nullptr) {
     // Quotes may hold line breaks: from here on records are read here.
-    records_ = std::make_unique<CsvReader>(in_, pending_, line_, offset_);
-    pending_.clear();
-    pending_.shrink_to_fit();
+    records_ = std::make_unique<CsvReader>(in_, piece, line_, offset_);
+    carry_.clear();
+    carry_.shrink_to_fit();
     return ReadBatchChunk(*records_, chunk);
   }
-  chunk.raw.assign(pending_, 0, cut);
+  carry_.assign(piece, cut);
+  piece.resize(cut);
   chunk.rawLine = line_;
-  line_ += CountLineBreaks(chunk.raw);
+  line_ += CountLineBreaks(piece);
   offset_ += cut;
   chunk.bytesRead = offset_;
-  pending_.erase(0, cut);
   return true;
 }
 
