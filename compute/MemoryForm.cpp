@@ -58,6 +58,13 @@ void MemoryForm::SetText(int i, const std::string& text) {
   f.selLength = 0;
   TouchField(i);
 }
+void MemoryForm::AssignText(int i, std::string_view text) {
+  Field& f = fields_[FieldIndex(i)];
+  f.text.assign(text.data(), text.size());
+  f.selStart = 0;
+  f.selLength = 0;
+  TouchField(i);
+}
 int MemoryForm::Width(int i) const { return fields_[FieldIndex(i)].width; }
 void MemoryForm::SetWidth(int i, int width) {
   fields_[FieldIndex(i)].width = width;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compute/EntryFields.h"
@@ -45,6 +46,8 @@ class MemoryForm : public EntryFields {
   void SetLabelHeight(int i, int height) override;
   const std::string& Text(int i) const override;
   void SetText(int i, const std::string& text) override;
+  // What SetText does, the text held elsewhere.
+  void AssignText(int i, std::string_view text);
   int Width(int i) const override;
   void SetWidth(int i, int width) override;
   bool FieldVisible(int i) const override;

@@ -1,6 +1,7 @@
 #include "engine/EntryScreen.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "base/ByteScan.h"
 #include "compute/EntryOps.h"
@@ -125,11 +126,21 @@ std::string EntryScreen::TypingError(const ScreenField& field, std::string_view 
 }
 
 RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterField) {
+  std::array<FieldText, kFieldCount> some{};
+  std::vector<FieldText> many;  // for more inputs than fields, each applied in turn
+  if (inputs.size() > some.size()) many.resize(inputs.size());
+  const std::span<FieldText> texts =
+      many.empty() ? std::span<FieldText>(some.data(), inputs.size()) : std::span<FieldText>(many);
+  for (std::size_t i = 0; i < inputs.size(); ++i) texts[i] = {inputs[i].index, inputs[i].text};
+  return Run(std::span<const FieldText>(texts), enterField);
+}
+
+RunOutcome EntryScreen::Run(std::span<const FieldText> inputs, int enterField) {
   form_.ResetTo(afterSetup_);
-  std::array<const std::string*, kFieldCount> given{};
-  for (const FieldInput& input : inputs) {
-    form_.SetText(input.index, input.text);
-    given[static_cast<std::size_t>(input.index)] = &input.text;
+  std::array<std::optional<std::string_view>, kFieldCount> given{};
+  for (const FieldText& input : inputs) {
+    form_.AssignText(input.index, input.text);
+    given[static_cast<std::size_t>(input.index)] = input.text;
   }
   form_.SetFocus(enterField);
   // Enter in the field completes the input; the calculator takes it and
@@ -144,8 +155,8 @@ RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterFiel
     const MemoryForm::Field& field = form_.FieldAt(i);
     if (IsMarkerText(field.text)) {
       // A marker the user typed is no marker of the compute step.
-      const std::string* in = given[static_cast<std::size_t>(i)];
-      if (in == nullptr || (field.text != *in && field.text != UpperCase(*in))) outcome.marker = true;
+      const std::optional<std::string_view>& in = given[static_cast<std::size_t>(i)];
+      if (!in || (field.text != *in && field.text != UpperCase(std::string(*in)))) outcome.marker = true;
     }
     if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) {
       outcome.failedCheck = field.text != kPassed;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,12 @@ int TypingCapacity(int width);
 struct FieldInput {
   int index = 0;
   std::string text;
+};
+
+// The same, the text held elsewhere.
+struct FieldText {
+  int index = 0;
+  std::string_view text;
 };
 
 // Exit statuses of the command line.
@@ -83,6 +90,7 @@ class EntryScreen {
   // fields, Enter in `enterField`, the compute step, the selection of the
   // focused text. The inputs must have passed TypingError.
   RunOutcome Run(const std::vector<FieldInput>& inputs, int enterField);
+  RunOutcome Run(std::span<const FieldText> inputs, int enterField);
 
   // The form after the last run (or after set-up).
   const MemoryForm& Form() const { return form_; }
