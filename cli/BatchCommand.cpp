@@ -130,8 +130,8 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   // Writes a piece that has run; false after a file error or when the
   // output cannot be written, either of which ends the run.
   const auto writeOut = [&](const BatchChunk& chunk) {
-    for (const BatchChunk::Message& message : chunk.messages) Fail(context, message.status, message.text);
-    context.out.write(chunk.out.data(), static_cast<std::streamsize>(chunk.out.size()));
+    context.err.write(chunk.err.data(), static_cast<std::streamsize>(chunk.err.size()));
+    context.out.write(chunk.out.View().data(), static_cast<std::streamsize>(chunk.out.size()));
     worst = std::max(worst, chunk.worst);
     if (chunk.fileError || !context.out) return false;
     rows += chunk.rowsOut;

@@ -1,42 +1,72 @@
 #include "cli/BatchRunner.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "base/ByteScan.h"
 #include "cli/ResultFormat.h"
 #include "cli/TextEdge.h"
 
 namespace zarn {
+namespace {
+
+void AppendNumber(std::string& out, long n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+// Leaves the row out: its message, and the status of a row without a result.
+bool LeaveOut(BatchChunk& chunk, long line, std::string_view why) {
+  AppendRowMessage(chunk.err, line, why);
+  chunk.worst = std::max(chunk.worst, kExitNoResult);
+  return true;
+}
+
+}  // namespace
+
+void AppendRowMessage(std::string& err, long line, std::string_view message) {
+  err += "zarn: line ";
+  AppendNumber(err, line);
+  err += ": ";
+  err += message;
+  err += '\n';
+}
 
 void BatchRunner::Run(const BatchPlan& plan, BatchChunk& chunk) {
-  inputs_.resize(plan.columns.size());
-  VisitRecords(chunk, [&](long line, const std::string* readError, const CsvFields& fields, std::size_t first,
-                          std::size_t count) {
-    return RunRecord(plan, line, readError, fields, first, count, chunk);
-  });
+  texts_.resize(plan.columns.size());
+  decoded_.resize(plan.columns.size());
+  VisitRecords(chunk, fields_,
+               [&](long line, const std::string* readError, std::span<const std::string_view> fields) {
+                 return RunRecord(plan, line, readError, fields, chunk);
+               });
 }
 
 bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string* readError,
-                            const CsvFields& fields, std::size_t first, std::size_t count,
-                            BatchChunk& chunk) {
-  const auto leaveOut = [&chunk, line](std::string why) {
-    chunk.messages.push_back({kExitNoResult, "line " + std::to_string(line) + ": " + std::move(why)});
-    chunk.worst = std::max(chunk.worst, kExitNoResult);
-    return true;
-  };
-  if (readError != nullptr) return leaveOut(*readError);
+                            std::span<const std::string_view> fields, BatchChunk& chunk) {
+  if (readError != nullptr) return LeaveOut(chunk, line, *readError);
   const std::size_t columns = plan.columns.size();
-  if (count != columns) {
-    return leaveOut(std::to_string(count) + (count == 1 ? " field" : " fields") + ", the header has " +
-                    std::to_string(columns));
+  if (fields.size() != columns) {
+    std::string why;
+    AppendNumber(why, static_cast<long>(fields.size()));
+    why += fields.size() == 1 ? " field, the header has " : " fields, the header has ";
+    AppendNumber(why, static_cast<long>(columns));
+    return LeaveOut(chunk, line, why);
   }
   for (std::size_t c = 0; c < columns; ++c) {
     const ScreenField& field = plan.columns[c];
-    inputs_[c].index = field.index;
-    std::string error = DecodeOutsideText(fields[first + c], plan.raw, inputs_[c].text);
-    if (error.empty()) error = EntryScreen::TypingError(field, inputs_[c].text);
-    if (!error.empty()) return leaveOut(field.name + ": " + error);
+    std::string_view text = fields[c];
+    // Printable ASCII that fits is taken as it stands, in either code: it
+    // converts to itself and the keyboard types every character of it.
+    if (text.size() > static_cast<std::size_t>(field.capacity) || !bytescan::AllPrintable(text)) {
+      std::string error = DecodeOutsideText(text, plan.raw, decoded_[c]);
+      if (error.empty()) error = EntryScreen::TypingError(field, decoded_[c]);
+      if (!error.empty()) return LeaveOut(chunk, line, field.name + ": " + error);
+      text = decoded_[c];
+    }
+    texts_[c] = {field.index, text};
   }
-  const RunOutcome outcome = screen_.Run(inputs_, plan.enterField);
+  const RunOutcome outcome = screen_.Run(std::span<const FieldText>(texts_), plan.enterField);
   if (outcome.fileError) {
     chunk.fileError = true;
     chunk.fileErrorMessage = screen_.FileErrorMessage();
@@ -45,8 +75,10 @@ bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string*
   chunk.worst = std::max(chunk.worst, outcome.Status());
   ++chunk.rowsOut;
   if (plan.json) {
-    AppendResultJson(chunk.out, screen_, outcome, plan.raw, line);
-    chunk.out += '\n';
+    json_.clear();
+    AppendResultJson(json_, screen_, outcome, plan.raw, line);
+    json_ += '\n';
+    chunk.out.Append(json_);
   } else {
     AppendResultCsv(chunk.out, screen_, plan.raw);
   }

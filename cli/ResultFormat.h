@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "cli/OutputBuffer.h"
 #include "engine/EntryScreen.h"
 
 namespace zarn {
@@ -25,6 +26,6 @@ void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutc
 void AppendCsvHeader(std::string& out, const EntryScreen& screen);
 // The texts of the fields of set-up, in their order (empty for a row that
 // is hidden now), LF at the end.
-void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw);
+void AppendResultCsv(OutputBuffer& out, const EntryScreen& screen, bool raw);
 
 }  // namespace zarn
