@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -102,6 +103,11 @@ class EntryScreen {
   MemoryForm form_;
   std::vector<ScreenField> fields_;
   int defaultEnter_ = kNoField;
+  // Of the form after set-up: the rows shown (one bit each), those whose
+  // field holds a marker text, and the field of a validator's outcome.
+  std::uint32_t setupRows_ = 0;
+  std::uint32_t setupMarkers_ = 0;
+  int outcomeField_ = kNoField;
   bool opened_ = false;
 };
 
