@@ -196,12 +196,16 @@ check_run() {
   fi
 }
 
-# Seconds of one run, its output thrown away; a status other than 0 or 1
-# ends the script.
+# Seconds of one run, its standard output read through a pipe (as the
+# program that takes it would read it) and thrown away; a status other than
+# 0 or 1 ends the script.
 seconds() {
-  local start end status=0
+  local start end status
   start=$EPOCHREALTIME
-  "$@" > /dev/null 2>&1 || status=$?
+  set +e
+  "$@" 2> /dev/null | cat > /dev/null
+  status=${PIPESTATUS[0]}
+  set -e
   end=$EPOCHREALTIME
   if ((status > 1)); then
     echo "batch_vs_peers: $* ended with status $status" >&2
