@@ -45,8 +45,13 @@ class MemoryForm final : public EntryFields {
   void SetLabelTop(int i, int top) override;
   void SetLabelHeight(int i, int height) override;
   const std::string& Text(int i) const override { return fields_[FieldIndex(i)].text; }
-  void SetText(int i, const std::string& text) override { AssignText(i, text); }
-  // What SetText does, the text held elsewhere (or anywhere in this form).
+  // As on the screen's form, a text equal to the field's changes nothing
+  // (its selection stays).
+  void SetText(int i, const std::string& text) override {
+    if (fields_[FieldIndex(i)].text != text) AssignText(i, text);
+  }
+  // Puts the text into the field, its selection emptied; the text is held
+  // elsewhere (or anywhere in this form).
   void AssignText(int i, std::string_view text) {
     Field& f = fields_[FieldIndex(i)];
     CopyText(f.text, text);
