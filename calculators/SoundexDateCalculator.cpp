@@ -134,8 +134,8 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
                                              MiddleInitialAddend(form.Text(kMiddleInitial)));
   const std::string& date = form.Text(kBirthDate);  // eight characters once accepted; not set below
 
-  std::string result;
-  result.reserve(24);
+  std::string& result = number_;  // kept, so that its room is kept too
+  result.clear();
   result += sound;
   result += '-';
   result += PadThree(nameCode);
