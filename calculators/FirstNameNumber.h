@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculators/LetterTable.h"
+#include "calculators/NameListIndex.h"
 
 namespace zarn {
 
@@ -57,6 +58,7 @@ class FirstNameLookup {
   bool readOnce_;
   bool listKept_ = false;  // entries_ holds the list read once
   std::vector<std::string> entries_;
+  NameListIndex index_;  // of entries_
   LetterTableEntries LetterTable;
 };
 
