@@ -124,8 +124,9 @@ int FirstNameLookup::ReadNameList() {
 }
 
 // The alphabet position of a capital letter through the letter table, 0 for
-// any other character.
-int16_t FirstNameLookup::LetterPosition(char c) const {
+// any other character. The table is filled for it and released again.
+int16_t FirstNameLookup::LetterPosition(char c) {
+  const LetterTableHold letters(LetterTable);
   for (int k = 1; k <= 26; ++k) {
     if (LetterTable[static_cast<std::size_t>(k)] == std::string_view(&c, 1)) return static_cast<int16_t>(k);
   }
@@ -135,7 +136,6 @@ int16_t FirstNameLookup::LetterPosition(char c) const {
 int16_t FirstNameLookup::FirstNameNumber(const std::string& name, int& error) {
   error = ReadNameList();
   if (error != 0) return -1;
-  const LetterTableHold letters(LetterTable);
 
   for (const BuiltInName& builtIn : kBuiltInNames) {
     if (name == builtIn.name) {
