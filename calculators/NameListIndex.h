@@ -25,16 +25,27 @@ class NameListIndex {
   Match Find(std::string_view name) const;
 
  private:
-  struct Node {
-    int line = 0;                   // the highest line whose entry ends here; 0 for none
-    std::uint32_t firstChild = 0;   // 0: none (the root is no child)
-    std::uint32_t nextSibling = 0;  // 0: none
-    unsigned char byte = 0;         // the character that leads here from the parent
-  };
-  // The child of the node for the byte, 0 when it has none.
-  std::uint32_t Child(std::uint32_t node, unsigned char byte) const;
+  // Entries longer than this are held against the name one by one, so
+  // that a list of very long lines makes no large tree.
+  static constexpr std::size_t kTreeLength = 64;
 
-  std::vector<Node> nodes_;  // nodes_[0] is the root, the empty entry
+  // The child of a node for a byte: an open-addressed table of the edges.
+  struct Edge {
+    std::uint32_t key = 0;    // parent * 256 + byte + 1; 0 for a free slot
+    std::uint32_t child = 0;  // the node it leads to
+  };
+  std::uint32_t Child(std::uint32_t node, unsigned char byte) const;
+  void AddEdge(std::uint32_t key, std::uint32_t child);
+  std::size_t Slot(std::uint32_t key) const { return (key * 2654435761u) >> shift_; }
+
+  std::vector<int> lines_;  // of each node: the highest line whose entry ends there, 0 for none; [0] the root
+  std::vector<Edge> edges_;
+  unsigned shift_ = 32;  // 32 - log2 of the size of edges_
+  struct LongEntry {
+    int line;
+    std::string text;
+  };
+  std::vector<LongEntry> longEntries_;  // the highest line first
 };
 
 }  // namespace zarn

@@ -52,6 +52,29 @@ TEST(NameListIndexTest, FindsWhatTheSearchFromTheLastLineFinds) {
   }
 }
 
+TEST(NameListIndexTest, LongEntriesAndNamesToo) {
+  // Entries and names of one letter around the length up to which entries
+  // go into the tree; the rest of a long line makes it begin fewer names.
+  std::mt19937 random(64);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> lines(1 + random() % 60);
+    for (std::string& line : lines) {
+      line = std::string(50 + random() % 30, 'A');
+      if (random() % 3 == 0) line.back() = 'B';
+    }
+    NameListIndex index;
+    index.Build(lines, 1, static_cast<int>(lines.size()));
+    for (int n = 0; n < 50; ++n) {
+      std::string name(40 + random() % 50, 'A');
+      if (random() % 3 == 0) name[random() % name.size()] = 'B';
+      const NameListIndex::Match want = ReferenceFind(lines, 1, static_cast<int>(lines.size()), name);
+      const NameListIndex::Match got = index.Find(name);
+      ASSERT_EQ(got.line, want.line) << "round " << round << " name of " << name.size();
+      ASSERT_EQ(got.length, want.length) << "round " << round << " name of " << name.size();
+    }
+  }
+}
+
 TEST(NameListIndexTest, AnIndexBuiltAgainHoldsOnlyTheNewList) {
   NameListIndex index;
   EXPECT_EQ(index.Find("ANN").line, 0);  // nothing built: no entry
