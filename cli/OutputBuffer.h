@@ -22,6 +22,11 @@ class OutputBuffer {
   void Commit(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
 
   void Append(std::string_view text) { Commit(Copy(Room(text.size()), text)); }
+  void Append(char c) {
+    char* to = Room(1);
+    *to = c;
+    Commit(to + 1);
+  }
 
   // Copies the text to `to` and gives the end of the copy: a short text as
   // two loads and two stores that may overlap, reading no byte outside it.

@@ -97,58 +97,29 @@ bool PlainCsvText(std::string_view text, bool raw) {
   return raw ? !CsvNeedsQuotes(text) : bytescan::AllPrintableExcept<',', '"'>(text);
 }
 
-// The row of AppendResultCsv, any text converted and quoted as it needs.
-void AppendConvertedRow(std::string& out, const EntryScreen& screen, bool raw) {
+}  // namespace
+
+void AppendResultCsv(OutputBuffer& out, const EntryScreen& screen, bool raw) {
   const MemoryForm& form = screen.Form();
   bool first = true;
   for (const ScreenField& field : screen.Fields()) {
-    if (!first) out += ',';
+    if (!first) out.Append(',');
     first = false;
     if (!form.LabelVisible(field.index)) continue;
     const std::string& text = form.FieldAt(field.index).text;
     if (PlainCsvText(text, raw)) {
-      out += text;
+      out.Append(text);  // the common case: nothing to convert, nothing to quote
     } else if (CsvNeedsQuotes(text)) {
       // The bytes that call for quotes are the same in code page 437 and
       // in UTF-8, so the text is converted first and quoted afterwards.
-      AppendCsvField(out, OutsideText(text, raw));
+      std::string quoted;
+      AppendCsvField(quoted, OutsideText(text, raw));
+      out.Append(quoted);
     } else {
       AppendOutsideText(out, text, raw);
     }
   }
-  out += '\n';
-}
-
-}  // namespace
-
-void AppendResultCsv(OutputBuffer& out, const EntryScreen& screen, bool raw) {
-  // The common case: every text goes as it stands, so the row is as long
-  // as the texts and the commas, and is copied in one go.
-  const MemoryForm& form = screen.Form();
-  const std::vector<ScreenField>& fields = screen.Fields();
-  std::size_t room = fields.size();  // the commas and the line feed
-  bool plain = true;
-  for (const ScreenField& field : fields) {
-    if (!form.LabelVisible(field.index)) continue;
-    const std::string& text = form.FieldAt(field.index).text;
-    room += text.size();
-    plain = plain && PlainCsvText(text, raw);
-  }
-  if (!plain) {
-    std::string row;
-    AppendConvertedRow(row, screen, raw);
-    out.Append(row);
-    return;
-  }
-  char* to = out.Room(room);
-  bool first = true;
-  for (const ScreenField& field : fields) {
-    if (!first) *to++ = ',';
-    first = false;
-    if (form.LabelVisible(field.index)) to = OutputBuffer::Copy(to, form.FieldAt(field.index).text);
-  }
-  *to++ = '\n';
-  out.Commit(to);
+  out.Append('\n');
 }
 
 }  // namespace zarn
