@@ -5,6 +5,11 @@
 // anything, and its lowest flagged byte is always the first byte looked for.
 #pragma once
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -35,12 +40,30 @@ constexpr std::uint64_t EqualExactly(std::uint64_t w, unsigned char b) {
   return ~(((x & kLows) + kLows) | x) & kTops;
 }
 
-// How many bytes of the text equal b.
+// How many bytes of the text equal b. Batch counts the line feeds of every
+// piece of input with it, on the thread that reads, so it takes sixteen
+// bytes a step where the processor has the instructions for it.
 inline std::size_t Count(std::string_view text, unsigned char b) {
   const char* p = text.data();
   const std::size_t size = text.size();
   std::size_t count = 0;
   std::size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i wanted = _mm_set1_epi8(static_cast<char>(b));
+  const __m128i zero = _mm_setzero_si128();
+  while (i + 16 <= size) {
+    // Each byte of the sum counts up to 255 matches, then it is added up.
+    __m128i sums = zero;
+    const std::size_t stop = std::min(size - size % 16, i + 255 * 16);
+    for (; i < stop; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      sums = _mm_sub_epi8(sums, _mm_cmpeq_epi8(bytes, wanted));
+    }
+    const __m128i halves = _mm_sad_epu8(sums, zero);
+    count += static_cast<std::size_t>(_mm_cvtsi128_si64(halves)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
+  }
+#endif
   // The flags moved to the low bit of each byte and summed into the top
   // byte by one multiplication (no instruction for counting bits needed).
   for (; i + 8 <= size; i += 8) count += ((EqualExactly(Word(p + i), b) >> 7) * kOnes) >> 56;
@@ -83,8 +106,43 @@ bool EveryWordPasses(std::string_view text, unsigned char pad, Test test) {
   return i == size || test(Word(p + size - 8)) == 0;
 }
 
+#if defined(__SSE2__) && defined(__x86_64__)
+// The same sixteen bytes at a time: a text of up to sixteen bytes is one
+// block of overlapping loads (padded as TailWord pads, under eight bytes),
+// a longer one ends with a block that overlaps the one before. test(block)
+// gives 0xFF for each byte that fails.
+inline __m128i ShortBlock(const char* p, std::size_t n, unsigned char pad) {
+  if (n >= 8) return _mm_set_epi64x(static_cast<long long>(Word(p + n - 8)), static_cast<long long>(Word(p)));
+  return _mm_set_epi64x(static_cast<long long>(kOnes * pad), static_cast<long long>(TailWord(p, n, pad)));
+}
+
+template <typename Test>
+bool EveryBlockPasses(std::string_view text, unsigned char pad, Test test) {
+  const std::size_t size = text.size();
+  const char* p = text.data();
+  const auto load = [p](std::size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)); };
+  if (size <= 16) return size == 0 || _mm_movemask_epi8(test(ShortBlock(p, size, pad))) == 0;
+  std::size_t i = 0;
+  for (; i + 16 <= size; i += 16) {
+    if (_mm_movemask_epi8(test(load(i))) != 0) return false;
+  }
+  return i == size || _mm_movemask_epi8(test(load(size - 16))) == 0;
+}
+
+// The bytes outside 32 to 126: those above 127 count as below 0.
+inline __m128i UnprintableBytes(__m128i block) {
+  return _mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(32)), _mm_cmpeq_epi8(block, _mm_set1_epi8(127)));
+}
+#endif
+
 // True when every byte is a printable ASCII character, codes 32 to 126.
-inline bool AllPrintable(std::string_view text) { return EveryWordPasses(text, ' ', Unprintable); }
+inline bool AllPrintable(std::string_view text) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  return EveryBlockPasses(text, ' ', UnprintableBytes);
+#else
+  return EveryWordPasses(text, ' ', Unprintable);
+#endif
+}
 
 // The first printable character that is none of Excluded.
 template <unsigned char... Excluded>
@@ -97,13 +155,24 @@ constexpr unsigned char PrintableOutside() {
 // True when every byte is a printable ASCII character other than Excluded.
 template <unsigned char... Excluded>
 bool AllPrintableExcept(std::string_view text) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  return EveryBlockPasses(text, PrintableOutside<Excluded...>(), [](__m128i block) {
+    return (UnprintableBytes(block) | ... |
+            _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Excluded))));
+  });
+#else
   return EveryWordPasses(text, PrintableOutside<Excluded...>(),
                          [](std::uint64_t w) { return (Unprintable(w) | ... | Equal(w, Excluded)); });
+#endif
 }
 
 // True when every byte is below 128.
 inline bool AllAscii(std::string_view text) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  return EveryBlockPasses(text, 0, [](__m128i block) { return block; });
+#else
   return EveryWordPasses(text, 0, [](std::uint64_t w) { return w & kTops; });
+#endif
 }
 
 // The position of the first byte in the text that is one of Bytes; the size

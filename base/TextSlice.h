@@ -10,16 +10,21 @@
 namespace zarn {
 
 // Characters start to start + length - 1 (positions from 1); what of them the
-// text has.
-inline std::string MidText(std::string_view text, std::size_t start, std::size_t length) {
+// text has. MidView gives the piece where it stands, MidText a copy.
+inline std::string_view MidView(std::string_view text, std::size_t start, std::size_t length) {
   if (start < 1 || start > text.size()) return {};
-  return std::string(text.substr(start - 1, length));
+  return text.substr(start - 1, length);
+}
+inline std::string MidText(std::string_view text, std::size_t start, std::size_t length) {
+  return std::string(MidView(text, start, length));
 }
 
 // The last count characters, or the whole text when it is shorter.
+inline std::string_view RightView(std::string_view text, std::size_t count) {
+  return count >= text.size() ? text : text.substr(text.size() - count);
+}
 inline std::string RightText(std::string_view text, std::size_t count) {
-  if (count >= text.size()) return std::string(text);
-  return std::string(text.substr(text.size() - count));
+  return std::string(RightView(text, count));
 }
 
 // The character at a position from 1, or '\0' when the text has none there.

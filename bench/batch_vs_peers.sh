@@ -1,131 +1,152 @@
 #!/usr/bin/env bash
-# Times `zarn batch` for every calculator and validator of `zarn list` on
-# generated input, against `cat` of the same file (the I/O floor), and for
-# Visa numbers and Social Insurance Numbers also against Debian's
-# python3-stdnum (its Luhn and SIN checks) when it is installed. Prints rows
-# per second and the ratios; the targets are figures to read, not a test: at
-# least 50 times the rows per second of the peer, and within 10 times the
-# time of cat.
+# Times `zarn batch` for every entry that computes, on one thread, on two
+# and on the default number of threads, against `cat` of the same file
+# (the cost of reading the bytes) and, for Visa and the Social Insurance
+# Number, against python-stdnum (its Luhn and SIN checks), and prints rows
+# per second and the ratios. Each figure is the median of several runs that
+# take turns with the runs they are held against, in one run of this script.
 #
-# It installs nothing. It needs bash, awk and a built zarn (make); for the
-# peer, python3 with the stdnum module (apt-get install python3-stdnum),
-# which is skipped with a note when missing.
+# It installs nothing. It needs bash 4.4 or later, awk, sort and cat. It
+# uses, when they are there: Debian's python3-stdnum (apt-get install
+# python3-stdnum) for the peer, and GNU time (/usr/bin/time, Debian package
+# time) for the peak memory of each entry on one thread and on the default
+# number of threads. It stops with status 1 when zarn crashes, ends with a
+# status other than 0 or 1, or leaves a row without its output line.
 #
-# It fails (status 1) when a run crashes or ends with a status that is no
-# result: zarn batch ends with 0, or with 1 when a row gave a marker, a check
-# other than PASSED or was refused, which random input does; anything else
-# (a usage or file error, a signal) is a failure, and so is any status but 0
-# of cat or the peer.
+# The figures are to read, not a test. The targets: on one thread, Visa
+# and SIN within 6 times the time of cat, Florida, Wisconsin, Illinois,
+# Missouri, New Hampshire and Washington within 15 times, Maryland,
+# Michigan and Minnesota within 25 times; on two threads at least 1.8 times
+# the rows per second of one; Visa at least 100 times python-stdnum on two
+# threads; peak memory under 10 MB on one thread and under 32 MB on eight.
 #
 # usage: bench/batch_vs_peers.sh [ZARN_BINARY [DATA_DIR]]
-#        ZARN_BENCH_ROWS=N changes the number of rows per entry (default 200000).
-set -uo pipefail
+#   ZARN_BENCH_ROWS=N     rows of each input (default 1000000)
+#   ZARN_BENCH_RUNS=N     timed runs of each contender (default 5)
+#   ZARN_BENCH_ENTRIES=.. the entries to time, by code or file name,
+#                         separated by commas (default all of them)
+#   ZARN_BENCH_INPUTS=DIR keeps the inputs in DIR (visa.csv, florida.csv,
+#                         ...) and takes them from there when they are
+#                         there, so that other programs can be timed on them
+set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 zarn=${1:-$here/build/zarn}
 data=${2:-$here/data}
-rows=${ZARN_BENCH_ROWS:-200000}
+rows=${ZARN_BENCH_ROWS:-1000000}
+runs=${ZARN_BENCH_RUNS:-5}
 
 if [[ ! -x $zarn ]]; then
   echo "batch_vs_peers: no program at $zarn (build it with make)" >&2
   exit 1
 fi
+if ((BASH_VERSINFO[0] < 4 || (BASH_VERSINFO[0] == 4 && BASH_VERSINFO[1] < 4))); then
+  echo "batch_vs_peers: needs bash 4.4 or later" >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# One line per failed run; the runs are timed in subshells.
-: > "$work/failures"
-failed() { echo "$1" >> "$work/failures"; }
 
-now() { date +%s.%N; }
+# The entries: the word that names it to zarn, the file of its input, the
+# header, and how the rows are made (see the generator below).
+entries=(
+  "VS|visa|credit-card-number|card:4:16"
+  "MC|mastercard|credit-card-number|card:5:16"
+  "DS|discover|credit-card-number|card:6011:16"
+  "AX|amex|credit-card-number|card:37:15"
+  "Carte Blanche|carteblanche|credit-card-number|card:300:14"
+  "DI|dinersclub|credit-card-number|card:36:14"
+  "SI|sin|social-insurance-number|digits:9"
+  "FL|florida|last-name,first-name,middle-initial,date-of-birth,sex|soundex"
+  "WI|wisconsin|last-name,first-name,middle-initial,date-of-birth,sex|soundex"
+  "IL|illinois|last-name,first-name,middle-initial,date-of-birth,sex|soundex"
+  "MO|missouri|last-name,first-name,middle-initial,date-of-birth,sex|soundex"
+  "NH|newhampshire|last-name,first-name,date-of-birth|newhampshire"
+  "WA|washington|last-name,first-initial,middle-initial,date-of-birth|washington"
+  "MD|maryland|last-name,first-name,middle-name,date-of-birth|threestate"
+  "MI|michigan|last-name,first-name,middle-name,date-of-birth|threestate"
+  "MN|minnesota|last-name,first-name,middle-name,date-of-birth|threestate"
+  "CO|colorado|license-number|colorado"
+  "CA|california|license-number|california"
+  "NV|nevada|social-security-number,year-of-birth|nevada"
+)
 
-# Runs a command, its output thrown away, and prints the seconds it took.
-# A status above `ok` (or a signal) is a failure, reported on stderr.
-seconds() {
-  local ok=$1 start end status
-  shift
-  start=$(now)
-  "$@" > /dev/null 2> "$work/stderr"
-  status=$?
-  end=$(now)
-  if ((status > ok)); then
-    echo "batch_vs_peers: FAILED with status $status: $*" >&2
-    head -n 5 "$work/stderr" >&2
-    failed "$*"
-  fi
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }'
+wanted() {
+  [[ -z ${ZARN_BENCH_ENTRIES:-} ]] && return 0
+  local word words
+  IFS=, read -ra words <<< "$ZARN_BENCH_ENTRIES"
+  for word in "${words[@]}"; do
+    [[ ${word,,} == "${1,,}" || ${word,,} == "${2,,}" ]] && return 0
+  done
+  return 1
 }
 
-# The input of an entry: a header of its input fields, as `zarn batch ENTRY
-# --help` lists them, and `rows` rows of generated values that fit them.
+# Every input from one seeded generator: names from short lists (first
+# names that the three-state name list holds and some it does not), a
+# quarter of them capitalized as people type them, dates of birth of every
+# month and day, card numbers of the brand's first digits and length (a
+# tenth of them pass the check by chance).
 make_input() {
-  local entry=$1 file=$2
-  "$zarn" --data "$data" batch "$entry" --help > "$work/help" || return 1
-  awk -v n="$rows" '
-    /^  --/ {
-      name = substr($1, 3)
-      match($0, /up to [0-9]+/)
-      width[name] = substr($0, RSTART + 6, RLENGTH - 6) + 0
-      fields[++count] = name
-      if ($0 ~ /Enter here by default/) enter = name
+  local file=$1 header=$2 kind=$3
+  awk -v n="$rows" -v file="$file" -v header="$header" -v kind="$kind" '
+    function digits(k,   s, j) { s = ""; for (j = 0; j < k; j++) s = s int(rand() * 10); return s }
+    function pick(list, count) { return list[1 + int(rand() * count)] }
+    function cased(name) { return rand() < 0.25 ? substr(name, 1, 1) tolower(substr(name, 2)) : name }
+    function date() {
+      return sprintf("%02d/%02d/%02d", 1 + int(rand() * 12), 1 + int(rand() * 28), int(rand() * 100))
     }
-    END {
-      srand(7)
-      split("SMITH JOHNSON WILLIAMS BROWN JONES GARCIA MILLER DAVIS WILSON ANDERSON", names, " ")
-      split("JOHN MARY ROBERT PATRICIA JAMES LINDA MICHAEL BARBARA DAVID ELIZABETH", firsts, " ")
-      # The fields that are typed in: the form of a name and a date, the
-      # Social Security Number and year of birth, or the one field Enter
-      # starts in.
-      used = 0
-      for (i = 1; i <= count; i++) {
-        f = fields[i]
-        if (enter == "last-name" && f != "license-number") cols[++used] = f
-        else if (enter == "social-security-number" && f != "license-number") cols[++used] = f
-      }
-      if (used == 0) cols[++used] = enter
-      line = cols[1]
-      for (i = 2; i <= used; i++) line = line "," cols[i]
-      print line
-      for (r = 0; r < n; r++) {
-        line = ""
-        for (i = 1; i <= used; i++) {
-          f = cols[i]
-          if (f == "last-name") v = names[int(rand() * 10) + 1]
-          else if (f == "first-name" || f == "middle-name") v = firsts[int(rand() * 10) + 1]
-          else if (f ~ /initial/) v = substr("ABCDEFGHIJKLMNOPQRSTUVWXYZ", int(rand() * 26) + 1, 1)
-          else if (f == "date-of-birth") v = sprintf("%02d/%02d/%02d", int(rand() * 12) + 1, int(rand() * 28) + 1, int(rand() * 100))
-          else if (f == "sex") v = rand() < 0.5 ? "M" : "F"
-          else if (f == "year-of-birth") v = 1920 + int(rand() * 90)
-          else if (f == "license-number") {
-            v = substr("ABCDEFGHIJKLMNOPQRSTUVWXYZ", int(rand() * 26) + 1, 1)
-            for (k = 1; k < width[f] - 1; k++) v = v int(rand() * 10)
-          } else {
-            # A number: as many digits as the field takes, at most 16.
-            digits = width[f] > 16 ? 16 : width[f]
-            if (f == "social-insurance-number" || f == "social-security-number") digits = 9
-            v = ""
-            for (k = 0; k < digits; k++) v = v int(rand() * 10)
-          }
-          line = line (i > 1 ? "," : "") v
+    BEGIN {
+      srand(1)
+      nl = split("SMITH JOHNSON WILLIAMS BROWN JONES GARCIA MILLER DAVIS RODRIGUEZ MARTINEZ HERNANDEZ " \
+                 "LOPEZ GONZALEZ WILSON ANDERSON THOMAS TAYLOR MOORE JACKSON MARTIN LEE PEREZ THOMPSON " \
+                 "WHITE HARRIS SANCHEZ CLARK RAMIREZ LEWIS ROBINSON WALKER YOUNG ALLEN KING WRIGHT SCOTT " \
+                 "OBRIEN", last, " ")
+      nf = split("JOHN MARY JAMES PATRICIA ROBERT JENNIFER MICHAEL LINDA WILLIAM ELIZABETH DAVID " \
+                 "BARBARA RICHARD SUSAN JOSEPH JESSICA THOMAS SARAH CHARLES KAREN ALBERT ALICE ZELDA " \
+                 "XAVIER QUINN YOLANDA OSWALD URSULA IGNATIUS VERA", first, " ")
+      nm = split("ANN LEE MARIE JAMES LYNN RAY MAE JOSEPH ELIZABETH EDWARD ROSE LOUISE", middle, " ")
+      split(kind, part, ":")
+      print header > file
+      for (i = 0; i < n; i++) {
+        if (part[1] == "card") {
+          row = part[2] digits(part[3] - length(part[2]))
+        } else if (part[1] == "digits") {
+          row = digits(part[2])
+        } else if (kind == "soundex") {
+          row = cased(pick(last, nl)) "," cased(pick(first, nf)) "," substr(pick(middle, nm), 1, 1) "," \
+                date() "," (rand() < 0.5 ? "M" : "F")
+        } else if (kind == "threestate") {
+          row = cased(pick(last, nl)) "," cased(pick(first, nf)) "," cased(pick(middle, nm)) "," date()
+        } else if (kind == "newhampshire") {
+          row = cased(pick(last, nl)) "," cased(pick(first, nf)) "," date()
+        } else if (kind == "washington") {
+          row = cased(pick(last, nl)) "," substr(pick(first, nf), 1, 1) "," substr(pick(middle, nm), 1, 1) \
+                "," date()
+        } else if (kind == "colorado") {
+          row = sprintf("%c", 65 + int(rand() * 26)) digits(6)
+        } else if (kind == "california") {
+          row = sprintf("%c", 65 + int(rand() * 26)) digits(7)
+        } else if (kind == "nevada") {
+          row = digits(3) "-" digits(2) "-" digits(4) "," (1920 + int(rand() * 86))
         }
-        print line
+        print row > file
       }
-    }' "$work/help" > "$file"
+    }'
 }
 
 # Debian's package goes with Debian's interpreter, which need not be the
 # first python3 on PATH.
 python=""
 for candidate in /usr/bin/python3 "$(command -v python3 || true)"; do
-  if [[ -x $candidate ]] && "$candidate" -c 'import stdnum.luhn, stdnum.ca.sin' 2> /dev/null; then
+  if [[ -n $candidate && -x $candidate ]] && "$candidate" -c 'import stdnum.luhn, stdnum.ca.sin' 2> /dev/null; then
     python=$candidate
     break
   fi
 done
 if [[ -z $python ]]; then
-  echo "batch_vs_peers: python3-stdnum is not installed; the peer is skipped (apt-get install python3-stdnum)" >&2
+  echo "batch_vs_peers: python-stdnum is not installed (Debian: python3-stdnum); the peer is left out" >&2
 fi
-
 cat > "$work/peer.py" << 'PY'
 import sys
 from stdnum import luhn
@@ -140,39 +161,103 @@ with open(sys.argv[2]) as f:
         out(number + (",PASSED\n" if check(number) else ",FAILED\n"))
 PY
 
-per_second() { awk -v n="$rows" -v t="$1" 'BEGIN { if (t > 0) printf "%.0f", n / t; else print "inf" }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "inf" }'; }
-
-threads=$(nproc 2> /dev/null || echo 1)
-((threads > 8)) && threads=8
-printf '%d rows per entry; zarn batch runs on %d threads (one per processor, at most 8)\n\n' "$rows" "$threads"
-printf '%-22s %-16s %9s %9s %12s %10s\n' "entry" "contender" "seconds" "1 thread" "rows/second" "zarn/cat"
-"$zarn" --data "$data" list > "$work/list" || { echo "batch_vs_peers: zarn list failed" >&2; exit 1; }
-while IFS=$'\t' read -r text code kind; do
-  [[ $kind == information ]] && continue
-  file=$work/input.csv
-  if ! make_input "$text" "$file"; then
-    echo "batch_vs_peers: FAILED to list the fields of $text" >&2
-    failed "$text --help"
-    continue
-  fi
-  t_cat=$(seconds 0 cat "$file")
-  t_zarn=$(seconds 1 "$zarn" --data "$data" batch "$text" "$file")
-  t_one=$(seconds 1 "$zarn" --data "$data" batch "$text" --jobs 1 "$file")
-  printf '%-22s %-16s %9s %9s %12s %9sx\n' "$text" "zarn batch $code" "$t_zarn" "$t_one" "$(per_second "$t_zarn")" \
-    "$(ratio "$t_zarn" "$t_cat")"
-  peer_check=""
-  [[ $text == Visa ]] && peer_check=luhn
-  [[ $text == "Social Insurance Number" ]] && peer_check=sin
-  if [[ -n $peer_check && -n $python ]]; then
-    t_peer=$(seconds 0 "$python" "$work/peer.py" "$peer_check" "$file")
-    printf '%-22s %-16s %9s %9s %12s   zarn is %sx the peer (target at least 50x)\n' "" "stdnum $peer_check" \
-      "$t_peer" "" "$(per_second "$t_peer")" "$(ratio "$t_peer" "$t_zarn")"
-  fi
-done < "$work/list"
-printf '\ncat is the I/O floor; the target for zarn/cat is within 10x.\n'
-failures=$(wc -l < "$work/failures")
-if ((failures > 0)); then
-  echo "batch_vs_peers: $failures run(s) failed" >&2
-  exit 1
+have_time=no
+if [[ -x /usr/bin/time ]] && /usr/bin/time -v true > /dev/null 2>&1; then have_time=yes; fi
+if [[ $have_time == no ]]; then
+  echo "batch_vs_peers: GNU time (/usr/bin/time) is not installed; peak memory is left out" >&2
 fi
+
+default_jobs=$(nproc 2> /dev/null || echo 1)
+((default_jobs > 8)) && default_jobs=8
+thread_counts=(1 2)
+((default_jobs > 2)) && thread_counts+=("$default_jobs")
+
+# Runs zarn once, its output in a file: the status must be 0 or 1 and every
+# row must have its line. Sets peak (KB, or "-") when GNU time is there.
+check_run() {
+  local entry=$1 file=$2 jobs=$3 status=0 lines
+  local run=("$zarn" --data "$data" batch "$entry" --jobs "$jobs" "$file")
+  [[ $have_time == yes ]] && run=(/usr/bin/time -v -o "$work/time" "${run[@]}")
+  "${run[@]}" > "$work/out" 2> "$work/err" || status=$?
+  if ((status > 1)); then
+    echo "batch_vs_peers: zarn batch $entry --jobs $jobs ended with status $status:" >&2
+    head -n 5 "$work/err" >&2
+    exit 1
+  fi
+  lines=$(wc -l < "$work/out")
+  if ((lines != rows + 1)); then
+    echo "batch_vs_peers: zarn batch $entry --jobs $jobs gave $lines lines for $rows rows:" >&2
+    head -n 5 "$work/err" >&2
+    exit 1
+  fi
+  peak=-
+  if [[ $have_time == yes ]]; then
+    peak=$(awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }' "$work/time")
+  fi
+}
+
+# Seconds of one run, its standard output read through a pipe (as the
+# program that takes it would read it) and thrown away; a status other than
+# 0 or 1 ends the script.
+seconds() {
+  local start end status
+  start=$EPOCHREALTIME
+  set +e
+  "$@" 2> /dev/null | cat > /dev/null
+  status=${PIPESTATUS[0]}
+  set -e
+  end=$EPOCHREALTIME
+  if ((status > 1)); then
+    echo "batch_vs_peers: $* ended with status $status" >&2
+    exit 1
+  fi
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f", b - a }'
+}
+
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "inf" }'; }
+per_second() { awk -v n="$rows" -v t="$1" 'BEGIN { if (t > 0) printf "%.0f", n / t; else print "inf" }'; }
+
+printf '%d rows per input; median of %d runs each, taking turns with cat (and the peer); default threads: %d\n\n' \
+  "$rows" "$runs" "$default_jobs"
+printf '%-14s %7s %12s %8s %10s %9s\n' entry threads rows/s "x cat" "x stdnum" "peak KB"
+for spec in "${entries[@]}"; do
+  IFS='|' read -r entry name header kind <<< "$spec"
+  wanted "$entry" "$name" || continue
+  if [[ -n ${ZARN_BENCH_INPUTS:-} ]]; then
+    mkdir -p "$ZARN_BENCH_INPUTS"
+    file=$ZARN_BENCH_INPUTS/$name.csv
+    [[ -f $file && $(wc -l < "$file") -eq $((rows + 1)) ]] || make_input "$file" "$header" "$kind"
+  else
+    file=$work/$name.csv
+    make_input "$file" "$header" "$kind"
+  fi
+  peer_check=""
+  [[ $entry == VS ]] && peer_check=luhn
+  [[ $entry == SI ]] && peer_check=sin
+  [[ -z $python ]] && peer_check=""
+  one_rate=""
+  for jobs in "${thread_counts[@]}"; do
+    peak=-
+    if ((jobs == 1 || jobs == default_jobs)); then check_run "$entry" "$file" "$jobs"; fi
+    zarn_times=()
+    cat_times=()
+    peer_times=()
+    for ((r = 0; r < runs; r++)); do
+      cat_times+=("$(seconds cat "$file")")
+      zarn_times+=("$(seconds "$zarn" --data "$data" batch "$entry" --jobs "$jobs" "$file")")
+      [[ -n $peer_check ]] && peer_times+=("$(seconds "$python" "$work/peer.py" "$peer_check" "$file")")
+    done
+    t_zarn=$(median "${zarn_times[@]}")
+    t_cat=$(median "${cat_times[@]}")
+    versus_peer=-
+    [[ -n $peer_check ]] && versus_peer=$(ratio "$(median "${peer_times[@]}")" "$t_zarn")
+    rate=$(per_second "$t_zarn")
+    [[ $jobs == 1 ]] && one_rate=$rate
+    printf '%-14s %7s %12s %8s %10s %9s' "$name" "$jobs" "$rate" "$(ratio "$t_zarn" "$t_cat")" "$versus_peer" "$peak"
+    [[ $jobs != 1 ]] && printf '   %sx one thread' "$(ratio "$rate" "$one_rate")"
+    printf '\n'
+  done
+  [[ -z ${ZARN_BENCH_INPUTS:-} ]] && rm -f "$file"
+done
+printf '\nx cat: zarn time / cat time; x stdnum: python-stdnum time / zarn time.\n'

@@ -118,13 +118,15 @@ FirstNameLookup::FirstNameLookup(std::string dataDir, bool readOnce)
 int FirstNameLookup::ReadNameList() {
   if (listKept_) return 0;
   const int err = ReadLines(DataFilePath(dataDir_, kNameListFile), entries_);
+  if (err == 0) index_.Build(entries_, kFirstSearchedEntry, kLastSearchedEntry);
   listKept_ = readOnce_ && err == 0;
   return err;
 }
 
 // The alphabet position of a capital letter through the letter table, 0 for
-// any other character.
-int16_t FirstNameLookup::LetterPosition(char c) const {
+// any other character. The table is filled for it and released again.
+int16_t FirstNameLookup::LetterPosition(char c) {
+  const LetterTableHold letters(LetterTable);
   for (int k = 1; k <= 26; ++k) {
     if (LetterTable[static_cast<std::size_t>(k)] == std::string_view(&c, 1)) return static_cast<int16_t>(k);
   }
@@ -134,7 +136,6 @@ int16_t FirstNameLookup::LetterPosition(char c) const {
 int16_t FirstNameLookup::FirstNameNumber(const std::string& name, int& error) {
   error = ReadNameList();
   if (error != 0) return -1;
-  const LetterTableHold letters(LetterTable);
 
   for (const BuiltInName& builtIn : kBuiltInNames) {
     if (name == builtIn.name) {
@@ -143,16 +144,14 @@ int16_t FirstNameLookup::FirstNameNumber(const std::string& name, int& error) {
     }
   }
 
-  static const std::string kMissingLine;
-  for (int k = kLastSearchedEntry; k >= kFirstSearchedEntry; --k) {
-    const auto index = static_cast<std::size_t>(k - 1);
-    const std::string& entry = index < entries_.size() ? entries_[index] : kMissingLine;
-    if (entry.size() > name.size() || name.compare(0, entry.size(), entry) != 0) continue;
-    NextLetterNumber = entry.size() == name.size() ? 0 : LetterPosition(name[entry.size()]);
-    return static_cast<int16_t>(k);
+  // The highest entry from 999 down to 27 that begins the name.
+  const NameListIndex::Match match = index_.Find(name);
+  if (match.line == 0) {
+    NextLetterNumber = 0;
+    return 0;
   }
-  NextLetterNumber = 0;
-  return 0;
+  NextLetterNumber = match.length == name.size() ? 0 : LetterPosition(name[match.length]);
+  return static_cast<int16_t>(match.line);
 }
 
 int FirstNameLookup::NameListEntry(int number, std::string& text) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculators/LetterTable.h"
+#include "calculators/NameListIndex.h"
 
 namespace zarn {
 
@@ -49,19 +50,21 @@ class FirstNameLookup {
   // lookup.
   int16_t NextLetterNumber = 0;
 
-  // The letter table: filled during a lookup, released at its end.
+  // The letter table: filled while a lookup numbers the letter after the
+  // entry it found, released again.
   const LetterTableEntries& Letters() const { return LetterTable; }
 
  private:
   // Makes entries_ the lines of the list, reading it when it must be read.
   // Gives 0 or an errno value.
   int ReadNameList();
-  int16_t LetterPosition(char c) const;
+  int16_t LetterPosition(char c);
 
   std::string dataDir_;
   bool readOnce_;
   bool listKept_ = false;  // entries_ holds the list read once
   std::vector<std::string> entries_;
+  NameListIndex index_;  // of entries_
   LetterTableEntries LetterTable;
 };
 

@@ -1,14 +1,25 @@
 #include "calculators/LetterTable.h"
 
+#include <array>
+
 namespace zarn {
+
+namespace {
+
+constexpr char kLetters[] = " ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// A blank, "A" to "Z" and, at index 27, nothing.
+constexpr auto kEntries = [] {
+  std::array<std::string_view, 28> entries{};
+  for (std::size_t i = 0; i < 27; ++i) entries[i] = std::string_view(kLetters + i, 1);
+  return entries;
+}();
+
+}  // namespace
 
 void FillLetterTable(LetterTableEntries& LetterTable) {
   // Filled in place: a table released before keeps its storage.
-  LetterTable.clear();
-  LetterTable.reserve(28);
-  LetterTable.emplace_back(1, ' ');
-  for (char c = 'A'; c <= 'Z'; ++c) LetterTable.emplace_back(1, c);
-  LetterTable.emplace_back();  // index 27: never filled
+  LetterTable.assign(kEntries.begin(), kEntries.end());
 }
 
 void ReleaseLetterTable(LetterTableEntries& LetterTable) { LetterTable.clear(); }

@@ -3,12 +3,14 @@
 // release. Each computation that numbers letters fills a table of its own.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarn {
 
-using LetterTableEntries = std::vector<std::string>;
+// The entries are views of constant text, so that filling the table copies
+// 28 views and releasing it frees nothing.
+using LetterTableEntries = std::vector<std::string_view>;
 
 void FillLetterTable(LetterTableEntries& LetterTable);
 void ReleaseLetterTable(LetterTableEntries& LetterTable);

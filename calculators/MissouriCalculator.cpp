@@ -1,6 +1,8 @@
 #include "calculators/MissouriCalculator.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 #include "base/NumericValue.h"
 #include "base/TextSlice.h"
@@ -43,18 +45,51 @@ constexpr PositionWeight kWeights[] = {
 
 }  // namespace
 
-double MissouriNameSum(const LetterTableEntries& LetterTable, const std::string& lastName,
-                       const std::string& firstName, const std::string& middleInitial) {
-  const std::string* fields[] = {&lastName, &firstName, &middleInitial};
+namespace {
+
+// The sum of MissouriNameSum, each character numbered by positionOf(c): its
+// index in the letter table, or -1.
+template <typename PositionOf>
+double NameSum(PositionOf positionOf, std::string_view lastName, std::string_view firstName,
+               std::string_view middleInitial) {
+  const std::string_view fields[] = {lastName, firstName, middleInitial};
   double sum = 0;
   for (const PositionWeight& w : kWeights) {
-    const std::string& text = *fields[w.field];
+    const std::string_view text = fields[w.field];
     if (w.position > text.size()) continue;  // beyond the end: nothing
-    const int j = FindInLetterTable(LetterTable, text[w.position - 1]);
+    const int j = positionOf(text[w.position - 1]);
     if (j < 0) continue;  // neither a blank nor a capital letter: nothing
     sum += j * w.own + (w.previous != 0 ? (j - 1) * w.previous : 0.0);
   }
   return sum;
+}
+
+void AppendMissouriDigits(std::string& out, double wholeNumber) {
+  const double magnitude = std::fabs(std::nearbyint(wholeNumber));
+  // The sums and codes of this screen stay below 2^53; anything larger (or not
+  // a number) cannot arise, but is still written without undefined conversion.
+  if (!(magnitude < 9007199254740992.0)) {
+    out += '0';
+    return;
+  }
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(magnitude)).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void AppendMissouriGroups(std::string& out, std::string_view digits) {
+  for (std::size_t start = 1; start <= 13; start += 4) {
+    if (start > 1) out += '-';
+    out += MidView(digits, start, 4);
+  }
+}
+
+}  // namespace
+
+double MissouriNameSum(const LetterTableEntries& LetterTable, const std::string& lastName,
+                       const std::string& firstName, const std::string& middleInitial) {
+  return NameSum([&LetterTable](char c) { return FindInLetterTable(LetterTable, c); }, lastName, firstName,
+                 middleInitial);
 }
 
 int16_t MissouriDateCode(int16_t month, int16_t day, bool female) {
@@ -64,24 +99,30 @@ int16_t MissouriDateCode(int16_t month, int16_t day, bool female) {
 }
 
 std::string MissouriDigits(double wholeNumber) {
-  const double magnitude = std::fabs(std::nearbyint(wholeNumber));
-  // The sums and codes of this screen stay below 2^53; anything larger (or not
-  // a number) cannot arise, but is still written without undefined conversion.
-  if (!(magnitude < 9007199254740992.0)) return "0";
-  return std::to_string(static_cast<long long>(magnitude));
+  std::string digits;
+  AppendMissouriDigits(digits, wholeNumber);
+  return digits;
 }
 
 std::string MissouriGroups(const std::string& digits) {
-  return MidText(digits, 1, 4) + "-" + MidText(digits, 5, 4) + "-" + MidText(digits, 9, 4) + "-" +
-         MidText(digits, 13, 4);
+  std::string groups;
+  AppendMissouriGroups(groups, digits);
+  return groups;
 }
 
 MissouriCalculator::MissouriCalculator(const Entry& entry) : entry_(entry) {}
 
 FormLayout MissouriCalculator::Layout() const { return NameFormLayout(entry_, kInstructions); }
 
-bool MissouriCalculator::Setup(EntryFields& form) {
+void MissouriCalculator::FillTable() {
   FillLetterTable(LetterTable);
+  for (std::size_t c = 0; c < positions_.size(); ++c) {
+    positions_[c] = static_cast<std::int8_t>(FindInLetterTable(LetterTable, static_cast<char>(c)));
+  }
+}
+
+bool MissouriCalculator::Setup(EntryFields& form) {
+  FillTable();
   ApplyFormLayout(form, Layout());
   form.ShowForm();
   return true;
@@ -91,20 +132,29 @@ bool MissouriCalculator::Compute(EntryFields& form) {
   if (!AcceptNameInput(form, {kLastName, kFirstName, kBirthDate, kSex}, kResult)) return true;
   // The table is filled when the screen opens; a computation without a
   // set-up fills it rather than number every letter as missing.
-  if (LetterTable.size() < 27) FillLetterTable(LetterTable);
+  if (LetterTable.size() < 27) FillTable();
 
-  const std::string lastName = form.Text(kLastName);
-  const double sum = MissouriNameSum(LetterTable, lastName, form.Text(kFirstName), form.Text(kMiddleInitial));
+  // The fields read here are not set below, but for the sex and the result.
+  const std::string& lastName = form.Text(kLastName);
+  const double sum = NameSum([this](char c) { return positions_[static_cast<unsigned char>(c)]; }, lastName,
+                             form.Text(kFirstName), form.Text(kMiddleInitial));
 
-  const std::string date = form.Text(kBirthDate);
-  const int16_t month = NumericValue16(MidText(date, 1, 2));
-  const int16_t day = NumericValue16(MidText(date, 4, 2));
+  const std::string_view date = form.Text(kBirthDate);
+  const int16_t month = NumericValue16(MidView(date, 1, 2));
+  const int16_t day = NumericValue16(MidView(date, 4, 2));
   const bool female = CharAt(form.Text(kSex), 1) == 'F';
-  form.SetText(kSex, female ? "FEMALE" : "MALE");
+  static const std::string kFemale = "FEMALE";
+  static const std::string kMale = "MALE";
+  form.SetText(kSex, female ? kFemale : kMale);
   const int16_t dateCode = MissouriDateCode(month, day, female);
 
-  const std::string digits = MidText(lastName, 1, 1) + MissouriDigits(sum) + MissouriDigits(dateCode);
-  form.SetText(kResult, MissouriGroups(digits));
+  // Kept, so that their room is kept too.
+  digits_.assign(MidView(lastName, 1, 1));
+  AppendMissouriDigits(digits_, sum);
+  AppendMissouriDigits(digits_, dateCode);
+  number_.clear();
+  AppendMissouriGroups(number_, digits_);
+  form.SetText(kResult, number_);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // code, in groups of four.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -47,8 +48,14 @@ class MissouriCalculator : public Calculator {
   const LetterTableEntries& Letters() const { return LetterTable; }
 
  private:
+  // Fills the letter table, and the index in it of every byte.
+  void FillTable();
+
   Entry entry_;
   LetterTableEntries LetterTable;
+  std::array<std::int8_t, 256> positions_{};  // FindInLetterTable of each byte, once the table is filled
+  std::string digits_;                        // of the present run
+  std::string number_;
 };
 
 }  // namespace zarn

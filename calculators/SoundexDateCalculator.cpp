@@ -58,6 +58,20 @@ constexpr NamedFirstName kNamedCodes[] = {
     {"WALTER", 900}, {"WANDA", 900},    {"WILLIAM", 920},   {"WILMA", 920},
 };
 
+// Where the names of each initial begin in the list, which is in
+// alphabetical order (checked here), and where the list ends.
+constexpr auto kNamesByInitial = [] {
+  std::array<std::size_t, 27> begins{};
+  std::size_t n = 0;
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    begins[letter] = n;
+    while (n < std::size(kNamedCodes) && kNamedCodes[n].name[0] == static_cast<char>('A' + letter)) ++n;
+  }
+  if (n != std::size(kNamedCodes)) throw "the names with a code of their own are not in alphabetical order";
+  begins[26] = n;
+  return begins;
+}();
+
 // Middle-initial addend of A to Z: N and O share 14, P and Q 15, T to V 18,
 // W to Z 19.
 constexpr std::array<int16_t, 26> kInitialAddend = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
@@ -77,10 +91,12 @@ const SoundexDateRules& SoundexDateRulesFor(const std::string& datFile) {
 int16_t FirstNameCode(const std::string& firstName) {
   const char initial = CharAt(firstName, 1);
   if (!IsCapital(initial)) return 0;
-  for (const NamedFirstName& named : kNamedCodes) {
-    if (firstName == named.name) return named.code;
+  // Only the names of the same initial can be equal to it.
+  const auto letter = static_cast<std::size_t>(initial - 'A');
+  for (std::size_t n = kNamesByInitial[letter]; n < kNamesByInitial[letter + 1]; ++n) {
+    if (firstName == kNamedCodes[n].name) return kNamedCodes[n].code;
   }
-  return kInitialDefault[static_cast<std::size_t>(initial - 'A')];
+  return kInitialDefault[letter];
 }
 
 std::span<const NamedFirstName> NamedFirstNames() { return kNamedCodes; }
@@ -111,31 +127,44 @@ bool SoundexDateCalculator::Setup(EntryFields& form) {
 bool SoundexDateCalculator::Compute(EntryFields& form) {
   if (!AcceptNameInput(form, {kLastName, kFirstName, kBirthDate, kSex}, kResult)) return true;
 
+  static const std::string kFemale = "FEMALE";
+  static const std::string kMale = "MALE";
   const std::string sound = SoundexCode(form.Text(kLastName));
-  const std::string firstName = form.Text(kFirstName);
-  const auto nameCode =
-      static_cast<int16_t>(FirstNameCode(firstName) + MiddleInitialAddend(form.Text(kMiddleInitial)));
-  const std::string date = form.Text(kBirthDate);  // eight characters once accepted
+  const auto nameCode = static_cast<int16_t>(FirstNameCode(form.Text(kFirstName)) +
+                                             MiddleInitialAddend(form.Text(kMiddleInitial)));
+  const std::string& date = form.Text(kBirthDate);  // eight characters once accepted; not set below
 
-  std::string result = sound + "-" + PadThree(nameCode);
+  std::string& result = number_;  // kept, so that its room is kept too
+  result.clear();
+  result += sound;
+  result += '-';
+  result += PadThree(nameCode);
   if (rules_->floridaLayout) {
-    result += "-" + RightText(date, 2) + "-";
+    result += '-';
+    result += RightView(date, 2);
+    result += '-';
   } else {
-    result += MidText(date, 7, 1) + "-" + RightText(date, 1);
+    result += MidView(date, 7, 1);
+    result += '-';
+    result += RightView(date, 1);
   }
 
-  const int16_t month = NumericValue16(MidText(date, 1, 2));
-  const int16_t day = NumericValue16(MidText(date, 4, 2));
+  const int16_t month = NumericValue16(MidView(date, 1, 2));
+  const int16_t day = NumericValue16(MidView(date, 4, 2));
   int16_t dateCode = SoundexDateCode(month, day, rules_->monthMultiplier);
   if (CharAt(form.Text(kSex), 1) == 'F') {
-    form.SetText(kSex, "FEMALE");
+    form.SetText(kSex, kFemale);
     dateCode = static_cast<int16_t>(dateCode + rules_->femaleAddend);
   } else {
-    form.SetText(kSex, "MALE");
+    form.SetText(kSex, kMale);
   }
 
   result += PadThree(dateCode);
-  if (!rules_->floridaLayout) result += "-" + kSquare + kSquare;
+  if (!rules_->floridaLayout) {
+    result += '-';
+    result += kSquare;
+    result += kSquare;
+  }
   form.SetText(kResult, result);
   return true;
 }

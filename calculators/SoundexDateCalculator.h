@@ -62,6 +62,7 @@ class SoundexDateCalculator : public Calculator {
  private:
   Entry entry_;
   const SoundexDateRules* rules_;
+  std::string number_;  // the number of the present run
 };
 
 }  // namespace zarn

@@ -54,9 +54,14 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
                        kThreeStateBadDate)) {
     return true;
   }
-  const std::string lastName = form.Text(kThreeStateLastName);
+  // The fields read here are not set before the result is.
+  const std::string& lastName = form.Text(kThreeStateLastName);
   const std::string sound = SoundexCode(lastName);
-  std::string result = lastName.substr(0, 1) + "-" + sound.substr(sound.size() - 3) + "-";
+  std::string& result = number_;  // kept, so that its room is kept too
+  result.assign(lastName, 0, 1);
+  result += '-';
+  result.append(sound, sound.size() - 3, 3);
+  result += '-';
 
   int err = 0;
   const int16_t first = names_.FirstNameNumber(form.Text(kThreeStateFirstName), err);
@@ -64,9 +69,10 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     ShowNameListError(form, err);
     return false;
   }
-  result += PadThree(first) + "-";
+  result += PadThree(first);
+  result += '-';
 
-  const std::string middleName = form.Text(kThreeStateMiddleName);
+  const std::string& middleName = form.Text(kThreeStateMiddleName);
   int16_t middle = names_.NextLetterNumber;
   if (!middleName.empty()) {
     // The list is read again for the middle name (unless it is read once);
@@ -77,11 +83,12 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
       return false;
     }
   }
-  result += PadThree(middle) + "-";
+  result += PadThree(middle);
+  result += '-';
 
-  const std::string date = form.Text(kThreeStateDate);
+  const std::string_view date = form.Text(kThreeStateDate);
   const int16_t month = NumericValue16(date.substr(0, 2));
-  const int16_t day = NumericValue16(date.size() > 3 ? date.substr(3, 2) : std::string());
+  const int16_t day = NumericValue16(date.size() > 3 ? date.substr(3, 2) : std::string_view());
   const std::optional<int16_t> code = MonthDayCodes.Code(month, day);
   if (!code) {
     form.Beep();

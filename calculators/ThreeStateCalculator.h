@@ -57,6 +57,7 @@ class ThreeStateCalculator : public Calculator {
   std::string dataDir_;
   FirstNameLookup names_;
   MonthDayTable MonthDayCodes;
+  std::string number_;  // the number of the present run
 };
 
 }  // namespace zarn

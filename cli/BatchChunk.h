@@ -6,12 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <sstream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/Csv.h"
+#include "cli/OutputBuffer.h"
 
 namespace zarn {
 
@@ -22,9 +23,10 @@ struct alignas(64) BatchChunk {  // aligned: pieces run on different threads sha
     std::uint32_t fieldCount = 0;
     bool readError = false;  // the reader could not read it; its one "field" is why
   };
-  // What was read: whole lines of input as they stand, for the thread that
-  // runs the piece to read (raw, beginning on rawLine), or records read
-  // already.
+
+  // What was read: whole lines of input as they stand, holding no double
+  // quote, for the thread that runs the piece to read (raw, beginning on
+  // rawLine), or records read already.
   std::string raw;
   long rawLine = 0;
   std::vector<Record> records;
@@ -32,9 +34,9 @@ struct alignas(64) BatchChunk {  // aligned: pieces run on different threads sha
   std::uint64_t bytesRead = 0;  // input taken once the last record was read
 
   // What running the records gave.
-  std::string out;         // the output rows
+  OutputBuffer out;        // the output rows
   long rowsOut = 0;        // how many
-  std::string messages;    // for the rows left out, in order: "zarn: line 4: ...\n"
+  std::string err;         // the messages of the rows left out, in order, each a line of standard error
   int worst = 0;           // the worst exit status of a row
   bool fileError = false;  // a data file failed; the rows after it did not run
   std::string fileErrorMessage;
@@ -48,26 +50,61 @@ struct alignas(64) BatchChunk {  // aligned: pieces run on different threads sha
   void Clear();
 };
 
-// Calls visit(line, readError, fields, first, count) for each record of the
-// piece in order, reading its lines first if it has them: readError is null
-// or why the record could not be read, and the record's fields are
-// fields[first] to fields[first + count - 1]. Stops when visit gives false.
+// The records of a piece of lines, read where they stand: the records, line
+// numbers and errors that the CSV reader gives for the same bytes, which
+// hold no double quote. A line feed, a carriage return and the pair each
+// end a record; lines holding nothing are skipped. The separators are found
+// 64 bytes at a time, as one bit each.
+class PieceLines {
+ public:
+  PieceLines(std::string_view text, long firstLine);
+
+  // Reads the next record into `fields` (views into the text, replacing
+  // what it held); false at the end of the text.
+  bool Next(std::vector<std::string_view>& fields);
+  // The line on which the record of the last Next began.
+  long Line() const { return recordLine_; }
+
+ private:
+  // The first comma, line feed or carriage return from pos_ on, taken
+  // off the bits; the size of the text when there is none.
+  std::size_t NextSeparator();
+  // The bits of the separators among the 64 bytes from `start` on.
+  std::uint64_t Separators(std::size_t start) const;
+
+  std::string_view text_;
+  std::size_t pos_ = 0;         // where the next field or line begins
+  std::size_t blockStart_ = 0;  // the 64 bytes that bits_ stands for
+  std::uint64_t bits_ = 0;      // their separators from pos_ on
+  long line_;
+  long recordLine_ = 0;
+};
+
+// Calls visit(line, readError, fields) for each record of the piece in
+// order, reading its lines first if it has them: readError is null or why
+// the record could not be read, and fields are views of the record's
+// fields, valid during the call (`scratch` holds them). Stops when visit
+// gives false.
 template <typename Visit>
-void VisitRecords(const BatchChunk& chunk, Visit visit) {
+void VisitRecords(const BatchChunk& chunk, std::vector<std::string_view>& scratch, Visit visit) {
   if (!chunk.raw.empty()) {
-    std::istringstream nothingAfter;
-    CsvReader reader(nothingAfter, chunk.raw, chunk.rawLine, 0, 0);
-    for (CsvReader::Status status = reader.Next(); status != CsvReader::Status::End; status = reader.Next()) {
-      const std::string* error = status == CsvReader::Status::Error ? &reader.ErrorText() : nullptr;
-      if (!visit(reader.Line(), error, reader.Fields(), std::size_t{0}, reader.FieldCount())) return;
+    PieceLines lines(chunk.raw, chunk.rawLine);
+    while (lines.Next(scratch)) {
+      if (!visit(lines.Line(), static_cast<const std::string*>(nullptr),
+                 std::span<const std::string_view>(scratch)))
+        return;
     }
     return;
   }
   std::string error;
   for (const BatchChunk::Record& record : chunk.records) {
-    if (record.readError) error.assign(chunk.Field(record, 0));
-    if (!visit(record.line, record.readError ? &error : nullptr, chunk.fields, std::size_t{record.firstField},
-               std::size_t{record.fieldCount}))
+    scratch.clear();
+    if (record.readError) {
+      error.assign(chunk.Field(record, 0));
+    } else {
+      for (std::uint32_t f = 0; f < record.fieldCount; ++f) scratch.push_back(chunk.Field(record, f));
+    }
+    if (!visit(record.line, record.readError ? &error : nullptr, std::span<const std::string_view>(scratch)))
       return;
   }
 }

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <deque>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -158,43 +158,45 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   int worst = kExitResult;
   long rows = 0;
   BatchInput input(in, reader);
+  std::string fileError;  // the message of the data file that failed
   // Writes a piece that has run; false after a file error or when the
   // output cannot be written, either of which ends the run.
   const auto writeOut = [&](const BatchChunk& chunk) {
-    context.err.write(chunk.messages.data(), static_cast<std::streamsize>(chunk.messages.size()));
-    context.out.write(chunk.out.data(), static_cast<std::streamsize>(chunk.out.size()));
+    context.err.write(chunk.err.data(), static_cast<std::streamsize>(chunk.err.size()));
+    context.out.write(chunk.out.View().data(), static_cast<std::streamsize>(chunk.out.size()));
     worst = std::max(worst, chunk.worst);
+    if (chunk.fileError) fileError = chunk.fileErrorMessage;
     if (chunk.fileError || !context.out) return false;
     rows += chunk.rowsOut;
     progress.Update(chunk.bytesRead, rows);
     return true;
   };
-  const auto finish = [&](const BatchChunk* failed) {
+  const auto finish = [&] {
     context.out.flush();
     progress.Finish();
-    if (failed != nullptr && failed->fileError) return Fail(context, kExitFile, failed->fileErrorMessage);
+    if (!fileError.empty()) return Fail(context, kExitFile, fileError);
     if (!context.out) return kExitFile;  // the caller names the failed write
     if (input.ReadError() != 0) return readFailed(input.ReadError());
     return worst;
   };
 
   // The first piece runs here, and so does every piece with --jobs 1.
-  // Otherwise input that goes on past the first piece is run on worker
-  // threads, each with a screen of its own, as many pieces in flight as
-  // keep them busy. Whenever the input has no more bytes ready, what has
-  // been read is run and written out, and the output flushed, before the
-  // input is waited for: a row that comes down a pipe is answered at once.
+  // Otherwise input that goes on past the first piece is run on as many
+  // threads, this one among them, each with a screen of its own. Whenever
+  // the input has no more bytes ready, what has been read is run and
+  // written out, and the output flushed, before the input is waited for: a
+  // row that comes down a pipe is answered at once.
   const auto flushBeforeWaiting = [&] {
     if (!input.Ready()) context.out.flush();
   };
   auto chunk = std::make_unique<BatchChunk>();
   flushBeforeWaiting();
-  if (!input.Next(*chunk)) return finish(nullptr);
+  if (!input.Next(*chunk)) return finish();
   do {
     first->Run(plan, *chunk);
-    if (!writeOut(*chunk)) return finish(chunk.get());
+    if (!writeOut(*chunk)) return finish();
     flushBeforeWaiting();
-    if (!input.Next(*chunk)) return finish(nullptr);
+    if (!input.Next(*chunk)) return finish();
   } while (jobs == 1);
 
   std::vector<std::unique_ptr<BatchRunner>> runners;
@@ -204,37 +206,18 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     if (!runners.back()->Screen().Opened())
       return Fail(context, kExitFile, runners.back()->Screen().FileErrorMessage());
   }
-  std::deque<std::unique_ptr<BatchChunk>> inFlight;  // declared before the workers, which use them
-  std::vector<std::unique_ptr<BatchChunk>> spare;
   BatchWorkers workers(std::move(runners), plan);
-  const std::size_t maxInFlight = static_cast<std::size_t>(jobs) + 2;
-  bool more = true;      // `chunk` holds a piece to submit
-  bool waiting = false;  // the input had no more ready: read on once the pieces in flight are out
-  while (more || !inFlight.empty()) {
-    if (more) {
-      workers.Submit(*chunk);
-      inFlight.push_back(std::move(chunk));
-      if (spare.empty()) {
-        chunk = std::make_unique<BatchChunk>();
-      } else {
-        chunk = std::move(spare.back());
-        spare.pop_back();
-      }
-      waiting = !input.Ready();
-      more = !waiting && input.Next(*chunk);
-      if (more && inFlight.size() < maxInFlight) continue;
-    }
-    workers.Wait(*inFlight.front());
-    if (!writeOut(*inFlight.front())) return finish(inFlight.front().get());
-    spare.push_back(std::move(inFlight.front()));
-    inFlight.pop_front();
-    if (waiting && inFlight.empty()) {
+  // A thread about to wait for input first lets every piece read so far be
+  // run and written, and flushes the output.
+  const auto readNext = [&](BatchChunk& next) {
+    if (!input.Ready()) {
+      workers.WaitUntilWritten();
       context.out.flush();
-      waiting = false;
-      more = input.Next(*chunk);
     }
-  }
-  return finish(nullptr);
+    return input.Next(next);
+  };
+  workers.Run(std::move(chunk), readNext, writeOut);
+  return finish();
 }
 
 }  // namespace zarn

@@ -7,70 +7,85 @@
 #include "base/ReadyInput.h"
 
 namespace zarn {
+namespace {
+
+// A piece of lines holds less than twice its size (or, the first, what the
+// reader of the header read ahead), so that none of its lines is as long as
+// a record may be: the lines are read where they stand, without the
+// reader's check of the length.
+constexpr std::size_t kMaxPieceBytes = kCsvMaxRecordBytes / 2;
+static_assert(kBatchPieceBytes <= kMaxPieceBytes && kCsvBufferBytes < kCsvMaxRecordBytes);
+
+}  // namespace
 
 BatchInput::BatchInput(std::istream& in, const CsvReader& header, std::size_t pieceBytes)
     : in_(in),
-      pieceBytes_(std::max<std::size_t>(pieceBytes, 1)),
-      pending_(header.Unread()),
+      pieceBytes_(std::clamp<std::size_t>(pieceBytes, 1, kMaxPieceBytes)),
+      carry_(header.Unread()),
       line_(header.NextLine()),
       offset_(header.BytesRead()),
       ended_(header.ReadError() != 0),
       error_(header.ReadError()),
       atStart_(header.BytesRead() == 0) {}
 
-void BatchInput::Fill() {
-  while (!ended_ && pending_.size() < pieceBytes_) {
+void BatchInput::Fill(std::string& piece) {
+  while (!ended_ && piece.size() < pieceBytes_) {
     // Whole lines in hand go out before the input is waited for.
-    if (!InputReady(in_) && pending_.find('\n') != std::string::npos) return;
-    const std::size_t had = pending_.size();
-    pending_.resize(had + pieceBytes_);
+    if (!InputReady(in_) && piece.find('\n') != std::string::npos) return;
+    const std::size_t had = piece.size();
+    piece.resize(had + pieceBytes_);
     std::size_t got = 0;
-    error_ = ReadReady(in_, pending_.data() + had, pieceBytes_, got);
-    pending_.resize(had + got);
+    error_ = ReadReady(in_, piece.data() + had, pieceBytes_, got);
+    piece.resize(had + got);
     if (got == 0 || error_ != 0) ended_ = true;
   }
 }
 
 bool BatchInput::Ready() const {
   if (records_) return records_->Ready();
-  return ended_ || pending_.find('\n') != std::string::npos || InputReady(in_);
+  return ended_ || carry_.find('\n') != std::string::npos || InputReady(in_);
 }
 
 bool BatchInput::Next(BatchChunk& chunk) {
   if (records_) return ReadBatchChunk(*records_, chunk);
   chunk.Clear();
-  Fill();
+  // The input is read straight into the piece, after the part line that
+  // the piece before left over.
+  std::string& piece = chunk.raw;
+  piece.assign(carry_);
+  Fill(piece);
   if (atStart_) {
     // Input without a header line may still begin with a byte order mark.
     atStart_ = false;
     constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    if (std::string_view(pending_).starts_with(kMark)) {
-      pending_.erase(0, kMark.size());
+    if (std::string_view(piece).starts_with(kMark)) {
+      piece.erase(0, kMark.size());
       offset_ += kMark.size();
     }
   }
-  if (pending_.empty()) return false;
+  if (piece.empty()) return false;
   // Whole lines, or what is left at the end of the input. After a read
   // error only whole lines (a carriage return ends one there, as no line
   // feed can follow): the line the error cut off is not a record.
-  std::size_t cut = pending_.size();
+  std::size_t cut = piece.size();
   if (!ended_ || error_ != 0) {
-    const std::size_t lastBreak = pending_.find_last_of(error_ != 0 ? "\n\r" : "\n");
+    const std::size_t lastBreak = piece.find_last_of(error_ != 0 ? "\n\r" : "\n");
     cut = lastBreak == std::string::npos ? 0 : lastBreak + 1;
   }
   if (cut == 0 && error_ != 0) {
-    pending_.clear();
+    piece.clear();
+    carry_.clear();
     return false;
   }
-  if (cut == 0 || std::memchr(pending_.data(), '"', cut) != nullptr) {
+  if (cut == 0 || std::memchr(piece.data(), '"', cut) != nullptr) {
     // Quotes may hold line breaks: from here on records are read here.
-    records_ = std::make_unique<CsvReader>(in_, pending_, line_, offset_);
-    pending_.clear();
-    pending_.shrink_to_fit();
+    records_ = std::make_unique<CsvReader>(in_, piece, line_, offset_);
+    carry_.clear();
+    carry_.shrink_to_fit();
     return ReadBatchChunk(*records_, chunk);
   }
   // At most so many lines.
-  const char* const begin = pending_.data();
+  const char* const begin = piece.data();
   const char* next = begin;
   for (std::size_t lines = 0; lines < kBatchPieceLines; ++lines) {
     const void* feed = std::memchr(next, '\n', cut - static_cast<std::size_t>(next - begin));
@@ -78,12 +93,12 @@ bool BatchInput::Next(BatchChunk& chunk) {
     next = static_cast<const char*>(feed) + 1;
     if (lines + 1 == kBatchPieceLines) cut = static_cast<std::size_t>(next - begin);
   }
-  chunk.raw.assign(pending_, 0, cut);
+  carry_.assign(piece, cut);
+  piece.resize(cut);
   chunk.rawLine = line_;
-  line_ += CountLineBreaks(chunk.raw);
+  line_ += CountLineBreaks(piece);
   offset_ += cut;
   chunk.bytesRead = offset_;
-  pending_.erase(0, cut);
   return true;
 }
 

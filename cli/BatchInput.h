@@ -43,14 +43,15 @@ class BatchInput {
   bool Ready() const;
 
  private:
-  // Reads from the input until pending_ holds a piece or the input ends.
-  void Fill();
+  // Reads from the input onto the end of the piece until it holds
+  // pieceBytes or the input ends.
+  void Fill(std::string& piece);
 
   std::istream& in_;
   std::size_t pieceBytes_;
-  std::string pending_;                 // read from the input, not yet handed out
-  long line_;                           // the line that pending_ begins on
-  std::uint64_t offset_;                // the offset of pending_ in the input
+  std::string carry_;                   // read from the input, not yet handed out: a part line
+  long line_;                           // the line that carry_ begins on
+  std::uint64_t offset_;                // the offset of carry_ in the input
   bool ended_ = false;                  // the input has no more
   int error_ = 0;                       // why, when a read failed
   bool atStart_;                        // nothing handed out yet of input without a header

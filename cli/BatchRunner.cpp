@@ -1,53 +1,85 @@
 #include "cli/BatchRunner.h"
 
 #include <algorithm>
+#include <charconv>
 
+#include "base/ByteScan.h"
 #include "cli/ResultFormat.h"
 #include "cli/TextEdge.h"
 
 namespace zarn {
+namespace {
+
+void AppendNumber(std::string& out, long n) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+// Leaves the row out: its message, and the status of a row without a result.
+bool LeaveOut(BatchChunk& chunk, long line, std::string_view why) {
+  AppendRowMessage(chunk.err, line, why);
+  chunk.worst = std::max(chunk.worst, kExitNoResult);
+  return true;
+}
+
+}  // namespace
+
+void AppendRowMessage(std::string& err, long line, std::string_view message) {
+  err += "zarn: line ";
+  AppendNumber(err, line);
+  err += ": ";
+  err += message;
+  err += '\n';
+}
 
 void BatchRunner::Run(const BatchPlan& plan, BatchChunk& chunk) {
-  inputs_.resize(plan.columns.size());
-  VisitRecords(chunk, [&](long line, const std::string* readError, const CsvFields& fields, std::size_t first,
-                          std::size_t count) {
-    return RunRecord(plan, line, readError, fields, first, count, chunk);
-  });
+  texts_.resize(plan.columns.size());
+  decoded_.resize(plan.columns.size());
+  VisitRecords(chunk, fields_,
+               [&](long line, const std::string* readError, std::span<const std::string_view> fields) {
+                 return RunRecord(plan, line, readError, fields, chunk);
+               });
 }
 
 bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string* readError,
-                            const CsvFields& fields, std::size_t first, std::size_t count,
-                            BatchChunk& chunk) {
-  // The reason in the error column is the message's, but the same whether
-  // the header or --columns named the columns, so that the pieces of a file
-  // give what the whole file gives.
-  const auto leaveOut = [&](const std::string& why, std::string_view column = {}) {
-    if (plan.keepRefused)
-      AppendRefused(plan, line, readError, fields, first, count, column.empty() ? why : column, chunk);
-    chunk.messages += "zarn: line ";
-    chunk.messages += std::to_string(line);
-    chunk.messages += ": ";
-    chunk.messages += why;
-    chunk.messages += '\n';
-    chunk.worst = std::max(chunk.worst, kExitNoResult);
-    return true;
+                            std::span<const std::string_view> fields, BatchChunk& chunk) {
+  // With --keep-refused a refused row is written all the same. The reason
+  // in its error column is the message's, but the same whether the header
+  // or --columns named the columns, so that the pieces of a file give what
+  // the whole file gives.
+  const auto leaveOut = [&](std::string_view why, std::string_view column = {}) {
+    if (plan.keepRefused) AppendRefused(plan, line, readError, fields, column.empty() ? why : column, chunk);
+    return LeaveOut(chunk, line, why);
   };
   if (readError != nullptr) return leaveOut(*readError);
   const std::size_t columns = plan.columns.size();
-  if (count != columns) {
-    const std::string fieldCount = std::to_string(count) + (count == 1 ? " field" : " fields");
-    return leaveOut(
-        fieldCount + (plan.headerless ? ", --columns names " : ", the header has ") + std::to_string(columns),
-        fieldCount + ", " + std::to_string(columns) + " expected");
+  if (fields.size() != columns) {
+    std::string why;
+    AppendNumber(why, static_cast<long>(fields.size()));
+    why += fields.size() == 1 ? " field" : " fields";
+    std::string column = why;
+    why += plan.headerless ? ", --columns names " : ", the header has ";
+    AppendNumber(why, static_cast<long>(columns));
+    column += ", ";
+    AppendNumber(column, static_cast<long>(columns));
+    column += " expected";
+    return leaveOut(why, column);
   }
   for (std::size_t c = 0; c < columns; ++c) {
     const ScreenField& field = plan.columns[c];
-    inputs_[c].index = field.index;
-    std::string error = DecodeOutsideText(fields[first + c], plan.raw, inputs_[c].text);
-    if (error.empty()) error = EntryScreen::TypingError(field, inputs_[c].text);
-    if (!error.empty()) return leaveOut(field.name + ": " + error);
+    std::string_view text = fields[c];
+    // Printable ASCII that fits is taken as it stands, in either code: it
+    // converts to itself and the keyboard types every character of it.
+    if (text.size() > static_cast<std::size_t>(field.capacity) || !bytescan::AllPrintable(text)) {
+      std::string error = DecodeOutsideText(text, plan.raw, decoded_[c]);
+      if (error.empty()) error = EntryScreen::TypingError(field, decoded_[c]);
+      if (!error.empty()) return leaveOut(field.name + ": " + error);
+      text = decoded_[c];
+    }
+    texts_[c] = {field.index, text};
   }
-  const RunOutcome outcome = screen_.Run(inputs_, plan.enterField);
+  const RunOutcome outcome = screen_.Run(std::span<const FieldText>(texts_), plan.enterField);
   if (outcome.fileError) {
     chunk.fileError = true;
     chunk.fileErrorMessage = screen_.FileErrorMessage();
@@ -56,39 +88,49 @@ bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string*
   chunk.worst = std::max(chunk.worst, outcome.Status());
   ++chunk.rowsOut;
   if (plan.json) {
-    AppendResultJson(chunk.out, screen_, outcome, plan.raw, line);
-    if (plan.keepRefused) AppendErrorColumn(chunk.out, {}, true);
-    chunk.out += '\n';
+    json_.clear();
+    AppendResultJson(json_, screen_, outcome, plan.raw, line);
+    if (plan.keepRefused) AppendErrorColumn(json_, {}, true);
+    json_ += '\n';
+    chunk.out.Append(json_);
   } else {
     AppendResultCsv(chunk.out, screen_, plan.raw);
-    if (plan.keepRefused) AppendErrorColumn(chunk.out, {}, false);
+    if (plan.keepRefused) {
+      // The empty error column of a row that ran, after its other columns.
+      chunk.out.DropLast();
+      json_.clear();
+      AppendErrorColumn(json_, {}, false);
+      chunk.out.Append(json_);
+    }
   }
   return true;
 }
 
 void BatchRunner::AppendRefused(const BatchPlan& plan, long line, const std::string* readError,
-                                const CsvFields& fields, std::size_t first, std::size_t count,
-                                std::string_view reason, BatchChunk& chunk) {
+                                std::span<const std::string_view> fields, std::string_view reason,
+                                BatchChunk& chunk) {
   // The values the row gave, each under the field its column fills; a row
   // that could not be read gave none.
   const std::vector<ScreenField>& screenFields = screen_.Fields();
   given_.assign(screenFields.size(), std::string());
-  const std::size_t columns = readError != nullptr ? 0 : std::min(count, plan.columns.size());
+  const std::size_t columns = readError != nullptr ? 0 : std::min(fields.size(), plan.columns.size());
   for (std::size_t c = 0; c < columns; ++c) {
     for (std::size_t k = 0; k < screenFields.size(); ++k) {
       if (screenFields[k].index == plan.columns[c].index) {
-        given_[k] = EchoedOutsideText(fields[first + c], plan.raw);
+        given_[k] = EchoedOutsideText(fields[c], plan.raw);
       }
     }
   }
+  json_.clear();
   if (plan.json) {
-    AppendRefusedJson(chunk.out, screen_, given_, line);
-    AppendErrorColumn(chunk.out, EchoedOutsideText(reason, plan.raw), true);
-    chunk.out += '\n';
+    AppendRefusedJson(json_, screen_, given_, line);
+    AppendErrorColumn(json_, EchoedOutsideText(reason, plan.raw), true);
+    json_ += '\n';
   } else {
-    AppendRefusedCsv(chunk.out, screen_, given_);
-    AppendErrorColumn(chunk.out, EchoedOutsideText(reason, plan.raw), false);
+    AppendRefusedCsv(json_, screen_, given_);
+    AppendErrorColumn(json_, EchoedOutsideText(reason, plan.raw), false);
   }
+  chunk.out.Append(json_);
   ++chunk.rowsOut;
 }
 

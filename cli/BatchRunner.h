@@ -3,6 +3,10 @@
 // output row or the message of a row left out.
 #pragma once
 
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/BatchChunk.h"
@@ -33,16 +37,22 @@ class alignas(64) BatchRunner {  // aligned: runners on different threads share 
  private:
   // One record: its fields, or why it could not be read. False after a
   // file error.
-  bool RunRecord(const BatchPlan& plan, long line, const std::string* readError, const CsvFields& fields,
-                 std::size_t first, std::size_t count, BatchChunk& chunk);
+  bool RunRecord(const BatchPlan& plan, long line, const std::string* readError,
+                 std::span<const std::string_view> fields, BatchChunk& chunk);
 
   // The output row of a record left out, for keepRefused.
-  void AppendRefused(const BatchPlan& plan, long line, const std::string* readError, const CsvFields& fields,
-                     std::size_t first, std::size_t count, std::string_view reason, BatchChunk& chunk);
+  void AppendRefused(const BatchPlan& plan, long line, const std::string* readError,
+                     std::span<const std::string_view> fields, std::string_view reason, BatchChunk& chunk);
 
   EntryScreen screen_;
-  std::vector<FieldInput> inputs_;
-  std::vector<std::string> given_;  // by field of the screen, for AppendRefused
+  std::vector<std::string_view> fields_;  // of the present record
+  std::vector<FieldText> texts_;          // what goes into the fields
+  std::vector<std::string> decoded_;      // the texts that had to be converted, by column
+  std::string json_;                      // the JSON line of the present record
+  std::vector<std::string> given_;        // by field of the screen, for AppendRefused
 };
+
+// Appends "zarn: line N: " and the message as one line of standard error.
+void AppendRowMessage(std::string& err, long line, std::string_view message);
 
 }  // namespace zarn

@@ -3,56 +3,91 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace zarn {
 
 BatchWorkers::BatchWorkers(std::vector<std::unique_ptr<BatchRunner>> runners, const BatchPlan& plan)
     : plan_(plan), runners_(std::move(runners)) {
-  threads_.reserve(runners_.size());
-  for (const std::unique_ptr<BatchRunner>& runner : runners_) {
-    threads_.emplace_back([this, r = runner.get()] { Work(*r); });
-  }
+  // Two pieces a thread: one it runs and one that has run and waits to be
+  // written, so that a thread seldom waits for a piece to read into.
+  const std::size_t pieces = 2 * runners_.size() + 1;
+  ran_.resize(pieces);
+  for (std::size_t p = 1; p < pieces; ++p) spare_.push_back(std::make_unique<BatchChunk>());
 }
 
-BatchWorkers::~BatchWorkers() {
+bool BatchWorkers::Run(std::unique_ptr<BatchChunk> first, const ReadPiece& read, const WritePiece& write) {
+  read_ = &read;
+  write_ = &write;
   {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
-    queue_.clear();  // nobody waits for pieces not yet begun
+    const std::lock_guard lock(inputMutex_);
+    nextRead_ = 1;  // the first piece is number 0
   }
-  queued_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
-}
-
-void BatchWorkers::Submit(BatchChunk& chunk) {
-  {
-    const std::lock_guard lock(mutex_);
-    queue_.push_back(&chunk);
+  std::vector<std::thread> threads;
+  threads.reserve(runners_.size() - 1);
+  for (std::size_t r = 1; r < runners_.size(); ++r) {
+    threads.emplace_back([this, runner = runners_[r].get()] { Work(*runner, nullptr); });
   }
-  queued_.notify_one();
+  Work(*runners_[0], std::move(first));
+  for (std::thread& thread : threads) thread.join();
+  return !stopped_;
 }
 
-void BatchWorkers::Wait(const BatchChunk& chunk) {
-  std::unique_lock lock(mutex_);
-  auto found = done_.end();
-  finished_.wait(lock,
-                 [&] { return (found = std::find(done_.begin(), done_.end(), &chunk)) != done_.end(); });
-  done_.erase(found);
-}
-
-void BatchWorkers::Work(BatchRunner& runner) {
-  std::unique_lock lock(mutex_);
+void BatchWorkers::Work(BatchRunner& runner, std::unique_ptr<BatchChunk> piece) {
+  long sequence = 0;
   for (;;) {
-    queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
-    BatchChunk* chunk = queue_.front();
-    queue_.pop_front();
-    lock.unlock();
-    runner.Run(plan_, *chunk);
-    lock.lock();
-    done_.push_back(chunk);
-    finished_.notify_all();
+    if (piece == nullptr) {
+      {
+        std::unique_lock lock(mutex_);
+        spareReady_.wait(lock, [this] { return stopped_ || !spare_.empty(); });
+        if (stopped_) return;
+        piece = std::move(spare_.back());
+        spare_.pop_back();
+      }
+      const std::lock_guard input(inputMutex_);
+      if (inputEnded_ || stopped_ || !(*read_)(*piece)) {
+        inputEnded_ = true;
+        const std::lock_guard lock(mutex_);
+        spare_.push_back(std::move(piece));
+        spareReady_.notify_one();  // another thread may wait for it, to see the end
+        return;
+      }
+      sequence = nextRead_++;
+    }
+    runner.Run(plan_, *piece);
+    Finish(sequence, std::move(piece));
   }
+}
+
+void BatchWorkers::Finish(long sequence, std::unique_ptr<BatchChunk> piece) {
+  std::unique_lock lock(mutex_);
+  ran_[static_cast<std::size_t>(sequence) % ran_.size()] = std::move(piece);
+  if (writing_) return;  // the thread that writes takes this one too
+  writing_ = true;
+  for (;;) {
+    std::unique_ptr<BatchChunk>& next = ran_[static_cast<std::size_t>(nextWrite_) % ran_.size()];
+    if (stopped_ || next == nullptr) break;
+    std::unique_ptr<BatchChunk> written = std::move(next);
+    lock.unlock();
+    const bool ok = (*write_)(*written);
+    lock.lock();
+    ++nextWrite_;
+    spare_.push_back(std::move(written));
+    if (!ok) {
+      stopped_ = true;
+      spareReady_.notify_all();
+      break;
+    }
+    spareReady_.notify_one();
+  }
+  writing_ = false;
+  written_.notify_all();
+}
+
+void BatchWorkers::WaitUntilWritten() {
+  // Called with the input held, so no piece is read meanwhile.
+  std::unique_lock lock(mutex_);
+  written_.wait(lock, [this] { return stopped_ || (nextWrite_ == nextRead_ && !writing_); });
 }
 
 int DefaultBatchJobs() {

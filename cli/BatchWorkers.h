@@ -1,13 +1,16 @@
-// Threads that run batch pieces, each thread on a runner (and so an entry
-// screen) of its own. Pieces are handed over in input order and waited for
-// in the same order, so the output keeps the order of the input.
+// Threads that run batch pieces together. Each thread in turn reads the next
+// piece (one thread at a time, in input order), runs it on a runner (and so
+// an entry screen) of its own, and hands it back; whichever thread finds
+// that the next piece to write has run writes it, and those after it that
+// have run too, so the output keeps the order of the input. No thread only
+// reads or only writes: two threads run nearly twice the rows of one.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
-#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "cli/BatchChunk.h"
@@ -17,31 +20,53 @@ namespace zarn {
 
 class BatchWorkers {
  public:
-  // One thread per runner; the plan must outlive the workers.
+  // Fills the piece with the next input; false at its end.
+  using ReadPiece = std::function<bool(BatchChunk&)>;
+  // Writes a piece that has run; false ends the run.
+  using WritePiece = std::function<bool(const BatchChunk&)>;
+
+  // One thread per runner, the thread that calls Run among them; the plan
+  // must outlive the workers.
   BatchWorkers(std::vector<std::unique_ptr<BatchRunner>> runners, const BatchPlan& plan);
-  // Drops the pieces not yet begun, lets the threads finish the ones they
-  // have and joins them.
-  ~BatchWorkers();
   BatchWorkers(const BatchWorkers&) = delete;
   BatchWorkers& operator=(const BatchWorkers&) = delete;
 
-  // Queues the piece; it must stay alive and untouched until Wait.
-  void Submit(BatchChunk& chunk);
-  // Blocks until the piece has run.
-  void Wait(const BatchChunk& chunk);
+  // Runs `first`, a piece read already, and the pieces read after it, until
+  // the input ends or a write gives false; false in the second case. Reads
+  // and writes happen one at a time, each read and each write on one
+  // thread. At most two pieces per thread are read ahead of the writing.
+  bool Run(std::unique_ptr<BatchChunk> first, const ReadPiece& read, const WritePiece& write);
+
+  // For the read function: waits until every piece read so far has been
+  // written (or the run stopped), so that nothing is left unwritten while
+  // the input is waited for.
+  void WaitUntilWritten();
 
  private:
-  void Work(BatchRunner& runner);
+  // What a thread does until the input ends or the run stops; `piece` is
+  // one to run first, or null.
+  void Work(BatchRunner& runner, std::unique_ptr<BatchChunk> piece);
+  // Takes a piece that has run, and writes what is next in order unless
+  // another thread is writing.
+  void Finish(long sequence, std::unique_ptr<BatchChunk> piece);
 
   const BatchPlan& plan_;
   std::vector<std::unique_ptr<BatchRunner>> runners_;
-  std::mutex mutex_;
-  std::condition_variable queued_;
-  std::condition_variable finished_;
-  std::deque<BatchChunk*> queue_;
-  std::vector<const BatchChunk*> done_;  // pieces run and not yet waited for
-  bool stopping_ = false;
-  std::vector<std::thread> threads_;
+  const ReadPiece* read_ = nullptr;
+  const WritePiece* write_ = nullptr;
+
+  std::mutex inputMutex_;  // held while a piece is read
+  bool inputEnded_ = false;
+  long nextRead_ = 0;  // the number of the next piece read
+
+  std::mutex mutex_;  // the rest
+  std::condition_variable spareReady_;
+  std::condition_variable written_;                 // a writing turn ended
+  std::vector<std::unique_ptr<BatchChunk>> spare_;  // pieces free to be read into
+  std::vector<std::unique_ptr<BatchChunk>> ran_;    // pieces run and not yet written, by number
+  long nextWrite_ = 0;                              // the number of the next piece written
+  bool writing_ = false;                            // a thread is writing
+  std::atomic<bool> stopped_ = false;               // a write gave false
 };
 
 // How many threads batch runs on without --jobs: one per processor this

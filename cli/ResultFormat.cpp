@@ -90,25 +90,36 @@ void AppendCsvHeader(std::string& out, const EntryScreen& screen) {
   out += '\n';
 }
 
-void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw) {
+namespace {
+
+// Whether the text goes into a CSV row as it stands.
+bool PlainCsvText(std::string_view text, bool raw) {
+  return raw ? !CsvNeedsQuotes(text) : bytescan::AllPrintableExcept<',', '"'>(text);
+}
+
+}  // namespace
+
+void AppendResultCsv(OutputBuffer& out, const EntryScreen& screen, bool raw) {
   const MemoryForm& form = screen.Form();
   bool first = true;
   for (const ScreenField& field : screen.Fields()) {
-    if (!first) out += ',';
+    if (!first) out.Append(',');
     first = false;
     if (!form.LabelVisible(field.index)) continue;
     const std::string& text = form.FieldAt(field.index).text;
-    if (!raw && bytescan::AllPrintableExcept<',', '"'>(text)) {
-      out += text;  // the common case: nothing to convert, nothing to quote
+    if (PlainCsvText(text, raw)) {
+      out.Append(text);  // the common case: nothing to convert, nothing to quote
     } else if (CsvNeedsQuotes(text)) {
       // The bytes that call for quotes are the same in code page 437 and
       // in UTF-8, so the text is converted first and quoted afterwards.
-      AppendCsvField(out, OutsideText(text, raw));
+      std::string quoted;
+      AppendCsvField(quoted, OutsideText(text, raw));
+      out.Append(quoted);
     } else {
       AppendOutsideText(out, text, raw);
     }
   }
-  out += '\n';
+  out.Append('\n');
 }
 
 void AppendRefusedCsv(std::string& out, const EntryScreen& screen, const std::vector<std::string>& given) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/OutputBuffer.h"
 #include "engine/EntryScreen.h"
 
 namespace zarn {
@@ -27,7 +28,7 @@ void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutc
 void AppendCsvHeader(std::string& out, const EntryScreen& screen);
 // The texts of the fields of set-up, in their order (empty for a row that
 // is hidden now), LF at the end.
-void AppendResultCsv(std::string& out, const EntryScreen& screen, bool raw);
+void AppendResultCsv(OutputBuffer& out, const EntryScreen& screen, bool raw);
 
 // A row that could not be run, as batch --keep-refused writes it: `given`
 // holds, for each field of screen.Fields(), the outside text the row gave

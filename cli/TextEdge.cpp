@@ -1,7 +1,10 @@
 #include "cli/TextEdge.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "base/ByteScan.h"
 #include "winsys/platform/Cp437.h"
@@ -14,9 +17,12 @@ constexpr bool PlainAscii(unsigned char c) {
   return (c >= 32 && c < 127) || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The UTF-8 form of every byte, built once.
+// The UTF-8 form of every byte, built once: as a string, and as up to
+// four bytes and their count.
 struct GlyphTable {
   std::array<std::string, 256> utf8;
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<std::uint8_t, 256> sizes{};
   GlyphTable() {
     for (int b = 0; b < 256; ++b) {
       const auto byte = static_cast<uint8_t>(b);
@@ -25,6 +31,8 @@ struct GlyphTable {
       } else {
         utf8[byte] = winsys::Cp437ToUtf8(byte);
       }
+      sizes[byte] = static_cast<std::uint8_t>(std::min<std::size_t>(utf8[byte].size(), 4));
+      utf8[byte].copy(bytes[byte].data(), sizes[byte]);
     }
   }
 };
@@ -114,6 +122,26 @@ void AppendOutsideText(std::string& out, std::string_view cp437, bool raw) {
     run = i + 1;
   }
   out.append(cp437.data() + run, cp437.size() - run);
+}
+
+void AppendOutsideText(OutputBuffer& out, std::string_view cp437, bool raw) {
+  if (raw || bytescan::AllPrintable(cp437)) {  // nothing to convert: the common case
+    out.Append(cp437);
+    return;
+  }
+  // A glyph takes at most four bytes.
+  const GlyphTable& glyphs = Glyphs();
+  char* to = out.Room(4 * cp437.size());
+  for (const char c : cp437) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (PlainAscii(byte)) {
+      *to++ = c;
+      continue;
+    }
+    std::memcpy(to, glyphs.bytes[byte].data(), 4);
+    to += glyphs.sizes[byte];
+  }
+  out.Commit(to);
 }
 
 std::string OutsideText(std::string_view cp437, bool raw) {

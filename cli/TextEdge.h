@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/OutputBuffer.h"
+
 namespace zarn {
 
 // Converts outside text to code page 437 into `out` (which is replaced).
@@ -19,6 +21,7 @@ std::string DecodeOutsideText(std::string_view text, bool raw, std::string& out)
 // every other byte becomes the Unicode character of its glyph, so the square
 // 254 is written as U+25A0. Raw text is appended as it is.
 void AppendOutsideText(std::string& out, std::string_view cp437, bool raw);
+void AppendOutsideText(OutputBuffer& out, std::string_view cp437, bool raw);
 
 std::string OutsideText(std::string_view cp437, bool raw);
 

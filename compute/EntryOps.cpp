@@ -1,5 +1,6 @@
 #include "compute/EntryOps.h"
 
+#include <algorithm>
 #include <string>
 
 namespace zarn {
@@ -22,7 +23,13 @@ int FocusFirstEmptyField(EntryFields& form) {
 }
 
 void UppercaseFields(EntryFields& form) {
-  for (int i : {0, 1, 2, 4, 5}) form.SetText(i, UpperCase(form.Text(i)));
+  for (int i : {0, 1, 2, 4, 5}) {
+    // A text without a small letter would be set to itself, which changes
+    // nothing on either form.
+    const std::string& text = form.Text(i);
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+      form.SetText(i, UpperCase(text));
+  }
 }
 
 void SelectActiveText(EntryFields& form) { form.SelectFocusedText(); }

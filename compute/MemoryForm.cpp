@@ -4,19 +4,7 @@
 #include <stdexcept>
 
 namespace zarn {
-namespace {
-
-std::size_t LabelIndex(int i) {
-  if (i < 0 || i > kFieldCount) throw std::out_of_range("LABEL2 index");
-  return static_cast<std::size_t>(i);
-}
-
-std::size_t FieldIndex(int i) {
-  if (i < 0 || i >= kFieldCount) throw std::out_of_range("TEXT2 index");
-  return static_cast<std::size_t>(i);
-}
-
-}  // namespace
+void MemoryForm::ThrowOutOfRange(const char* what) { throw std::out_of_range(what); }
 
 MemoryForm::MemoryForm(std::string selectedEntry) : selectedEntry_(std::move(selectedEntry)) {
   // Design values of the entry form: captions at rows 2, 4, ... 12, the
@@ -31,12 +19,10 @@ void MemoryForm::SetTitle(const std::string& caption) {
   title_ = caption;
 }
 
-const std::string& MemoryForm::Label(int i) const { return labels_[LabelIndex(i)].caption; }
 void MemoryForm::SetLabel(int i, const std::string& caption) {
   labels_[LabelIndex(i)].caption = caption;
   TouchLabel(i);
 }
-bool MemoryForm::LabelVisible(int i) const { return labels_[LabelIndex(i)].visible; }
 void MemoryForm::SetLabelVisible(int i, bool visible) {
   labels_[LabelIndex(i)].visible = visible;
   TouchLabel(i);
@@ -50,34 +36,14 @@ void MemoryForm::SetLabelHeight(int i, int height) {
   TouchLabel(i);
 }
 
-const std::string& MemoryForm::Text(int i) const { return fields_[FieldIndex(i)].text; }
-void MemoryForm::SetText(int i, const std::string& text) {
-  Field& f = fields_[FieldIndex(i)];
-  f.text = text;
-  f.selStart = 0;
-  f.selLength = 0;
-  TouchField(i);
-}
-int MemoryForm::Width(int i) const { return fields_[FieldIndex(i)].width; }
 void MemoryForm::SetWidth(int i, int width) {
   fields_[FieldIndex(i)].width = width;
   TouchField(i);
 }
-bool MemoryForm::FieldVisible(int i) const { return fields_[FieldIndex(i)].visible; }
 void MemoryForm::SetFieldVisible(int i, bool visible) {
   fields_[FieldIndex(i)].visible = visible;
   TouchField(i);
   if (!visible && focus_ == i) focus_ = kNoField;
-}
-
-void MemoryForm::SetFocus(int i) { focus_ = (i >= 0 && i < kFieldCount) ? i : kNoField; }
-
-void MemoryForm::SelectFocusedText() {
-  if (focus_ == kNoField) return;
-  Field& f = fields_[FieldIndex(focus_)];
-  f.selStart = 0;
-  f.selLength = static_cast<int>(f.text.size());
-  TouchField(focus_);
 }
 
 void MemoryForm::ShowForm() {

@@ -7,13 +7,14 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compute/EntryFields.h"
 
 namespace zarn {
 
-class MemoryForm : public EntryFields {
+class MemoryForm final : public EntryFields {
  public:
   struct Label {
     std::string caption;
@@ -37,22 +38,41 @@ class MemoryForm : public EntryFields {
 
   const std::string& Title() const override { return title_; }
   void SetTitle(const std::string& caption) override;
-  const std::string& Label(int i) const override;
+  const std::string& Label(int i) const override { return labels_[LabelIndex(i)].caption; }
   void SetLabel(int i, const std::string& caption) override;
-  bool LabelVisible(int i) const override;
+  bool LabelVisible(int i) const override { return labels_[LabelIndex(i)].visible; }
   void SetLabelVisible(int i, bool visible) override;
   void SetLabelTop(int i, int top) override;
   void SetLabelHeight(int i, int height) override;
-  const std::string& Text(int i) const override;
-  void SetText(int i, const std::string& text) override;
-  int Width(int i) const override;
+  const std::string& Text(int i) const override { return fields_[FieldIndex(i)].text; }
+  // As on the screen's form, a text equal to the field's changes nothing
+  // (its selection stays).
+  void SetText(int i, const std::string& text) override {
+    if (fields_[FieldIndex(i)].text != text) AssignText(i, text);
+  }
+  // Puts the text into the field, its selection emptied; the text is held
+  // elsewhere (or anywhere in this form).
+  void AssignText(int i, std::string_view text) {
+    Field& f = fields_[FieldIndex(i)];
+    CopyText(f.text, text);
+    f.selStart = 0;
+    f.selLength = 0;
+    TouchField(i);
+  }
+  int Width(int i) const override { return fields_[FieldIndex(i)].width; }
   void SetWidth(int i, int width) override;
-  bool FieldVisible(int i) const override;
+  bool FieldVisible(int i) const override { return fields_[FieldIndex(i)].visible; }
   void SetFieldVisible(int i, bool visible) override;
   void SetInfoVisible(bool visible) override { infoVisible_ = visible; }
   int FocusedField() const override { return focus_; }
-  void SetFocus(int i) override;
-  void SelectFocusedText() override;
+  void SetFocus(int i) override { focus_ = (i >= 0 && i < kFieldCount) ? i : kNoField; }
+  void SelectFocusedText() override {
+    if (focus_ == kNoField) return;
+    Field& f = fields_[FieldIndex(focus_)];
+    f.selStart = 0;
+    f.selLength = static_cast<int>(f.text.size());
+    TouchField(focus_);
+  }
   std::string SelectedEntry() const override { return selectedEntry_; }
   void ShowForm() override;
   void Beep() override { ++bells_; }
@@ -74,7 +94,37 @@ class MemoryForm : public EntryFields {
   // form is copied.
   void ResetTo(const MemoryForm& saved);
 
+  // The fields and the labels changed since the last ResetTo, one bit each
+  // (bit i for TEXT2(i) and LABEL2(i)); a bit stays set when a change is
+  // undone. Only what has a bit can differ from the form of that ResetTo,
+  // besides the focus, the bells, and what ChangedOther() tells.
+  std::uint32_t ChangedFields() const { return touchedFields_; }
+  std::uint32_t ChangedLabels() const { return touchedLabels_; }
+  // The title or the file errors.
+  bool ChangedOther() const { return touchedRest_; }
+
  private:
+  static std::size_t LabelIndex(int i) {
+    if (i < 0 || i > kFieldCount) ThrowOutOfRange("LABEL2 index");
+    return static_cast<std::size_t>(i);
+  }
+  static std::size_t FieldIndex(int i) {
+    if (i < 0 || i >= kFieldCount) ThrowOutOfRange("TEXT2 index");
+    return static_cast<std::size_t>(i);
+  }
+  [[noreturn]] static void ThrowOutOfRange(const char* what);
+  // to = from, quickly for the short texts of fields; from may be a part of to.
+  static void CopyText(std::string& to, std::string_view from) {
+    const auto at = reinterpret_cast<std::uintptr_t>(from.data());
+    const auto begin = reinterpret_cast<std::uintptr_t>(to.data());
+    if (at >= begin && at <= begin + to.size()) {
+      to.assign(from.data(), from.size());  // which takes care of the overlap
+      return;
+    }
+    to.clear();
+    to.append(from.data(), from.size());
+  }
+
   void TouchLabel(int i) {
     ++changes_.value;
     touchedLabels_ |= 1u << i;

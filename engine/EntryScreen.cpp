@@ -1,5 +1,7 @@
 #include "engine/EntryScreen.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "base/ByteScan.h"
@@ -37,6 +39,39 @@ constexpr MarkersByLength kMarkersByLength = [] {
 constexpr std::string_view kOutcomeCaption = "Checksum Validation:";
 constexpr std::string_view kPassed = "PASSED";
 
+// Whether a text may be a marker, at a glance: its length and its first
+// character are those of a marker.
+struct MarkerGlance {
+  std::size_t shortest = kMarkerBuckets;
+  std::size_t longest = 0;
+  std::array<bool, 256> firsts{};
+};
+
+constexpr MarkerGlance kMarkerGlance = [] {
+  MarkerGlance glance;
+  for (std::string_view marker : kMarkers) {
+    glance.shortest = std::min(glance.shortest, marker.size());
+    glance.longest = std::max(glance.longest, marker.size());
+    glance.firsts[static_cast<unsigned char>(marker[0])] = true;
+  }
+  return glance;
+}();
+
+inline bool MayBeMarkerText(std::string_view text) {
+  return text.size() >= kMarkerGlance.shortest && text.size() <= kMarkerGlance.longest &&
+         kMarkerGlance.firsts[static_cast<unsigned char>(text[0])];
+}
+
+// Whether the marker text in field i is other than what was typed there
+// (the last input for the field), as typed or in capitals.
+bool GivenMarker(const std::string& text, std::span<const FieldText> inputs, int i) {
+  std::string_view in;
+  for (const FieldText& input : inputs) {
+    if (input.index == i) in = input.text;
+  }
+  return text != in && text != UpperCase(std::string(in));
+}
+
 }  // namespace
 
 int RunOutcome::Status() const {
@@ -70,6 +105,13 @@ EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
         {i, caption, FieldName(caption), afterSetup_.Width(i), TypingCapacity(afterSetup_.Width(i))});
   }
   defaultEnter_ = afterSetup_.FocusedField();
+  for (int i = 0; i < kFieldCount; ++i) {
+    const struct MemoryForm::Label& label = afterSetup_.LabelAt(i);
+    if (!label.visible) continue;
+    setupRows_ |= 1u << i;
+    if (IsMarkerText(afterSetup_.Text(i))) setupMarkers_ |= 1u << i;
+    if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) outcomeField_ = i;
+  }
   form_ = afterSetup_;
 }
 
@@ -125,11 +167,21 @@ std::string EntryScreen::TypingError(const ScreenField& field, std::string_view 
 }
 
 RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterField) {
+  std::array<FieldText, kFieldCount> some{};
+  std::vector<FieldText> many;  // for more inputs than fields, each applied in turn
+  if (inputs.size() > some.size()) many.resize(inputs.size());
+  const std::span<FieldText> texts =
+      many.empty() ? std::span<FieldText>(some.data(), inputs.size()) : std::span<FieldText>(many);
+  for (std::size_t i = 0; i < inputs.size(); ++i) texts[i] = {inputs[i].index, inputs[i].text};
+  return Run(std::span<const FieldText>(texts), enterField);
+}
+
+RunOutcome EntryScreen::Run(std::span<const FieldText> inputs, int enterField) {
   form_.ResetTo(afterSetup_);
-  std::array<const std::string*, kFieldCount> given{};
-  for (const FieldInput& input : inputs) {
-    form_.SetText(input.index, input.text);
-    given[static_cast<std::size_t>(input.index)] = &input.text;
+  std::uint32_t givenFields = 0;
+  for (const FieldText& input : inputs) {
+    form_.AssignText(input.index, input.text);
+    givenFields |= 1u << input.index;
   }
   form_.SetFocus(enterField);
   // Enter in the field completes the input; the calculator takes it and
@@ -138,17 +190,30 @@ RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterFiel
   outcome.fileError = !calculator_->Compute(form_);
   if (!outcome.fileError) SelectActiveText(form_);
   outcome.bell = form_.Bells() > afterSetup_.Bells();
+  // A marker the user typed is no marker of the compute step.
+  const auto computedMarker = [&](int i) {
+    const std::string& text = form_.Text(i);
+    if (!MayBeMarkerText(text) || !IsMarkerText(text)) return false;
+    if ((givenFields >> i & 1) == 0) return true;
+    return GivenMarker(text, inputs, i);
+  };
+  if (form_.ChangedLabels() == 0) {
+    // The rows shown and their captions are those of set-up, and a field
+    // that did not change holds its text of set-up.
+    const std::uint32_t changed = form_.ChangedFields();
+    for (std::uint32_t rows = setupRows_; rows != 0; rows &= rows - 1) {
+      const int i = std::countr_zero(rows);
+      if ((changed >> i & 1) != 0 ? computedMarker(i) : (setupMarkers_ >> i & 1) != 0) outcome.marker = true;
+    }
+    if (outcomeField_ != kNoField) outcome.failedCheck = form_.Text(outcomeField_) != kPassed;
+    return outcome;
+  }
   for (int i = 0; i < kFieldCount; ++i) {
     const struct MemoryForm::Label& label = form_.LabelAt(i);
     if (!label.visible) continue;
-    const MemoryForm::Field& field = form_.FieldAt(i);
-    if (IsMarkerText(field.text)) {
-      // A marker the user typed is no marker of the compute step.
-      const std::string* in = given[static_cast<std::size_t>(i)];
-      if (in == nullptr || (field.text != *in && field.text != UpperCase(*in))) outcome.marker = true;
-    }
+    if (computedMarker(i)) outcome.marker = true;
     if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) {
-      outcome.failedCheck = field.text != kPassed;
+      outcome.failedCheck = form_.Text(i) != kPassed;
     }
   }
   return outcome;

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,12 @@ int TypingCapacity(int width);
 struct FieldInput {
   int index = 0;
   std::string text;
+};
+
+// The same, the text held elsewhere.
+struct FieldText {
+  int index = 0;
+  std::string_view text;
 };
 
 // Exit statuses of the command line.
@@ -83,6 +91,7 @@ class EntryScreen {
   // fields, Enter in `enterField`, the compute step, the selection of the
   // focused text. The inputs must have passed TypingError.
   RunOutcome Run(const std::vector<FieldInput>& inputs, int enterField);
+  RunOutcome Run(std::span<const FieldText> inputs, int enterField);
 
   // The form after the last run (or after set-up).
   const MemoryForm& Form() const { return form_; }
@@ -94,6 +103,11 @@ class EntryScreen {
   MemoryForm form_;
   std::vector<ScreenField> fields_;
   int defaultEnter_ = kNoField;
+  // Of the form after set-up: the rows shown (one bit each), those whose
+  // field holds a marker text, and the field of a validator's outcome.
+  std::uint32_t setupRows_ = 0;
+  std::uint32_t setupMarkers_ = 0;
+  int outcomeField_ = kNoField;
   bool opened_ = false;
 };
 

@@ -1,5 +1,8 @@
 #include "validators/SinCheckDigit.h"
 
+#include <array>
+#include <cstdint>
+
 #include "validators/Luhn.h"
 
 namespace zarn {
@@ -10,34 +13,52 @@ char At(std::string_view text, std::size_t position) {
   return position >= 1 && position <= text.size() ? text[position - 1] : ' ';
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The even group of four characters read as ReadEvenGroup reads it.
+int16_t EvenGroupValue(char d2, char d4, char d6, char d8) {
+  if (IsDigit(d2) && IsDigit(d4) && IsDigit(d6) && IsDigit(d8)) {
+    return static_cast<int16_t>(((d2 - '0') * 10 + (d4 - '0')) * 100 + (d6 - '0') * 10 + (d8 - '0'));
+  }
+  const char group[4] = {d2, d4, d6, d8};
+  std::size_t i = group[0] == '-' ? 1 : 0;
+  int value = 0;  // four digits at most: 9999
+  for (; i < 4 && IsDigit(group[i]); ++i) value = value * 10 + (group[i] - '0');
+  return static_cast<int16_t>(value);
+}
+
+// The sums of the decimal digits of 0 to 99.
+constexpr auto kDigitSums = [] {
+  std::array<std::uint8_t, 100> sums{};
+  for (int n = 0; n < 100; ++n)
+    sums[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(n / 10 + n % 10);
+  return sums;
+}();
+
+// The sum of the decimal digits of a number from 0 to 999999.
+int DigitSum(int n) {
+  return kDigitSums[static_cast<std::size_t>(n % 100)] + kDigitSums[static_cast<std::size_t>(n / 100 % 100)] +
+         kDigitSums[static_cast<std::size_t>(n / 10000)];
+}
+
 }  // namespace
 
 int16_t ReadEvenGroup(std::string_view group) {
-  group = group.substr(0, 4);
-  std::size_t i = 0;
-  if (i < group.size() && group[i] == '-') ++i;
-  int16_t value = 0;  // four digits at most: 9999
-  for (; i < group.size() && group[i] >= '0' && group[i] <= '9'; ++i) {
-    value = static_cast<int16_t>(value * 10 + (group[i] - '0'));
-  }
-  return value;
+  return EvenGroupValue(At(group, 1), At(group, 2), At(group, 3), At(group, 4));
 }
 
 int16_t SinExpectedCheckDigit(std::string_view digits) {
-  const char even[4] = {At(digits, 2), At(digits, 4), At(digits, 6), At(digits, 8)};
-  const auto doubled =
-      static_cast<int16_t>(2 * ReadEvenGroup(std::string_view(even, sizeof even)));  // at most 19998
-  // The digits of the double as it is written out in decimal: five places
-  // at most, and a place above the number's own adds 0.
-  int16_t total = 0;
-  int16_t rest = doubled;
-  for (int place = 0; place < 5; ++place) {
-    total = static_cast<int16_t>(total + rest % 10);
-    rest = static_cast<int16_t>(rest / 10);
+  // The characters d1 to d8, a blank for each that the text lacks.
+  char d[8];
+  if (digits.size() >= 8) {
+    for (std::size_t i = 0; i < 8; ++i) d[i] = digits[i];
+  } else {
+    for (std::size_t i = 0; i < 8; ++i) d[i] = At(digits, i + 1);
   }
-  for (std::size_t position : {1, 3, 5, 7}) {
-    total = static_cast<int16_t>(total + CheckCharValue(At(digits, position)));
-  }
+  // The double of the even group, at most 19998: the sum of the digits it
+  // is written with (a place above its own would add 0).
+  int total = DigitSum(2 * EvenGroupValue(d[1], d[3], d[5], d[7]));
+  total += CheckCharValue(d[0]) + CheckCharValue(d[2]) + CheckCharValue(d[4]) + CheckCharValue(d[6]);
   return total % 10 == 0 ? 0 : static_cast<int16_t>(10 - total % 10);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ void ExpectLikeSlow(const std::string& s) {
 }
 
 TEST(ByteScan, EveryByteAtEveryPositionOfShortAndWordLongTexts) {
-  for (std::size_t length : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 15u, 16u, 19u, 24u}) {
+  for (std::size_t length :
+       {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 15u, 16u, 17u, 19u, 24u, 31u, 32u, 33u, 40u}) {
     for (std::size_t at = 0; at < length; ++at) {
       for (int b = 0; b < 256; ++b) {
         std::string s(length, 'a');
@@ -79,6 +81,26 @@ TEST(ByteScan, TwoSpecialBytesInOneWord) {
           ExpectLikeSlow(s);
         }
       }
+    }
+  }
+}
+
+TEST(ByteScan, CountOnLongTexts) {
+  // Texts long enough for the sums of many steps, where every byte is the
+  // one counted (more matches than a byte of a sum holds) or few are, and
+  // at every length around a step of sixteen.
+  std::mt19937 random(7);
+  for (std::size_t length : {15u, 16u, 17u, 31u, 32u, 33u, 4079u, 4080u, 4081u, 4096u, 8191u, 100000u}) {
+    for (const char* alphabet : {"\n", "\na", "ab\n\r,", "abcdefghijklmnopqrstuvwxy\n"}) {
+      const std::string letters = alphabet;
+      std::string s(length, ' ');
+      for (char& c : s) c = letters[random() % letters.size()];
+      EXPECT_EQ(bytescan::Count(s, '\n'), static_cast<std::size_t>(std::count(s.begin(), s.end(), '\n')))
+          << length << " " << testing::PrintToString(letters);
+      // A text that does not begin on a step of sixteen.
+      const std::string_view offset = std::string_view(s).substr(3);
+      EXPECT_EQ(bytescan::Count(offset, '\n'),
+                static_cast<std::size_t>(std::count(offset.begin(), offset.end(), '\n')));
     }
   }
 }

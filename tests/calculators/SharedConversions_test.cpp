@@ -3,7 +3,10 @@
 // table, the standard name layout and the acceptance step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,21 @@ TEST(CheckBirthDateTest, TellsAWrongFormFromADateThatNamesNoDay) {
   }
 }
 
+// PadThree as the rule reads: the decimal form, then its last digit after
+// "00", or "0" before it, or its last three digits.
+std::string ReferencePadThree(int16_t n) {
+  const std::string digits = std::to_string(n);
+  if (n < 10) return "00" + digits.substr(digits.size() - 1);
+  if (n < 100) return "0" + digits;
+  return digits.substr(digits.size() - 3);
+}
+
+TEST(PadThreeTest, EverySixteenBitNumber) {
+  for (int n = INT16_MIN; n <= INT16_MAX; ++n) {
+    ASSERT_EQ(PadThree(static_cast<int16_t>(n)), ReferencePadThree(static_cast<int16_t>(n))) << n;
+  }
+}
+
 TEST(PadThreeTest, ThreeDigits) {
   const std::vector<std::pair<int16_t, std::string>> cases = {
       {0, "000"},   {7, "007"},   {9, "009"},   {10, "010"},    {42, "042"},        {99, "099"},
@@ -195,6 +213,27 @@ TEST(NumericValueTest, SixteenBitValueIsClampedNeverUndefined) {
       {"-9", -9},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(NumericValue16(text), value) << "text " << text;
+}
+
+TEST(NumericValueTest, SixteenBitValueIsTheRoundedDoubleOnRandomTexts) {
+  // Texts of blanks, minus signs, digits (runs of every length around the
+  // fifteen that are added up as whole numbers) and other bytes.
+  std::mt19937 random(160);
+  const std::string alphabet = "0123456789 -x.";
+  for (int round = 0; round < 100000; ++round) {
+    std::string text;
+    if (round % 3 == 0) text += std::string(random() % 3, ' ');
+    if (round % 2 == 0) text += '-';
+    text += std::string(random() % 20, '9');
+    for (char& c : text) {
+      if (c == '9') c = static_cast<char>('0' + random() % 10);
+    }
+    const std::size_t tail = random() % 4;
+    for (std::size_t k = 0; k < tail; ++k) text += alphabet[random() % alphabet.size()];
+    const double rounded = std::nearbyint(NumericValue(text));
+    const auto expected = static_cast<int16_t>(std::clamp(rounded, double{INT16_MIN}, double{INT16_MAX}));
+    ASSERT_EQ(NumericValue16(text), expected) << text;
+  }
 }
 
 TEST(NumericValueTest, NumberTextHasLeadingBlankWhenNotNegative) {

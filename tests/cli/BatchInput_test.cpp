@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <span>
 #include <sstream>
 
 #include "base/FdStream.h"
@@ -172,14 +173,13 @@ TEST(BatchInput, AReadErrorEndsTheInputAfterTheLastWholeLine) {
 }
 
 // Each record as "line: [field|field]" or "line: error".
-std::string Item(long line, const std::string* error, const CsvFields& fields, std::size_t first,
-                 std::size_t count) {
+std::string Item(long line, const std::string* error, std::span<const std::string_view> fields) {
   std::string item = std::to_string(line) + ": ";
   if (error != nullptr) return item + *error;
   item += "[";
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) item += "|";
-    item += fields[first + i];
+    item += fields[i];
   }
   return item + "]";
 }
@@ -203,7 +203,9 @@ TEST(BatchInput, PiecesReadAsOnePassReadsOnRandomInput) {
       ASSERT_EQ(reader.Next(), CsvReader::Status::Record);
       for (CsvReader::Status s = reader.Next(); s != CsvReader::Status::End; s = reader.Next()) {
         const std::string* error = s == CsvReader::Status::Error ? &reader.ErrorText() : nullptr;
-        expected.push_back(Item(reader.Line(), error, reader.Fields(), 0, reader.FieldCount()));
+        std::vector<std::string_view> fields;
+        for (std::size_t i = 0; i < reader.FieldCount(); ++i) fields.push_back(reader.Field(i));
+        expected.push_back(Item(reader.Line(), error, fields));
       }
     }
     std::vector<std::string> items;
@@ -212,14 +214,46 @@ TEST(BatchInput, PiecesReadAsOnePassReadsOnRandomInput) {
     ASSERT_EQ(header.Next(), CsvReader::Status::Record);
     BatchInput batch(in, header, 1 + random() % 12);
     BatchChunk chunk;
+    std::vector<std::string_view> scratch;
     while (batch.Next(chunk)) {
-      VisitRecords(chunk, [&](long line, const std::string* error, const CsvFields& fields, std::size_t first,
-                              std::size_t count) {
-        items.push_back(Item(line, error, fields, first, count));
-        return true;
-      });
+      VisitRecords(chunk, scratch,
+                   [&](long line, const std::string* error, std::span<const std::string_view> fields) {
+                     items.push_back(Item(line, error, fields));
+                     return true;
+                   });
     }
     ASSERT_EQ(items, expected) << ::testing::PrintToString(input);
+  }
+}
+
+TEST(PieceLines, ReadsAsTheReaderReadsOnLongRandomLines) {
+  // Texts without quotes across many blocks of 64 bytes: line breaks of
+  // every kind at every place of a block, a CR LF split over two blocks,
+  // empty lines, runs of commas and lines longer than a block.
+  std::mt19937 random(20261225);
+  for (int round = 0; round < 3000; ++round) {
+    static const std::string kAlphabets[] = {"ab,\n\r", "abcdefgh,\n", "a\r\n",
+                                             "abcdefghijklmnopqrstuvwxyz,,\r\n"};
+    const std::string& alphabet = kAlphabets[round % 4];
+    std::string text;
+    const std::size_t length = random() % 700;
+    for (std::size_t i = 0; i < length; ++i) text += alphabet[random() % alphabet.size()];
+    if (round % 5 == 0) text.insert(random() % (text.size() + 1), std::string(64 + random() % 130, 'z'));
+
+    std::vector<std::string> expected;
+    std::istringstream in(text);
+    CsvReader reader(in, 4);
+    for (CsvReader::Status s = reader.Next(); s != CsvReader::Status::End; s = reader.Next()) {
+      ASSERT_EQ(s, CsvReader::Status::Record);
+      std::vector<std::string_view> fields;
+      for (std::size_t i = 0; i < reader.FieldCount(); ++i) fields.push_back(reader.Field(i));
+      expected.push_back(Item(reader.Line(), nullptr, fields));
+    }
+    std::vector<std::string> items;
+    PieceLines lines(text, 1);
+    std::vector<std::string_view> fields;
+    while (lines.Next(fields)) items.push_back(Item(lines.Line(), nullptr, fields));
+    ASSERT_EQ(items, expected) << ::testing::PrintToString(text);
   }
 }
 

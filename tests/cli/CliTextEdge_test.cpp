@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "cli/TextEdge.h"
 
 namespace zarn {
@@ -48,6 +51,24 @@ TEST(TextEdge, EncodesCodePage437AsUtf8KeepingLineControls) {
   for (const auto& [cp437, utf8] : cases) {
     EXPECT_EQ(OutsideText(cp437, false), utf8);
     EXPECT_EQ(OutsideText(cp437, true), cp437);
+  }
+}
+
+TEST(TextEdge, TheOutputBufferGetsWhatTheStringGets) {
+  // Every byte on its own, and runs of every byte among plain text, so
+  // that the glyphs of one text go in one piece of room.
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  std::vector<std::string> texts = {"", "SMITH", all, all + all + "x"};
+  for (int b = 0; b < 256; ++b) texts.push_back("AB" + std::string(3, static_cast<char>(b)) + "C");
+  for (const bool raw : {false, true}) {
+    OutputBuffer buffer;
+    std::string expected;
+    for (const std::string& text : texts) {
+      AppendOutsideText(buffer, text, raw);
+      AppendOutsideText(expected, text, raw);
+      ASSERT_EQ(buffer.View(), expected) << testing::PrintToString(text);
+    }
   }
 }
 

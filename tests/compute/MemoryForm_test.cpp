@@ -173,5 +173,40 @@ TEST(MemoryFormResetTest, ResettingToItselfKeepsTheForm) {
   EXPECT_EQ(Describe(form), before);
 }
 
+TEST(MemoryFormTextTest, AnEqualTextChangesNothingAndADifferentOneEmptiesTheSelection) {
+  // As the screen's form takes it: setting the text a field holds leaves
+  // the field as it is, its selection too.
+  MemoryForm form = SetUpForm();
+  form.SetText(1, "4111");
+  form.SetFocus(1);
+  form.SelectFocusedText();
+  ASSERT_EQ(form.FieldAt(1).selLength, 4);
+  const MemoryForm selected = form;
+  form.ResetTo(selected);
+  form.SetText(1, std::string("4111"));
+  EXPECT_EQ(Describe(form), Describe(selected));
+  EXPECT_EQ(form.ChangedFields(), 0u);
+  form.SetText(1, form.Text(1));  // the field's own text
+  EXPECT_EQ(Describe(form), Describe(selected));
+  form.SetText(1, "4112");
+  EXPECT_EQ(form.FieldAt(1).text, "4112");
+  EXPECT_EQ(form.FieldAt(1).selLength, 0);
+  EXPECT_EQ(form.ChangedFields(), 1u << 1);
+  // AssignText puts the text in all the same, as typing it would.
+  form.SetFocus(1);
+  form.SelectFocusedText();
+  form.AssignText(1, "4112");
+  EXPECT_EQ(form.FieldAt(1).selLength, 0);
+}
+
+TEST(MemoryFormTextTest, APartOfItsOwnTextCanBeAssigned) {
+  MemoryForm form = SetUpForm();
+  form.SetText(1, "4111-2222");
+  form.AssignText(1, std::string_view(form.Text(1)).substr(5));
+  EXPECT_EQ(form.Text(1), "2222");
+  form.AssignText(2, form.Text(1));
+  EXPECT_EQ(form.Text(2), "2222");
+}
+
 }  // namespace
 }  // namespace zarn

@@ -12,6 +12,7 @@
 // first 64 KiB buffer at every place.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,13 +50,12 @@ void CheckRoundTrip(const std::vector<std::string>& fields) {
 }
 
 // Each record of a pass as its line and its fields or its error.
-std::string Item(long line, const std::string* error, const zarn::CsvFields& fields, std::size_t first,
-                 std::size_t count) {
+std::string Item(long line, const std::string* error, std::span<const std::string_view> fields) {
   std::string item = std::to_string(line) + ":";
   if (error != nullptr) return item + "!" + *error;
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::string_view field : fields) {
     item += '[';
-    item += fields[first + i];
+    item += field;
     item += ']';
   }
   return item;
@@ -70,7 +70,9 @@ void CheckPieces(const std::string& body, std::size_t pieceBytes) {
     reader.Next();
     for (auto s = reader.Next(); s != zarn::CsvReader::Status::End; s = reader.Next()) {
       const std::string* error = s == zarn::CsvReader::Status::Error ? &reader.ErrorText() : nullptr;
-      onePass.push_back(Item(reader.Line(), error, reader.Fields(), 0, reader.FieldCount()));
+      std::vector<std::string_view> fields;
+      for (std::size_t i = 0; i < reader.FieldCount(); ++i) fields.push_back(reader.Field(i));
+      onePass.push_back(Item(reader.Line(), error, fields));
     }
   }
   std::vector<std::string> pieces;
@@ -79,12 +81,13 @@ void CheckPieces(const std::string& body, std::size_t pieceBytes) {
   header.Next();
   zarn::BatchInput input(in, header, pieceBytes);
   zarn::BatchChunk chunk;
+  std::vector<std::string_view> scratch;
   while (input.Next(chunk)) {
-    zarn::VisitRecords(chunk, [&](long line, const std::string* error, const zarn::CsvFields& fields,
-                                  std::size_t first, std::size_t count) {
-      pieces.push_back(Item(line, error, fields, first, count));
-      return true;
-    });
+    zarn::VisitRecords(chunk, scratch,
+                       [&](long line, const std::string* error, std::span<const std::string_view> fields) {
+                         pieces.push_back(Item(line, error, fields));
+                         return true;
+                       });
   }
   if (pieces != onePass) __builtin_trap();
 }

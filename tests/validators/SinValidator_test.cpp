@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "compute/MemoryForm.h"
 #include "tests/CalculatorHarness.h"
@@ -264,6 +266,46 @@ TEST(SinCheckDigit, ExpectedCheckDigits) {
       {"", 0},          {"1", 9},         {"05", 9},        {"0/6454287", 7},
   };
   for (const auto& c : cases) EXPECT_EQ(SinExpectedCheckDigit(c.digits), c.want) << c.digits;
+}
+
+// The even group and the check digit worked out as the rule reads, one
+// step at a time: the group read character by character, its double
+// written out in five decimal places, each place added.
+int ReferenceEvenGroup(std::string_view group) {
+  group = group.substr(0, 4);
+  std::size_t i = !group.empty() && group[0] == '-' ? 1 : 0;
+  int value = 0;
+  while (i < group.size() && group[i] >= '0' && group[i] <= '9') value = value * 10 + (group[i++] - '0');
+  return value;
+}
+
+int ReferenceExpectedCheckDigit(std::string_view digits) {
+  const auto at = [&](std::size_t position) {
+    return position >= 1 && position <= digits.size() ? digits[position - 1] : ' ';
+  };
+  const std::string even = {at(2), at(4), at(6), at(8)};
+  char places[8];
+  std::snprintf(places, sizeof places, "%05d", 2 * ReferenceEvenGroup(even));
+  int total = 0;
+  for (int p = 0; p < 5; ++p) total += places[p] - '0';
+  for (std::size_t position : {1, 3, 5, 7}) {
+    const char c = at(position);
+    total += c >= '0' && c <= '9' ? c - '0' : 0;
+  }
+  return (10 - total % 10) % 10;
+}
+
+TEST(SinCheckDigit, AgreesWithTheRuleOnRandomTexts) {
+  // Every length up to eleven, of digits, the delimiters and other bytes.
+  std::mt19937 rng(314);
+  const std::string alphabet = "0123456789-/ x\x80";
+  for (int round = 0; round < 200000; ++round) {
+    std::string text(rng() % 12, ' ');
+    for (char& c : text)
+      c = round % 4 == 0 ? alphabet[rng() % alphabet.size()] : static_cast<char>('0' + rng() % 10);
+    ASSERT_EQ(SinExpectedCheckDigit(text), ReferenceExpectedCheckDigit(text)) << text;
+    ASSERT_EQ(ReadEvenGroup(text), ReferenceEvenGroup(text)) << text;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// Output bytes gathered in one large buffer: room is made in large steps,
+// and a row is written into it through a pointer, without a check or a call
+// for every piece of it.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace zarn {
+
+class OutputBuffer {
+ public:
+  // Room for n more bytes after those written: where they go. Write them
+  // and hand the end of what was written to Commit.
+  char* Room(std::size_t n) {
+    if (bytes_.size() - used_ < n) Grow(n);
+    return bytes_.data() + used_;
+  }
+  void Commit(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
+
+  void Append(std::string_view text) { Commit(Copy(Room(text.size()), text)); }
+  // Takes back the last byte written (the line feed of a row that gets
+  // another column); nothing when none was written.
+  void DropLast() {
+    if (used_ > 0) --used_;
+  }
+  void Append(char c) {
+    char* to = Room(1);
+    *to = c;
+    Commit(to + 1);
+  }
+
+  // Copies the text to `to` and gives the end of the copy: a short text as
+  // two loads and two stores that may overlap, reading no byte outside it.
+  static char* Copy(char* to, std::string_view text) {
+    const char* from = text.data();
+    const std::size_t n = text.size();
+    if (n >= 8 && n <= 16) {
+      std::uint64_t head, tail;
+      std::memcpy(&head, from, 8);
+      std::memcpy(&tail, from + n - 8, 8);
+      std::memcpy(to, &head, 8);
+      std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+      std::uint32_t head, tail;
+      std::memcpy(&head, from, 4);
+      std::memcpy(&tail, from + n - 4, 4);
+      std::memcpy(to, &head, 4);
+      std::memcpy(to + n - 4, &tail, 4);
+    } else if (n > 0 && n < 4) {
+      to[0] = from[0];
+      to[n / 2] = from[n / 2];
+      to[n - 1] = from[n - 1];
+    } else if (n > 16) {
+      std::memcpy(to, from, n);
+    }
+    return to + n;
+  }
+
+  std::string_view View() const { return {bytes_.data(), used_}; }
+  std::size_t size() const { return used_; }
+  bool empty() const { return used_ == 0; }
+  // Empties the buffer, keeping its room.
+  void clear() { used_ = 0; }
+
+ private:
+  void Grow(std::size_t n) { bytes_.resize(std::max({bytes_.size() * 2, used_ + n, std::size_t{1} << 16})); }
+
+  std::string bytes_;  // as long as the room; the first used_ bytes are the output
+  std::size_t used_ = 0;
+};
+
+}  // namespace zarn
