@@ -38,6 +38,10 @@ class alignas(64) BatchRunner {  // aligned: runners on different threads share 
   bool RunRecord(const BatchPlan& plan, long line, const std::string* readError,
                  std::span<const std::string_view> fields, BatchChunk& chunk);
 
+  // The rest of a record of a validator of one number (RunsNumbersAlone),
+  // its texts in texts_.
+  bool RunNumber(const BatchPlan& plan, long line, BatchChunk& chunk);
+
   EntryScreen screen_;
   std::vector<std::string_view> fields_;  // of the present record
   std::vector<FieldText> texts_;          // what goes into the fields

@@ -6,7 +6,9 @@
 
 #include <zarn/zarn.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "cli/OutputBuffer.h"
 #include "engine/EntryScreen.h"
@@ -22,10 +24,20 @@ void AppendResultJson(std::string& out, const Result& result, bool raw);
 void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
                       long line = 0);
 
+// The same for rows given as captions and texts.
+struct CaptionedText {
+  std::string_view caption;
+  std::string_view text;
+};
+void AppendResultJson(std::string& out, std::string_view entry, std::span<const CaptionedText> rows,
+                      const RunOutcome& outcome, bool raw, long line);
+
 // The header row of AppendResultCsv: the field names, LF at the end.
 void AppendCsvHeader(std::string& out, const EntryScreen& screen);
 // The texts of the fields of set-up, in their order (empty for a row that
 // is hidden now), LF at the end.
 void AppendResultCsv(OutputBuffer& out, const EntryScreen& screen, bool raw);
+// A CSV row of the texts, converted and quoted as they need, LF at the end.
+void AppendCsvTexts(OutputBuffer& out, std::span<const std::string_view> texts, bool raw);
 
 }  // namespace zarn

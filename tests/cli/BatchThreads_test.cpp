@@ -603,6 +603,49 @@ TEST_P(BatchReference, SameOutputAsARowByRowRunOnFreshForms) {
   }
 }
 
+TEST(BatchReferenceRows, MarkersTypedIntoTheFieldsTheComputeStepFills) {
+  // A marker is the compute step's only when the field does not hold what
+  // was typed there (as typed or in capitals).
+  const std::vector<Column> cardColumns = {{"credit-card-number", 19, Value::Card},
+                                           {"checksum-validation", 6, Value::AnyDigits}};
+  const EntryCase cases[] = {
+      {"Visa", "Visa", nullptr, cardColumns},
+      {"VisaFromTheResultField", "Visa", "checksum-validation", cardColumns},
+      {"Sin",
+       "Social Insurance Number (Canada)",
+       nullptr,
+       {{"social-insurance-number", 11, Value::Sin}, {"checksum-validation", 5, Value::AnyDigits}}},
+  };
+  const std::string rows =
+      "4111111111111111,BAD #\n"
+      "12,BAD #\n"
+      "12,bad #\n"
+      "12,Bad #\n"
+      "12,PASSED\n"
+      "12,\n"
+      "BAD #,BAD #\n"
+      "BAD #,\n"
+      "UNK,UNK\n"
+      ",\n"
+      "046454286,FAILED\n";
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string input = std::string(c.columns[0].name) + "," + c.columns[1].name + "\n" + rows;
+    for (const bool json : {false, true}) {
+      const ReferenceRun want = RunReference(c, input, json, false);
+      std::vector<std::string> words = {"batch", c.entry, "--format", json ? "jsonl" : "csv"};
+      if (c.enter != nullptr) {
+        words.push_back("--enter");
+        words.push_back(c.enter);
+      }
+      const testing::CliRun got = testing::RunCli(words, input);
+      EXPECT_EQ(json ? got.out : got.out.substr(got.out.find('\n') + 1), want.out);
+      EXPECT_EQ(got.err, want.err);
+      EXPECT_EQ(got.status, want.status);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryComputingEntry, BatchReference,
                          ::testing::Combine(::testing::ValuesIn(kEntries),
                                             ::testing::Values("csv", "jsonl", "raw")),
