@@ -178,16 +178,22 @@ EntryScreen::NumberRun EntryScreen::RunNumber(const std::string_view* typedNumbe
   // What the validator's compute step leaves: the number as its check
   // leaves it, the outcome's text, the bell for a bad number. The focus
   // plays no part.
-  number_.assign(typedNumber != nullptr ? *typedNumber : std::string_view(afterSetup_.Text(kNumber)));
+  const std::string_view typed =
+      typedNumber != nullptr ? *typedNumber : std::string_view(afterSetup_.Text(kNumber));
+  number_.clear();
+  number_.append(typed.data(), typed.size());
   const CheckOutcome check = numberValidator_->Check(number_);
+  static const std::array<std::string_view, 4> kOutcomeTexts = {
+      OutcomeText(CheckOutcome::Passed), OutcomeText(CheckOutcome::Failed),
+      OutcomeText(CheckOutcome::NotRequired), OutcomeText(CheckOutcome::Bad)};
   NumberRun run;
   run.number = number_;
-  run.result = OutcomeText(check);
+  run.result = kOutcomeTexts[static_cast<std::size_t>(check)];
   run.outcome.bell = check == CheckOutcome::Bad;
   run.outcome.failedCheck = run.result != kPassed;
   // The outcome as Run reads it from the two rows shown.
   const auto computedMarker = [](std::string_view text, const std::string_view* typed) {
-    if (!IsMarkerText(text)) return false;
+    if (!MayBeMarkerText(text) || !IsMarkerText(text)) return false;
     return typed == nullptr || (text != *typed && text != UpperCase(std::string(*typed)));
   };
   run.outcome.marker = computedMarker(run.number, typedNumber) || computedMarker(run.result, typedResult);
