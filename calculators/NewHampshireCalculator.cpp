@@ -1,5 +1,7 @@
 #include "calculators/NewHampshireCalculator.h"
 
+#include <string_view>
+
 #include "base/TextSlice.h"
 #include "calculators/CheckBirthDate.h"
 #include "compute/EntryOps.h"
@@ -23,8 +25,13 @@ const std::string kInstructions = " Enter a Name and DOB (mm/dd/yy) for a New Ha
 
 std::string NewHampshireNumber(const std::string& lastName, const std::string& firstName,
                                const std::string& date) {
-  return MidText(date, 1, 2) + MidText(lastName, 1, 1) + RightText(lastName, 1) + MidText(firstName, 1, 1) +
-         RightText(date, 2) + MidText(date, 4, 2) + kSquare;
+  std::string number;  // ten characters: no room to take
+  for (const std::string_view part :
+       {MidView(date, 1, 2), MidView(lastName, 1, 1), RightView(lastName, 1), MidView(firstName, 1, 1),
+        RightView(date, 2), MidView(date, 4, 2), std::string_view(kSquare)}) {
+    number += part;
+  }
+  return number;
 }
 
 const FormLayout& NewHampshireCalculator::Layout() {

@@ -1,6 +1,8 @@
 #include "calculators/WashingtonCalculator.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "base/NumericValue.h"
 #include "calculators/CheckBirthDate.h"
@@ -21,11 +23,14 @@ constexpr char kDayCodeSource[] = "ABCDEFGHZSJKLMNWPQR0123456789TU";
 // Stands in the place of the check character, which cannot be computed.
 constexpr char kUnknownCharacter = '\xFE';
 
-// The last two characters of the decimal form (with its leading blank when
-// the number is not negative): 42 is "42", 100 is "00", 5 is " 5".
-std::string TwoCharacters(long long n) {
-  const std::string text = NumberText(n);
-  return text.substr(text.size() - 2);
+// Appends the last two characters of the decimal form (with its leading
+// blank when the number is not negative): 42 gives "42", 100 "00", 5 " 5".
+void AppendTwoCharacters(std::string& out, long long n) {
+  char text[24];
+  text[0] = n < 0 ? '-' : ' ';
+  const unsigned long long magnitude = n < 0 ? 0 - static_cast<unsigned long long>(n) : n;
+  const char* end = std::to_chars(text + 1, text + sizeof text, magnitude).ptr;
+  out.append(end - 2, 2);
 }
 
 }  // namespace
@@ -93,28 +98,34 @@ void WashingtonCalculator::Decode(EntryFields& form) const {
   const int monthNumber = static_cast<int>(month) + 1;
   const std::string monthText =
       std::string(1, static_cast<char>('0' + monthNumber / 10)) + static_cast<char>('0' + monthNumber % 10);
-  form.SetText(kDateField, monthText + "/" + TwoCharacters(day) + "/" + TwoCharacters(year));
+  std::string date = monthText + "/";
+  AppendTwoCharacters(date, day);
+  date += '/';
+  AppendTwoCharacters(date, year);
+  form.SetText(kDateField, date);
 }
 
-void WashingtonCalculator::Encode(EntryFields& form) const {
+void WashingtonCalculator::Encode(EntryFields& form) {
   if (CheckBirthDate(form) == 0) {
     form.SetText(kLicenceField, "INCOMPLETE");
     return;
   }
-  const std::string name = form.Text(kLastNameField);
-  std::string number = name.size() >= 5 ? name.substr(0, 5) : name + std::string(5 - name.size(), '*');
-  number += form.Text(kFirstInitialField).substr(0, 1);
-  number += form.Text(kMiddleInitialField).substr(0, 1);
+  // The fields read here are not set before the number is.
+  const std::string& name = form.Text(kLastNameField);
+  std::string& number = number_;  // kept, so that its room is kept too
+  number.assign(name, 0, 5);
+  if (name.size() < 5) number.append(5 - name.size(), '*');
+  number.append(form.Text(kFirstInitialField), 0, 1);
+  number.append(form.Text(kMiddleInitialField), 0, 1);
 
   // CheckBirthDate has made sure the date has eight characters.
-  const std::string date = form.Text(kDateField);
-  number += TwoCharacters(100 - NumericValue16(date.substr(date.size() - 2)));
+  const std::string_view date = form.Text(kDateField);
+  AppendTwoCharacters(number, 100 - NumericValue16(date.substr(date.size() - 2)));
 
-  const std::string monthText = date.substr(0, 2);
+  const std::string_view monthText = date.substr(0, 2);
   for (int m = 1; m <= 12; ++m) {
-    const std::string candidate =
-        std::string(1, static_cast<char>('0' + m / 10)) + static_cast<char>('0' + m % 10);
-    if (candidate == monthText) {
+    const char candidate[2] = {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
+    if (monthText == std::string_view(candidate, 2)) {
       number += kUnknownCharacter;
       number += kWashingtonMonthCodes[m - 1];
       break;

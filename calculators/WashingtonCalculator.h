@@ -23,13 +23,14 @@ class WashingtonCalculator : public Calculator {
 
  private:
   void BuildDayCodes();
-  void Encode(EntryFields& form) const;
+  void Encode(EntryFields& form);
   void Decode(EntryFields& form) const;
   // The day 1 to 31 whose code is c, 0 when c is no day code.
   int DayOfCode(char c) const;
 
   // Code of day d at index d - 1; built at every start.
   std::array<char, 31> dayCodes_{};
+  std::string number_;  // the number of the present run
 };
 
 }  // namespace zarn

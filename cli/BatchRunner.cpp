@@ -25,6 +25,34 @@ bool LeaveOut(BatchChunk& chunk, long line, std::string_view why) {
 
 }  // namespace
 
+bool BatchRunner::RunNumber(const BatchPlan& plan, long line, BatchChunk& chunk) {
+  const std::string_view* typed[kFieldCount] = {};
+  for (const FieldText& text : texts_) typed[text.index] = &text.text;
+  const EntryScreen::NumberRun run =
+      screen_.RunNumber(typed[NumberValidator::kNumberField], typed[NumberValidator::kResultField]);
+  chunk.worst = std::max(chunk.worst, run.outcome.Status());
+  ++chunk.rowsOut;
+  // The two rows of the screen, in the order of its fields.
+  const std::vector<ScreenField>& fields = screen_.Fields();
+  if (plan.json) {
+    const CaptionedText rows[] = {{fields[0].caption, run.number}, {fields[1].caption, run.result}};
+    json_.clear();
+    AppendResultJson(json_, screen_.GetEntry().text, rows, run.outcome, plan.raw, line);
+    if (plan.keepRefused) AppendErrorColumn(json_, {}, true);
+    json_ += '\n';
+    chunk.out.Append(json_);
+  } else {
+    const std::string_view texts[] = {run.number, run.result};
+    AppendCsvTexts(chunk.out, texts, plan.raw);
+    if (plan.keepRefused) {
+      // The empty error column of a row that ran, after its other columns.
+      chunk.out.DropLast();
+      chunk.out.Append(",\n");
+    }
+  }
+  return true;
+}
+
 void AppendRowMessage(std::string& err, long line, std::string_view message) {
   err += "zarn: line ";
   AppendNumber(err, line);
@@ -79,6 +107,7 @@ bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string*
     }
     texts_[c] = {field.index, text};
   }
+  if (screen_.RunsNumbersAlone()) return RunNumber(plan, line, chunk);
   const RunOutcome outcome = screen_.Run(std::span<const FieldText>(texts_), plan.enterField);
   if (outcome.fileError) {
     chunk.fileError = true;

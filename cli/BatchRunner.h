@@ -43,6 +43,9 @@ class alignas(64) BatchRunner {  // aligned: runners on different threads share 
   // The output row of a record left out, for keepRefused.
   void AppendRefused(const BatchPlan& plan, long line, const std::string* readError,
                      std::span<const std::string_view> fields, std::string_view reason, BatchChunk& chunk);
+  // The rest of a record of a validator of one number (RunsNumbersAlone),
+  // its texts in texts_.
+  bool RunNumber(const BatchPlan& plan, long line, BatchChunk& chunk);
 
   EntryScreen screen_;
   std::vector<std::string_view> fields_;  // of the present record

@@ -1,5 +1,7 @@
 #include "cli/ResultFormat.h"
 
+#include <array>
+
 #include "base/ByteScan.h"
 #include "base/Csv.h"
 #include "base/Json.h"
@@ -80,6 +82,14 @@ void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutc
   AppendJsonObject(out, screen.GetEntry().text, forEachRow, outcome.marker, outcome.bell, raw, line);
 }
 
+void AppendResultJson(std::string& out, std::string_view entry, std::span<const CaptionedText> rows,
+                      const RunOutcome& outcome, bool raw, long line) {
+  const auto forEachRow = [rows](const auto& row) {
+    for (const CaptionedText& r : rows) row(r.caption, r.text);
+  };
+  AppendJsonObject(out, entry, forEachRow, outcome.marker, outcome.bell, raw, line);
+}
+
 void AppendCsvHeader(std::string& out, const EntryScreen& screen) {
   bool first = true;
   for (const ScreenField& field : screen.Fields()) {
@@ -99,14 +109,11 @@ bool PlainCsvText(std::string_view text, bool raw) {
 
 }  // namespace
 
-void AppendResultCsv(OutputBuffer& out, const EntryScreen& screen, bool raw) {
-  const MemoryForm& form = screen.Form();
+void AppendCsvTexts(OutputBuffer& out, std::span<const std::string_view> texts, bool raw) {
   bool first = true;
-  for (const ScreenField& field : screen.Fields()) {
+  for (const std::string_view text : texts) {
     if (!first) out.Append(',');
     first = false;
-    if (!form.LabelVisible(field.index)) continue;
-    const std::string& text = form.FieldAt(field.index).text;
     if (PlainCsvText(text, raw)) {
       out.Append(text);  // the common case: nothing to convert, nothing to quote
     } else if (CsvNeedsQuotes(text)) {
@@ -158,6 +165,17 @@ void AppendErrorColumn(std::string& out, std::string_view reason, bool json) {
   out += ',';
   AppendCsvField(out, reason);
   out += '\n';
+}
+
+void AppendResultCsv(OutputBuffer& out, const EntryScreen& screen, bool raw) {
+  const MemoryForm& form = screen.Form();
+  std::array<std::string_view, kFieldCount> texts;
+  std::size_t count = 0;
+  for (const ScreenField& field : screen.Fields()) {
+    // A row hidden now gives an empty field.
+    texts[count++] = form.LabelVisible(field.index) ? std::string_view(form.FieldAt(field.index).text) : "";
+  }
+  AppendCsvTexts(out, std::span<const std::string_view>(texts.data(), count), raw);
 }
 
 }  // namespace zarn

@@ -6,6 +6,7 @@
 
 #include <zarn/zarn.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +25,21 @@ void AppendResultJson(std::string& out, const Result& result, bool raw);
 void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
                       long line = 0);
 
+// The same for rows given as captions and texts.
+struct CaptionedText {
+  std::string_view caption;
+  std::string_view text;
+};
+void AppendResultJson(std::string& out, std::string_view entry, std::span<const CaptionedText> rows,
+                      const RunOutcome& outcome, bool raw, long line);
+
 // The header row of AppendResultCsv: the field names, LF at the end.
 void AppendCsvHeader(std::string& out, const EntryScreen& screen);
 // The texts of the fields of set-up, in their order (empty for a row that
 // is hidden now), LF at the end.
 void AppendResultCsv(OutputBuffer& out, const EntryScreen& screen, bool raw);
+// A CSV row of the texts, converted and quoted as they need, LF at the end.
+void AppendCsvTexts(OutputBuffer& out, std::span<const std::string_view> texts, bool raw);
 
 // A row that could not be run, as batch --keep-refused writes it: `given`
 // holds, for each field of screen.Fields(), the outside text the row gave

@@ -37,6 +37,7 @@ constexpr MarkersByLength kMarkersByLength = [] {
 }();
 
 constexpr std::string_view kOutcomeCaption = "Checksum Validation:";
+constexpr int kNumber = NumberValidator::kNumberField;
 constexpr std::string_view kPassed = "PASSED";
 
 // Whether a text may be a marker, at a glance: its length and its first
@@ -113,6 +114,12 @@ EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
     if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) outcomeField_ = i;
   }
   form_ = afterSetup_;
+  numberValidator_ = dynamic_cast<const NumberValidator*>(calculator_.get());
+  constexpr int kNumber = NumberValidator::kNumberField;
+  constexpr int kResult = NumberValidator::kResultField;
+  numbersAlone_ = numberValidator_ != nullptr && setupRows_ == ((1u << kNumber) | (1u << kResult)) &&
+                  outcomeField_ == kResult && fields_.size() == 2 && fields_[0].index == kNumber &&
+                  fields_[1].index == kResult;
 }
 
 std::string EntryScreen::FileErrorMessage() const {
@@ -164,6 +171,33 @@ std::string EntryScreen::TypingError(const ScreenField& field, std::string_view 
     }
   }
   return {};
+}
+
+EntryScreen::NumberRun EntryScreen::RunNumber(const std::string_view* typedNumber,
+                                              const std::string_view* typedResult) {
+  // What the validator's compute step leaves: the number as its check
+  // leaves it, the outcome's text, the bell for a bad number. The focus
+  // plays no part.
+  const std::string_view typed =
+      typedNumber != nullptr ? *typedNumber : std::string_view(afterSetup_.Text(kNumber));
+  number_.clear();
+  number_.append(typed.data(), typed.size());
+  const CheckOutcome check = numberValidator_->Check(number_);
+  static const std::array<std::string_view, 4> kOutcomeTexts = {
+      OutcomeText(CheckOutcome::Passed), OutcomeText(CheckOutcome::Failed),
+      OutcomeText(CheckOutcome::NotRequired), OutcomeText(CheckOutcome::Bad)};
+  NumberRun run;
+  run.number = number_;
+  run.result = kOutcomeTexts[static_cast<std::size_t>(check)];
+  run.outcome.bell = check == CheckOutcome::Bad;
+  run.outcome.failedCheck = run.result != kPassed;
+  // The outcome as Run reads it from the two rows shown.
+  const auto computedMarker = [](std::string_view text, const std::string_view* typed) {
+    if (!MayBeMarkerText(text) || !IsMarkerText(text)) return false;
+    return typed == nullptr || (text != *typed && text != UpperCase(std::string(*typed)));
+  };
+  run.outcome.marker = computedMarker(run.number, typedNumber) || computedMarker(run.result, typedResult);
+  return run;
 }
 
 RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterField) {

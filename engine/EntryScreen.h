@@ -16,6 +16,7 @@
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "validators/NumberValidator.h"
 
 namespace zarn {
 
@@ -93,8 +94,23 @@ class EntryScreen {
   RunOutcome Run(const std::vector<FieldInput>& inputs, int enterField);
   RunOutcome Run(std::span<const FieldText> inputs, int enterField);
 
-  // The form after the last run (or after set-up).
+  // The form after the last Run (or after set-up).
   const MemoryForm& Form() const { return form_; }
+
+  // Whether the screen is a validator of one number whose form shows the
+  // number field and the result field and nothing else (the card and SIN
+  // validators), so that RunNumber can run its inputs.
+  bool RunsNumbersAlone() const { return numbersAlone_; }
+  // What Run gives for one input of such a screen, and the texts it leaves
+  // in the two fields, from the validator's check of the number alone,
+  // without the form (which stays as it was): the texts typed into the
+  // number field and into the result field, each null when not typed.
+  struct NumberRun {
+    std::string_view number;  // valid until the next RunNumber
+    std::string_view result;
+    RunOutcome outcome;
+  };
+  NumberRun RunNumber(const std::string_view* typedNumber, const std::string_view* typedResult);
 
  private:
   const Entry* entry_;
@@ -109,6 +125,9 @@ class EntryScreen {
   std::uint32_t setupMarkers_ = 0;
   int outcomeField_ = kNoField;
   bool opened_ = false;
+  const NumberValidator* numberValidator_ = nullptr;  // the calculator, when it is one
+  bool numbersAlone_ = false;
+  std::string number_;  // of RunNumber
 };
 
 }  // namespace zarn

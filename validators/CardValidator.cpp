@@ -209,13 +209,4 @@ CardValidator::CardValidator(const Entry& entry) : brand_(FindCardBrand(entry.da
 
 std::string CardValidator::HelpFile() const { return brand_ != nullptr ? brand_->helpFile : ""; }
 
-bool CardValidator::Compute(EntryFields& form) {
-  number_ = form.Text(kNumberField);
-  const CheckOutcome outcome = CheckCardNumber(brand_, number_);
-  // A rewrite always changes the length, so a changed text is a rewritten one.
-  if (number_ != form.Text(kNumberField)) form.SetText(kNumberField, number_);
-  WriteOutcome(form, outcome, kNumberField, kResultField);
-  return true;
-}
-
 }  // namespace zarn

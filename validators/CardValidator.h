@@ -10,6 +10,7 @@
 #include "compute/FormLayout.h"
 #include "validators/CardBrand.h"
 #include "validators/CheckOutcome.h"
+#include "validators/NumberValidator.h"
 
 namespace zarn {
 
@@ -22,22 +23,19 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number);
 
 // The screen of the six card entries. The brand comes from the entry's data
 // file. TEXT2(1) holds the number, TEXT2(2) the outcome.
-class CardValidator : public Calculator {
+class CardValidator : public NumberValidator {
  public:
-  static constexpr int kNumberField = 1;
-  static constexpr int kResultField = 2;
-
   explicit CardValidator(const Entry& entry);
   // The layout of the form: the number, as wide as the brand's numbers, and
   // the outcome. The instructions name the entry chosen in the list.
   FormLayout Layout(const std::string& selectedEntry) const;
   bool Setup(EntryFields& form) override;
-  bool Compute(EntryFields& form) override;
+  // CheckCardNumber for the entry's brand.
+  CheckOutcome Check(std::string& number) const override { return CheckCardNumber(brand_, number); }
   // The brand's help file ("AX.HLP"); empty for a data file that names no brand.
   std::string HelpFile() const override;
 
  private:
-  std::string number_;      // the number of the present run, kept for its capacity only
   const CardBrand* brand_;  // the entry's brand; null when its data file names none
 };
 

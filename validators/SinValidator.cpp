@@ -55,12 +55,4 @@ bool SinValidator::Setup(EntryFields& form) {
   return true;
 }
 
-bool SinValidator::Compute(EntryFields& form) {
-  number_ = form.Text(kNumberField);
-  const CheckOutcome outcome = CheckSinNumber(number_);
-  if (number_ != form.Text(kNumberField)) form.SetText(kNumberField, number_);
-  WriteOutcome(form, outcome, kNumberField, kResultField);
-  return true;
-}
-
 }  // namespace zarn

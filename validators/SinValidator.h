@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "compute/Calculator.h"
 #include "compute/FormLayout.h"
 #include "validators/CheckOutcome.h"
+#include "validators/NumberValidator.h"
 
 namespace zarn {
 
@@ -20,19 +20,13 @@ CheckOutcome CheckSinNumber(std::string& number);
 
 // The screen of the entry "Social Insurance Number (Canada)".
 // TEXT2(1) holds the number, TEXT2(2) the outcome.
-class SinValidator : public Calculator {
+class SinValidator : public NumberValidator {
  public:
-  static constexpr int kNumberField = 1;
-  static constexpr int kResultField = 2;
-
   // The layout of the form: the number and the outcome.
   static const FormLayout& Layout();
   bool Setup(EntryFields& form) override;
-  bool Compute(EntryFields& form) override;
+  CheckOutcome Check(std::string& number) const override { return CheckSinNumber(number); }
   std::string HelpFile() const override { return "SI.HLP"; }
-
- private:
-  std::string number_;  // the number of the present run, kept for its capacity only
 };
 
 }  // namespace zarn

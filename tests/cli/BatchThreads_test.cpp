@@ -14,14 +14,24 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/Csv.h"
+#include "base/Json.h"
 #include "cli/BatchChunk.h"
 #include "cli/BatchInput.h"
+#include "cli/TextEdge.h"
+#include "compute/EntryOps.h"
+#include "compute/MemoryForm.h"
+#include "engine/CalculatorRegistry.h"
+#include "engine/EntryScreen.h"
+#include "engine/FieldNames.h"
 #include "tests/CliRun.h"
 #include "tests/ScratchDir.h"
 
@@ -464,6 +474,182 @@ TEST(BatchThreadsTable, HoldsEveryEntryThatComputes) {
   }
   EXPECT_EQ(computing, static_cast<int>(inTable.size()));
 }
+
+// The batch run as it was done before batch read its fields in place and
+// reset only what changed: every record from one pass of the CSV reader,
+// each text decoded and checked on its own, a whole fresh copy of the form
+// after set-up for each row, the outcome read from every row shown, and
+// each output row made field by field. Gives the output after the header,
+// standard error and the status.
+struct ReferenceRun {
+  std::string out;
+  std::string err;
+  int status = kExitResult;
+};
+
+ReferenceRun RunReference(const EntryCase& c, const std::string& input, bool json, bool raw) {
+  const Entry& entry = *FindEntry(c.entry);
+  const EntryScreen screen(entry, testing::DataDir());  // for the fields and their names
+  const std::unique_ptr<Calculator> calculator =
+      MakeCalculator(entry, testing::DataDir(), {.readDataFilesOnce = true});
+  MemoryForm afterSetup(entry.text);
+  EXPECT_TRUE(calculator->Setup(afterSetup));
+  const int enterField = c.enter != nullptr ? screen.FindField(c.enter)->index : screen.DefaultEnterField();
+  std::vector<ScreenField> columns;
+  for (const Column& column : c.columns) columns.push_back(*screen.FindField(column.name));
+
+  ReferenceRun run;
+  const auto leaveOut = [&run](long line, const std::string& why) {
+    run.err += "zarn: line " + std::to_string(line) + ": " + why + "\n";
+    run.status = std::max(run.status, kExitNoResult);
+  };
+  std::istringstream in(input);
+  CsvReader reader(in);
+  EXPECT_EQ(reader.Next(), CsvReader::Status::Record);  // the header
+  for (CsvReader::Status status = reader.Next(); status != CsvReader::Status::End; status = reader.Next()) {
+    const long line = reader.Line();
+    if (status == CsvReader::Status::Error) {
+      leaveOut(line, reader.ErrorText());
+      continue;
+    }
+    if (reader.FieldCount() != columns.size()) {
+      leaveOut(line, std::to_string(reader.FieldCount()) + (reader.FieldCount() == 1 ? " field" : " fields") +
+                         ", the header has " + std::to_string(columns.size()));
+      continue;
+    }
+    std::vector<std::string> texts(columns.size());
+    std::string error;
+    std::size_t refused = 0;
+    for (; refused < columns.size() && error.empty(); ++refused) {
+      error = DecodeOutsideText(reader.Field(refused), raw, texts[refused]);
+      if (error.empty()) error = EntryScreen::TypingError(columns[refused], texts[refused]);
+    }
+    if (!error.empty()) {
+      leaveOut(line, columns[refused - 1].name + ": " + error);
+      continue;
+    }
+    MemoryForm form = afterSetup;
+    std::map<int, std::string> given;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      form.SetText(columns[i].index, texts[i]);
+      given[columns[i].index] = texts[i];
+    }
+    form.SetFocus(enterField);
+    EXPECT_TRUE(calculator->Compute(form));
+    SelectActiveText(form);
+    const bool bell = form.Bells() > afterSetup.Bells();
+    bool marker = false;
+    bool failedCheck = false;
+    for (int i = 0; i < kFieldCount; ++i) {
+      if (!form.LabelVisible(i)) continue;
+      const std::string& text = form.Text(i);
+      const auto in = given.find(i);
+      if (IsMarkerText(text) && (in == given.end() || (text != in->second && text != UpperCase(in->second))))
+        marker = true;
+      if (entry.kind == EntryKind::Validator && form.Label(i) == "Checksum Validation:")
+        failedCheck = text != "PASSED";
+    }
+    if (marker || bell || failedCheck) run.status = std::max(run.status, kExitNoResult);
+    if (json) {
+      run.out += "{\"line\":" + std::to_string(line) + ",\"entry\":";
+      AppendJsonString(run.out, entry.text);
+      run.out += ",\"fields\":{";
+      bool first = true;
+      for (int i = 0; i < kFieldCount; ++i) {
+        if (!form.LabelVisible(i)) continue;
+        if (!first) run.out += ',';
+        first = false;
+        AppendJsonString(run.out, OutsideText(CaptionKey(form.Label(i)), raw));
+        run.out += ':';
+        AppendJsonString(run.out, OutsideText(form.Text(i), raw));
+      }
+      run.out += std::string("},\"marker\":") + (marker ? "true" : "false") +
+                 ",\"bell\":" + (bell ? "true" : "false") + "}\n";
+    } else {
+      bool first = true;
+      for (const ScreenField& field : screen.Fields()) {
+        if (!first) run.out += ',';
+        first = false;
+        if (form.LabelVisible(field.index)) AppendCsvField(run.out, OutsideText(form.Text(field.index), raw));
+      }
+      run.out += '\n';
+    }
+  }
+  return run;
+}
+
+class BatchReference : public ::testing::TestWithParam<std::tuple<EntryCase, std::string>> {};
+
+TEST_P(BatchReference, SameOutputAsARowByRowRunOnFreshForms) {
+  const auto& [entry, mode] = GetParam();
+  const bool json = mode == "jsonl";
+  const bool raw = mode == "raw";
+  const std::string input = MakeInput(entry);
+  const ReferenceRun want = RunReference(entry, input, json, raw);
+  ASSERT_GT(want.out.size(), 2 * kBatchPieceBytes);
+  for (const char* jobs : {"1", "3"}) {
+    std::vector<std::string> words = {"batch", entry.entry, "--jobs",
+                                      jobs,    "--format",  json ? "jsonl" : "csv"};
+    if (raw) words.push_back("--raw");
+    if (entry.enter != nullptr) {
+      words.push_back("--enter");
+      words.push_back(entry.enter);
+    }
+    const testing::CliRun got = testing::RunCli(words, input);
+    const std::string out = json ? got.out : got.out.substr(got.out.find('\n') + 1);  // after the header
+    EXPECT_EQ(got.status, want.status) << jobs << " threads";
+    EXPECT_TRUE(out == want.out) << jobs << " threads, standard output: " << Difference(want.out, out);
+    EXPECT_TRUE(got.err == want.err) << jobs << " threads, standard error: " << Difference(want.err, got.err);
+  }
+}
+
+TEST(BatchReferenceRows, MarkersTypedIntoTheFieldsTheComputeStepFills) {
+  // A marker is the compute step's only when the field does not hold what
+  // was typed there (as typed or in capitals).
+  const std::vector<Column> cardColumns = {{"credit-card-number", 19, Value::Card},
+                                           {"checksum-validation", 6, Value::AnyDigits}};
+  const EntryCase cases[] = {
+      {"Visa", "Visa", nullptr, cardColumns},
+      {"VisaFromTheResultField", "Visa", "checksum-validation", cardColumns},
+      {"Sin",
+       "Social Insurance Number (Canada)",
+       nullptr,
+       {{"social-insurance-number", 11, Value::Sin}, {"checksum-validation", 5, Value::AnyDigits}}},
+  };
+  const std::string rows =
+      "4111111111111111,BAD #\n"
+      "12,BAD #\n"
+      "12,bad #\n"
+      "12,Bad #\n"
+      "12,PASSED\n"
+      "12,\n"
+      "BAD #,BAD #\n"
+      "BAD #,\n"
+      "UNK,UNK\n"
+      ",\n"
+      "046454286,FAILED\n";
+  for (const EntryCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string input = std::string(c.columns[0].name) + "," + c.columns[1].name + "\n" + rows;
+    for (const bool json : {false, true}) {
+      const ReferenceRun want = RunReference(c, input, json, false);
+      std::vector<std::string> words = {"batch", c.entry, "--format", json ? "jsonl" : "csv"};
+      if (c.enter != nullptr) {
+        words.push_back("--enter");
+        words.push_back(c.enter);
+      }
+      const testing::CliRun got = testing::RunCli(words, input);
+      EXPECT_EQ(json ? got.out : got.out.substr(got.out.find('\n') + 1), want.out);
+      EXPECT_EQ(got.err, want.err);
+      EXPECT_EQ(got.status, want.status);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryComputingEntry, BatchReference,
+                         ::testing::Combine(::testing::ValuesIn(kEntries),
+                                            ::testing::Values("csv", "jsonl", "raw")),
+                         CaseName);
 
 }  // namespace
 }  // namespace zarn

@@ -402,6 +402,52 @@ TEST(CliBatch, OutputThatCannotBeWrittenEndsTheRun) {
   }
 }
 
+// An output that takes so many bytes and then fails every write.
+class FailingAfter : public std::streambuf {
+ public:
+  explicit FailingAfter(std::size_t bytes) : left_(bytes) {}
+  std::size_t Taken() const { return taken_; }
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    if (static_cast<std::size_t>(n) > left_) return 0;
+    left_ -= static_cast<std::size_t>(n);
+    taken_ += static_cast<std::size_t>(n);
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+  }
+
+ private:
+  std::size_t left_;
+  std::size_t taken_ = 0;
+};
+
+TEST(CliBatch, OutputThatFailsWhileThreadsRunEndsTheRun) {
+  // The output fails after some pieces, when every thread is at work: the
+  // run stops with the message, writes nothing after the failed piece and
+  // reads no more than the pieces in flight.
+  std::string input = ManyRows("4111111111111111");
+  while (input.size() < (std::size_t{8} << 20)) input += input.substr(input.find('\n') + 1);
+  for (const char* jobs : {"2", "5"}) {
+    std::istringstream in(input);
+    FailingAfter buffer(300000);
+    std::ostream out(&buffer);
+    std::ostringstream err;
+    const int status =
+        RunCommandLine({"batch", "VS", "--jobs", jobs}, testing::DataDir(), CliStreams{in, out, err});
+    EXPECT_EQ(status, 3) << jobs;
+    EXPECT_TRUE(err.str().ends_with("zarn: standard output: Device fault\n")) << err.str().substr(0, 200);
+    EXPECT_LE(buffer.Taken(), 300000u);
+    const std::streamoff taken = in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in);
+    EXPECT_GT(taken, 0);
+    EXPECT_LT(taken, static_cast<std::streamoff>(input.size() / 4)) << jobs;
+  }
+}
+
 TEST(CliBatch, JobsMustBeANumberAndOnlyForBatch) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{"batch", "VS", "--jobs", "0"}, "zarn: bad value for --jobs: '0' (a number from 1 to 64)\n"},
