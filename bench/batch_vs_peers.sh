@@ -221,8 +221,8 @@ per_second() { awk -v n="$rows" -v t="$1" 'BEGIN { if (t > 0) printf "%.0f", n /
 printf '%d rows per input; median of %d runs each, taking turns with cat (and the peer); default threads: %d\n\n' \
   "$rows" "$runs" "$default_jobs"
 printf '%-14s %7s %12s %8s %10s %9s\n' entry threads rows/s "x cat" "x stdnum" "peak KB"
-for spec in "${entries[@]}"; do
-  IFS='|' read -r entry name header kind <<< "$spec"
+for row in "${entries[@]}"; do
+  IFS='|' read -r entry name header kind <<< "$row"
   wanted "$entry" "$name" || continue
   if [[ -n ${ZARN_BENCH_INPUTS:-} ]]; then
     mkdir -p "$ZARN_BENCH_INPUTS"

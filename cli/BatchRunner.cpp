@@ -23,6 +23,12 @@ bool LeaveOut(BatchChunk& chunk, long line, std::string_view why) {
   return true;
 }
 
+// The empty error column of a CSV row that ran, after its other columns.
+void AppendEmptyErrorColumn(OutputBuffer& out) {
+  out.DropLast();  // the row's line feed
+  out.Append(",\n");
+}
+
 }  // namespace
 
 bool BatchRunner::RunNumber(const BatchPlan& plan, long line, BatchChunk& chunk) {
@@ -36,19 +42,15 @@ bool BatchRunner::RunNumber(const BatchPlan& plan, long line, BatchChunk& chunk)
   const std::vector<ScreenField>& fields = screen_.Fields();
   if (plan.json) {
     const CaptionedText rows[] = {{fields[0].caption, run.number}, {fields[1].caption, run.result}};
-    json_.clear();
-    AppendResultJson(json_, screen_.GetEntry().text, rows, run.outcome, plan.raw, line);
-    if (plan.keepRefused) AppendErrorColumn(json_, {}, true);
-    json_ += '\n';
-    chunk.out.Append(json_);
+    row_.clear();
+    AppendResultJson(row_, screen_.GetEntry().text, rows, run.outcome, plan.raw, line);
+    if (plan.keepRefused) AppendErrorColumn(row_, {}, true);
+    row_ += '\n';
+    chunk.out.Append(row_);
   } else {
     const std::string_view texts[] = {run.number, run.result};
     AppendCsvTexts(chunk.out, texts, plan.raw);
-    if (plan.keepRefused) {
-      // The empty error column of a row that ran, after its other columns.
-      chunk.out.DropLast();
-      chunk.out.Append(",\n");
-    }
+    if (plan.keepRefused) AppendEmptyErrorColumn(chunk.out);
   }
   return true;
 }
@@ -117,20 +119,14 @@ bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string*
   chunk.worst = std::max(chunk.worst, outcome.Status());
   ++chunk.rowsOut;
   if (plan.json) {
-    json_.clear();
-    AppendResultJson(json_, screen_, outcome, plan.raw, line);
-    if (plan.keepRefused) AppendErrorColumn(json_, {}, true);
-    json_ += '\n';
-    chunk.out.Append(json_);
+    row_.clear();
+    AppendResultJson(row_, screen_, outcome, plan.raw, line);
+    if (plan.keepRefused) AppendErrorColumn(row_, {}, true);
+    row_ += '\n';
+    chunk.out.Append(row_);
   } else {
     AppendResultCsv(chunk.out, screen_, plan.raw);
-    if (plan.keepRefused) {
-      // The empty error column of a row that ran, after its other columns.
-      chunk.out.DropLast();
-      json_.clear();
-      AppendErrorColumn(json_, {}, false);
-      chunk.out.Append(json_);
-    }
+    if (plan.keepRefused) AppendEmptyErrorColumn(chunk.out);
   }
   return true;
 }
@@ -150,16 +146,16 @@ void BatchRunner::AppendRefused(const BatchPlan& plan, long line, const std::str
       }
     }
   }
-  json_.clear();
+  row_.clear();
   if (plan.json) {
-    AppendRefusedJson(json_, screen_, given_, line);
-    AppendErrorColumn(json_, EchoedOutsideText(reason, plan.raw), true);
-    json_ += '\n';
+    AppendRefusedJson(row_, screen_, given_, line);
+    AppendErrorColumn(row_, EchoedOutsideText(reason, plan.raw), true);
+    row_ += '\n';
   } else {
-    AppendRefusedCsv(json_, screen_, given_);
-    AppendErrorColumn(json_, EchoedOutsideText(reason, plan.raw), false);
+    AppendRefusedCsv(row_, screen_, given_);
+    AppendErrorColumn(row_, EchoedOutsideText(reason, plan.raw), false);
   }
-  chunk.out.Append(json_);
+  chunk.out.Append(row_);
   ++chunk.rowsOut;
 }
 

@@ -51,7 +51,7 @@ class alignas(64) BatchRunner {  // aligned: runners on different threads share 
   std::vector<std::string_view> fields_;  // of the present record
   std::vector<FieldText> texts_;          // what goes into the fields
   std::vector<std::string> decoded_;      // the texts that had to be converted, by column
-  std::string json_;                      // the JSON line of the present record
+  std::string row_;                       // a row put together before it goes into the output
   std::vector<std::string> given_;        // by field of the screen, for AppendRefused
 };
 
