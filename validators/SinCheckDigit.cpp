@@ -48,17 +48,16 @@ int16_t ReadEvenGroup(std::string_view group) {
 }
 
 int16_t SinExpectedCheckDigit(std::string_view digits) {
-  // The characters d1 to d8, a blank for each that the text lacks.
-  char d[8];
-  if (digits.size() >= 8) {
-    for (std::size_t i = 0; i < 8; ++i) d[i] = digits[i];
-  } else {
-    for (std::size_t i = 0; i < 8; ++i) d[i] = At(digits, i + 1);
-  }
+  // The characters d1 to d8, a blank for each that the text lacks. Read one
+  // by one: the text has often just been written that way, and a wider
+  // read of bytes written one by one waits for them.
+  const auto d = [&digits](std::size_t position) {
+    return digits.size() >= 8 ? digits[position - 1] : At(digits, position);
+  };
   // The double of the even group, at most 19998: the sum of the digits it
   // is written with (a place above its own would add 0).
-  int total = DigitSum(2 * EvenGroupValue(d[1], d[3], d[5], d[7]));
-  total += CheckCharValue(d[0]) + CheckCharValue(d[2]) + CheckCharValue(d[4]) + CheckCharValue(d[6]);
+  int total = DigitSum(2 * EvenGroupValue(d(2), d(4), d(6), d(8)));
+  total += CheckCharValue(d(1)) + CheckCharValue(d(3)) + CheckCharValue(d(5)) + CheckCharValue(d(7));
   return total % 10 == 0 ? 0 : static_cast<int16_t>(10 - total % 10);
 }
 
