@@ -14,15 +14,11 @@ namespace {
 constexpr std::size_t kMinDigits = 11;
 constexpr std::size_t kMaxDigits = 16;
 
-// A text the validator builds from the number: its grouped form (at most 19
-// characters, from a plain number of at most 16) or its digit string (at
-// most 16 characters). Held in place, so a run allocates nothing. The store
-// has room for eight bytes past the end, so that a group of up to eight
-// characters is copied from one short text to another as one word.
+// The digit string the validator reads from the number (at most 16
+// characters). Held in place, so a run allocates nothing.
 class ShortText {
  public:
   static constexpr std::size_t kCapacity = 20;
-  static constexpr std::size_t kWord = 8;
 
   void Append(std::string_view part) {
     const std::size_t n = std::min(part.size(), kCapacity - size_);
@@ -32,22 +28,11 @@ class ShortText {
   void Append(char c) {
     if (size_ < kCapacity) chars_[size_++] = c;
   }
-  // Appends what Append(from.View().substr(start, count)) appends, for a
-  // start within the text.
-  void AppendPart(const ShortText& from, std::size_t start, std::size_t count) {
-    const std::size_t n = std::min({count, from.size_ - start, kCapacity - size_});
-    if (n <= kWord) {
-      std::memcpy(chars_.data() + size_, from.chars_.data() + start, kWord);
-    } else {
-      std::memcpy(chars_.data() + size_, from.chars_.data() + start, n);
-    }
-    size_ += n;
-  }
   std::size_t size() const { return size_; }
   std::string_view View() const { return {chars_.data(), size_}; }
 
  private:
-  std::array<char, kCapacity + kWord> chars_{};
+  std::array<char, kCapacity> chars_{};
   std::size_t size_ = 0;
 };
 
@@ -63,17 +48,25 @@ std::string_view Right(std::string_view text, std::size_t count) {
   return count >= text.size() ? text : text.substr(text.size() - count);
 }
 
-// The text cut into the groups by position, a dash at each boundary.
-ShortText Grouped(const ShortText& text, const std::array<int, 4>& groups) {
-  ShortText out;
-  std::size_t start = 0;  // of the group, counted from 0
-  for (int size : groups) {
-    if (size <= 0) break;
-    if (out.size() > 0) out.Append('-');
-    if (start < text.size()) out.AppendPart(text, start, static_cast<std::size_t>(size));
-    start += static_cast<std::size_t>(size);
+// Rewrites a number of as many characters as the groups hold into its
+// grouped form, in place: the groups in order, a dash between each two.
+void RewriteGrouped(std::string& number, const std::array<int, 4>& groups) {
+  std::size_t count = 0;
+  while (count < groups.size() && groups[count] > 0) ++count;
+  if (count == 0) return;
+  std::size_t from = number.size();
+  std::size_t to = from + count - 1;
+  number.resize(to);
+  char* const text = number.data();
+  // From the last group to the second, each moved up past the dashes
+  // before it; the first stays where it is.
+  for (std::size_t g = count - 1; g > 0; --g) {
+    const auto size = static_cast<std::size_t>(groups[g]);
+    from -= size;
+    to -= size;
+    std::memmove(text + to, text + from, size);
+    text[--to] = '-';
   }
-  return out;
 }
 
 // Appends the characters at the digit positions of a grouped text: each
@@ -152,11 +145,11 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
     if (!HoldsGroupedLayout(number, brand->groups, brand->GroupCount())) return CheckOutcome::Bad;
   } else if (length == static_cast<std::size_t>(brand->PlainLength()) && !delimited) {
     digits.Append(number);
-    number.assign(Grouped(digits, brand->groups).View());
+    RewriteGrouped(number, brand->groups);
     reading = Reading::Plain;
   } else if (brand->visa && length == 13 && !delimited) {
     digits.Append(number);
-    number.assign(Grouped(digits, kVisaShortGroups).View());
+    RewriteGrouped(number, kVisaShortGroups);
     reading = Reading::Plain;
   } else if (brand->visa && delimited) {
     if (!HoldsGroupedLayout(number, kVisaShortGroups, 4)) return CheckOutcome::Bad;
