@@ -1,19 +1,33 @@
 #include "calculators/SoundexCode.h"
 
+#include <array>
+
 namespace zarn {
 namespace {
 
-char SoundDigit(char c) {
+constexpr char SoundDigit(char c) {
   switch (c) {
-    case 'B': case 'F': case 'P': case 'V':
+    case 'B':
+    case 'F':
+    case 'P':
+    case 'V':
       return '1';
-    case 'C': case 'G': case 'J': case 'K': case 'Q': case 'S': case 'X': case 'Z':
+    case 'C':
+    case 'G':
+    case 'J':
+    case 'K':
+    case 'Q':
+    case 'S':
+    case 'X':
+    case 'Z':
       return '2';
-    case 'D': case 'T':
+    case 'D':
+    case 'T':
       return '3';
     case 'L':
       return '4';
-    case 'M': case 'N':
+    case 'M':
+    case 'N':
       return '5';
     case 'R':
       return '6';
@@ -25,21 +39,28 @@ char SoundDigit(char c) {
 }  // namespace
 
 std::string SoundexCode(const std::string& name) {
-  std::string code = name.substr(0, 1);
+  // The sound digit of every byte, from a table, into a code of four
+  // characters that starts as zeros.
+  static constexpr auto kDigits = [] {
+    std::array<char, 256> digits{};
+    for (int c = 0; c < 256; ++c) digits[static_cast<std::size_t>(c)] = SoundDigit(static_cast<char>(c));
+    return digits;
+  }();
+  char code[4] = {'0', '0', '0', '0'};
+  std::size_t length = 0;
+  if (!name.empty()) code[length++] = name[0];
   char lastDigit = '0';
-  for (std::size_t i = 1; i < name.size(); ++i) {
-    if (code.size() >= 4) break;
+  for (std::size_t i = 1; i < name.size() && length < 4; ++i) {
     if (i + 1 < name.size() && name[i] == name[i + 1]) continue;
-    const char digit = SoundDigit(name[i]);
+    const char digit = kDigits[static_cast<unsigned char>(name[i])];
     if (digit == '0') {
       lastDigit = '0';
     } else if (digit != lastDigit) {
-      code += digit;
+      code[length++] = digit;
       lastDigit = digit;
     }
   }
-  code.resize(4, '0');
-  return code;
+  return std::string(code, sizeof code);
 }
 
 }  // namespace zarn
