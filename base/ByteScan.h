@@ -175,6 +175,26 @@ inline bool AllAscii(std::string_view text) {
 #endif
 }
 
+// True when no byte lies in Low to High (both below 128).
+template <unsigned char Low, unsigned char High>
+bool NoneInRange(std::string_view text) {
+  static_assert(Low <= High && High < 128);
+  constexpr unsigned char kOutside = Low > 0 ? 0 : High + 1;
+#if defined(__SSE2__) && defined(__x86_64__)
+  return EveryBlockPasses(text, kOutside, [](__m128i block) {
+    // Bytes above 127 count as below 0, so they are outside too.
+    return _mm_and_si128(_mm_cmpgt_epi8(block, _mm_set1_epi8(static_cast<char>(Low - 1))),
+                         _mm_cmplt_epi8(block, _mm_set1_epi8(static_cast<char>(High + 1))));
+  });
+#else
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= Low && b <= High) return false;
+  }
+  return true;
+#endif
+}
+
 // The position of the first byte in the text that is one of Bytes; the size
 // of the text when there is none.
 template <unsigned char... Bytes>

@@ -1,7 +1,8 @@
 #include "compute/EntryOps.h"
 
-#include <algorithm>
 #include <string>
+
+#include "base/ByteScan.h"
 
 namespace zarn {
 
@@ -27,8 +28,7 @@ void UppercaseFields(EntryFields& form) {
     // A text without a small letter would be set to itself, which changes
     // nothing on either form.
     const std::string& text = form.Text(i);
-    if (std::any_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-      form.SetText(i, UpperCase(text));
+    if (!bytescan::NoneInRange<'a', 'z'>(text)) form.SetText(i, UpperCase(text));
   }
 }
 

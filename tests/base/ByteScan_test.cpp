@@ -32,6 +32,12 @@ bool SlowAllPrintableExceptQuoteAndBackslash(const std::string& s) {
 bool SlowAllPrintableExceptSpace(const std::string& s) {
   return SlowAllPrintable(s) && s.find(' ') == std::string::npos;
 }
+bool SlowNoSmallLetter(const std::string& s) {
+  for (unsigned char c : s) {
+    if (c >= 'a' && c <= 'z') return false;
+  }
+  return true;
+}
 std::size_t SlowFindFieldEnd(const std::string& s) {
   const std::size_t at = s.find_first_of(",\n\r");
   return at == std::string::npos ? s.size() : at;
@@ -46,6 +52,7 @@ void ExpectLikeSlow(const std::string& s) {
   // The space is the byte short texts are padded with, unless it is excluded.
   EXPECT_EQ((bytescan::AllPrintableExcept<' '>(s)), SlowAllPrintableExceptSpace(s));
   EXPECT_EQ((bytescan::FindAny<',', '\n', '\r'>(s)), SlowFindFieldEnd(s));
+  EXPECT_EQ((bytescan::NoneInRange<'a', 'z'>(s)), SlowNoSmallLetter(s));
   for (unsigned char b : {'\n', '\0', '\x80', '\xFF', '5'}) {
     EXPECT_EQ(bytescan::Count(s, b),
               static_cast<std::size_t>(std::count(s.begin(), s.end(), static_cast<char>(b))))
@@ -69,8 +76,8 @@ TEST(ByteScan, EveryByteAtEveryPositionOfShortAndWordLongTexts) {
 TEST(ByteScan, TwoSpecialBytesInOneWord) {
   // A byte that borrows or carries in the word arithmetic next to one that
   // is looked for, in every order and at every distance.
-  const std::vector<unsigned char> bytes = {0x00, 0x01, 0x0A, 0x0D, 0x1F, 0x20, ',', '-',
-                                            0x7E, 0x7F, 0x80, 0xFE, 0xFF, 'a',  '"'};
+  const std::vector<unsigned char> bytes = {0x00, 0x01, 0x0A, 0x0D, 0x1F, 0x20, ',', '-', 0x7E, 0x7F,
+                                            0x80, 0xFE, 0xFF, 'a',  '"',  '`',  'z', '{', 0xE1};
   for (unsigned char first : bytes) {
     for (unsigned char second : bytes) {
       for (std::size_t i = 0; i < 17; ++i) {
