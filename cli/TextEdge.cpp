@@ -17,8 +17,9 @@ constexpr bool PlainAscii(unsigned char c) {
   return (c >= 32 && c < 127) || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The UTF-8 form of every byte, built once: as a string, and as up to
-// four bytes and their count.
+// The UTF-8 form of every byte, built once: as a string, and as what the
+// byte becomes in outside text, up to four bytes and their count (a plain
+// ASCII byte itself).
 struct GlyphTable {
   std::array<std::string, 256> utf8;
   std::array<std::array<char, 4>, 256> bytes{};
@@ -31,8 +32,9 @@ struct GlyphTable {
       } else {
         utf8[byte] = winsys::Cp437ToUtf8(byte);
       }
-      sizes[byte] = static_cast<std::uint8_t>(std::min<std::size_t>(utf8[byte].size(), 4));
-      utf8[byte].copy(bytes[byte].data(), sizes[byte]);
+      const std::string outside = PlainAscii(byte) ? std::string(1, static_cast<char>(byte)) : utf8[byte];
+      sizes[byte] = static_cast<std::uint8_t>(std::min<std::size_t>(outside.size(), 4));
+      outside.copy(bytes[byte].data(), sizes[byte]);
     }
   }
 };
@@ -129,15 +131,12 @@ void AppendOutsideText(OutputBuffer& out, std::string_view cp437, bool raw) {
     out.Append(cp437);
     return;
   }
-  // A glyph takes at most four bytes.
+  // Every byte from the table, four bytes written and as many kept as its
+  // outside form has: a glyph takes at most four.
   const GlyphTable& glyphs = Glyphs();
   char* to = out.Room(4 * cp437.size());
   for (const char c : cp437) {
     const auto byte = static_cast<unsigned char>(c);
-    if (PlainAscii(byte)) {
-      *to++ = c;
-      continue;
-    }
     std::memcpy(to, glyphs.bytes[byte].data(), 4);
     to += glyphs.sizes[byte];
   }
