@@ -4,7 +4,9 @@
 # (the cost of reading the bytes) and, for Visa and the Social Insurance
 # Number, against python-stdnum (its Luhn and SIN checks), and prints rows
 # per second and the ratios. Each figure is the median of several runs that
-# take turns with the runs they are held against, in one run of this script.
+# take turns with the runs they are held against, in one run of this script;
+# the output of every run is read through a pipe. On two processors:
+# taskset -c 0,1 bench/batch_vs_peers.sh (the default is then two threads).
 #
 # It installs nothing. It needs bash 4.4 or later, awk, sort and cat. It
 # uses, when they are there: Debian's python3-stdnum (apt-get install
