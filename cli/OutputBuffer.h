@@ -21,13 +21,13 @@ class OutputBuffer {
   }
   void Commit(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
 
-  void Append(std::string_view text) { Commit(Copy(Room(text.size()), text)); }
+  [[gnu::always_inline]] void Append(std::string_view text) { Commit(Copy(Room(text.size()), text)); }
   // Takes back the last byte written (the line feed of a row that gets
   // another column); nothing when none was written.
   void DropLast() {
     if (used_ > 0) --used_;
   }
-  void Append(char c) {
+  [[gnu::always_inline]] void Append(char c) {
     char* to = Room(1);
     *to = c;
     Commit(to + 1);
@@ -35,7 +35,7 @@ class OutputBuffer {
 
   // Copies the text to `to` and gives the end of the copy: a short text as
   // two loads and two stores that may overlap, reading no byte outside it.
-  static char* Copy(char* to, std::string_view text) {
+  [[gnu::always_inline]] static char* Copy(char* to, std::string_view text) {
     const char* from = text.data();
     const std::size_t n = text.size();
     if (n >= 8 && n <= 16) {
@@ -67,7 +67,9 @@ class OutputBuffer {
   void clear() { used_ = 0; }
 
  private:
-  void Grow(std::size_t n) { bytes_.resize(std::max({bytes_.size() * 2, used_ + n, std::size_t{1} << 16})); }
+  [[gnu::noinline]] void Grow(std::size_t n) {
+    bytes_.resize(std::max({bytes_.size() * 2, used_ + n, std::size_t{1} << 16}));
+  }
 
   std::string bytes_;  // as long as the room; the first used_ bytes are the output
   std::size_t used_ = 0;

@@ -115,6 +115,10 @@ EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
   }
   form_ = afterSetup_;
   numberValidator_ = dynamic_cast<const NumberValidator*>(calculator_.get());
+  for (std::size_t o = 0; o < outcomeTexts_.size(); ++o) {
+    outcomeTexts_[o] = OutcomeText(static_cast<CheckOutcome>(o));
+    outcomeMarkers_[o] = IsMarkerText(outcomeTexts_[o]);
+  }
   constexpr int kNumber = NumberValidator::kNumberField;
   constexpr int kResult = NumberValidator::kResultField;
   numbersAlone_ = numberValidator_ != nullptr && setupRows_ == ((1u << kNumber) | (1u << kResult)) &&
@@ -183,20 +187,20 @@ EntryScreen::NumberRun EntryScreen::RunNumber(const std::string_view* typedNumbe
   number_.clear();
   number_.append(typed.data(), typed.size());
   const CheckOutcome check = numberValidator_->Check(number_);
-  static const std::array<std::string_view, 4> kOutcomeTexts = {
-      OutcomeText(CheckOutcome::Passed), OutcomeText(CheckOutcome::Failed),
-      OutcomeText(CheckOutcome::NotRequired), OutcomeText(CheckOutcome::Bad)};
+  const auto outcome = static_cast<std::size_t>(check);
   NumberRun run;
   run.number = number_;
-  run.result = kOutcomeTexts[static_cast<std::size_t>(check)];
+  run.result = outcomeTexts_[outcome];
   run.outcome.bell = check == CheckOutcome::Bad;
   run.outcome.failedCheck = run.result != kPassed;
-  // The outcome as Run reads it from the two rows shown.
-  const auto computedMarker = [](std::string_view text, const std::string_view* typed) {
-    if (!MayBeMarkerText(text) || !IsMarkerText(text)) return false;
-    return typed == nullptr || (text != *typed && text != UpperCase(std::string(*typed)));
+  // The outcome as Run reads it from the two rows shown: a marker the user
+  // typed is no marker of the compute step.
+  const auto typedAs = [](std::string_view text, const std::string_view* typed) {
+    return typed != nullptr && (text == *typed || text == UpperCase(std::string(*typed)));
   };
-  run.outcome.marker = computedMarker(run.number, typedNumber) || computedMarker(run.result, typedResult);
+  run.outcome.marker =
+      (MayBeMarkerText(run.number) && IsMarkerText(run.number) && !typedAs(run.number, typedNumber)) ||
+      (outcomeMarkers_[outcome] && !typedAs(run.result, typedResult));
   return run;
 }
 

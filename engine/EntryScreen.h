@@ -128,6 +128,9 @@ class EntryScreen {
   const NumberValidator* numberValidator_ = nullptr;  // the calculator, when it is one
   bool numbersAlone_ = false;
   std::string number_;  // of RunNumber
+  // The texts of the outcomes of a check, and which of them are markers.
+  std::array<std::string_view, 4> outcomeTexts_{};
+  std::array<bool, 4> outcomeMarkers_{};
 };
 
 }  // namespace zarn
