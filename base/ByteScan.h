@@ -71,6 +71,64 @@ inline std::size_t Count(std::string_view text, unsigned char b) {
   return count;
 }
 
+// The first lines of a text, as batch cuts a piece from what it read: where
+// they end, how many line feeds they hold, and whether a double quote or a
+// carriage return stands among them.
+struct LineSpan {
+  std::size_t end = 0;    // one past the line feed of the last line taken; the size when fewer
+  std::size_t feeds = 0;  // the line feeds before end
+  bool quote = false;     // a double quote stands before end
+  bool carriageReturn = false;
+};
+
+// The first maxLines lines of the text (1 or more), or all of it when it
+// holds fewer line feeds. One pass, sixteen bytes a step where the
+// processor has the instructions for it, on the thread that reads.
+inline LineSpan ScanLines(std::string_view text, std::size_t maxLines) {
+  const char* p = text.data();
+  const std::size_t size = text.size();
+  LineSpan span;
+  std::size_t i = 0;
+#if defined(__SSE2__) && defined(__x86_64__)
+  const __m128i feed = _mm_set1_epi8('\n');
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i ret = _mm_set1_epi8('\r');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    auto feeds = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)));
+    auto quotes = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)));
+    auto returns = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, ret)));
+    const auto count = static_cast<std::size_t>(std::popcount(feeds));
+    if (span.feeds + count >= maxLines) {
+      // The block holds the line feed of the last line taken: only the
+      // bytes up to it count.
+      for (std::size_t k = span.feeds + 1; k < maxLines; ++k) feeds &= feeds - 1;
+      const int last = std::countr_zero(feeds);
+      const std::uint32_t upTo = last == 31 ? ~0u : (2u << last) - 1;
+      span.quote |= (quotes & upTo) != 0;
+      span.carriageReturn |= (returns & upTo) != 0;
+      span.feeds = maxLines;
+      span.end = i + static_cast<std::size_t>(last) + 1;
+      return span;
+    }
+    span.feeds += count;
+    span.quote |= quotes != 0;
+    span.carriageReturn |= returns != 0;
+  }
+#endif
+  for (; i < size; ++i) {
+    const char c = p[i];
+    span.quote |= c == '"';
+    span.carriageReturn |= c == '\r';
+    if (c == '\n' && ++span.feeds == maxLines) {
+      span.end = i + 1;
+      return span;
+    }
+  }
+  span.end = size;
+  return span;
+}
+
 // Flags the bytes of w outside 32 to 126.
 constexpr std::uint64_t Unprintable(std::uint64_t w) { return ((w - kOnes * 0x20) | (w + kOnes)) & kTops; }
 

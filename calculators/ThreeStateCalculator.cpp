@@ -58,9 +58,10 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   const std::string& lastName = form.Text(kThreeStateLastName);
   const std::string sound = SoundexCode(lastName);
   std::string& result = number_;  // kept, so that its room is kept too
-  result.assign(lastName, 0, 1);
+  result.clear();
+  if (!lastName.empty()) result += lastName.front();
   result += '-';
-  result.append(sound, sound.size() - 3, 3);
+  result.append(std::string_view(sound).substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
   result += '-';
 
   int err = 0;

@@ -64,6 +64,8 @@ class PieceLines {
   bool Next(std::vector<std::string_view>& fields);
   // The line on which the record of the last Next began.
   long Line() const { return recordLine_; }
+  // The line the next record would begin on: one past the lines read.
+  long NextLine() const { return line_; }
 
  private:
   // The first comma, line feed or carriage return from pos_ on, taken

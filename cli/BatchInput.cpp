@@ -77,26 +77,21 @@ bool BatchInput::Next(BatchChunk& chunk) {
     carry_.clear();
     return false;
   }
-  if (cut == 0 || std::memchr(piece.data(), '"', cut) != nullptr) {
+  // At most so many lines, unless a double quote stands among them.
+  const bytescan::LineSpan span =
+      cut == 0 ? bytescan::LineSpan{} : bytescan::ScanLines({piece.data(), cut}, kBatchPieceLines);
+  if (cut == 0 || span.quote) {
     // Quotes may hold line breaks: from here on records are read here.
     records_ = std::make_unique<CsvReader>(in_, piece, line_, offset_);
     carry_.clear();
     carry_.shrink_to_fit();
     return ReadBatchChunk(*records_, chunk);
   }
-  // At most so many lines.
-  const char* const begin = piece.data();
-  const char* next = begin;
-  for (std::size_t lines = 0; lines < kBatchPieceLines; ++lines) {
-    const void* feed = std::memchr(next, '\n', cut - static_cast<std::size_t>(next - begin));
-    if (feed == nullptr) break;
-    next = static_cast<const char*>(feed) + 1;
-    if (lines + 1 == kBatchPieceLines) cut = static_cast<std::size_t>(next - begin);
-  }
+  cut = span.end;
   carry_.assign(piece, cut);
   piece.resize(cut);
   chunk.rawLine = line_;
-  line_ += CountLineBreaks(piece);
+  line_ += span.carriageReturn ? CountLineBreaks(piece) : static_cast<long>(span.feeds);
   offset_ += cut;
   chunk.bytesRead = offset_;
   return true;

@@ -1,11 +1,14 @@
 #include "cli/BatchRunner.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "base/ByteScan.h"
 #include "cli/ResultFormat.h"
 #include "cli/TextEdge.h"
+#include "validators/CheckOutcome.h"
 
 namespace zarn {
 namespace {
@@ -29,7 +32,82 @@ void AppendEmptyErrorColumn(OutputBuffer& out) {
   out.Append(",\n");
 }
 
+// The bytes a number may hold to be taken as it stands on the lean path:
+// printable ASCII but the comma. The piece holds no double quote, and a
+// carriage return or any other byte sends its line to the general reader.
+constexpr auto kPlainNumberBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = ' '; c < 0x7f; ++c) plain[static_cast<std::size_t>(c)] = c != ',';
+  return plain;
+}();
+
 }  // namespace
+
+bool BatchRunner::OutcomeTextsArePlain() {
+  for (const CheckOutcome outcome :
+       {CheckOutcome::Passed, CheckOutcome::Failed, CheckOutcome::NotRequired, CheckOutcome::Bad}) {
+    if (!bytescan::AllPrintableExcept<',', '"'>(OutcomeText(outcome))) return false;
+  }
+  return true;
+}
+
+bool BatchRunner::RunLines(const BatchPlan& plan, std::string_view text, long& line, BatchChunk& chunk) {
+  PieceLines lines(text, line);
+  while (lines.Next(fields_)) {
+    if (!RunRecord(plan, lines.Line(), nullptr, std::span<const std::string_view>(fields_), chunk))
+      return false;
+  }
+  line = lines.NextLine();
+  return true;
+}
+
+void BatchRunner::RunNumberLines(const BatchPlan& plan, BatchChunk& chunk) {
+  const std::string_view text = chunk.raw;
+  const char* const data = text.data();
+  const std::size_t size = text.size();
+  const auto capacity = static_cast<std::size_t>(plan.columns[0].capacity);
+  long line = chunk.rawLine;
+  std::size_t pos = 0;
+  while (pos < size) {
+    // The line's end, looked for no further than the field takes, and
+    // whether every byte before it may stand in a plain number.
+    const std::size_t limit = std::min(size, pos + capacity);
+    std::size_t end = pos;
+    bool plain = true;
+    for (; end < limit && data[end] != '\n'; ++end)
+      plain &= kPlainNumberBytes[static_cast<unsigned char>(data[end])];
+    if (end < size && data[end] != '\n') {
+      // Longer than the field takes.
+      plain = false;
+      const void* feed = std::memchr(data + end, '\n', size - end);
+      end = feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : size;
+    }
+    const std::size_t next = end < size ? end + 1 : end;
+    if (plain && end > pos) {
+      const std::string_view number(data + pos, end - pos);
+      const EntryScreen::NumberRun run = screen_.RunNumber(&number, nullptr);
+      chunk.worst = std::max(chunk.worst, run.outcome.Status());
+      ++chunk.rowsOut;
+      if (plainOutcomes_) {
+        // The number as typed, plain, with at most dashes put in by the
+        // check, and the outcome's text, plain too: in either code, and
+        // needing no quotes.
+        chunk.out.Append(run.number);
+        chunk.out.Append(',');
+        chunk.out.Append(run.result);
+        chunk.out.Append('\n');
+      } else {
+        const std::string_view texts[] = {run.number, run.result};
+        AppendCsvTexts(chunk.out, texts, plan.raw);
+      }
+      if (plan.keepRefused) AppendEmptyErrorColumn(chunk.out);
+      ++line;
+    } else if (!RunLines(plan, text.substr(pos, next - pos), line, chunk)) {
+      return;
+    }
+    pos = next;
+  }
+}
 
 bool BatchRunner::RunNumber(const BatchPlan& plan, long line, BatchChunk& chunk) {
   const std::string_view* typed[kFieldCount] = {};
@@ -66,6 +144,11 @@ void AppendRowMessage(std::string& err, long line, std::string_view message) {
 void BatchRunner::Run(const BatchPlan& plan, BatchChunk& chunk) {
   texts_.resize(plan.columns.size());
   decoded_.resize(plan.columns.size());
+  if (!chunk.raw.empty() && screen_.RunsNumbersAlone() && !plan.json && plan.columns.size() == 1 &&
+      plan.columns[0].index == NumberValidator::kNumberField) {
+    RunNumberLines(plan, chunk);
+    return;
+  }
   VisitRecords(chunk, fields_,
                [&](long line, const std::string* readError, std::span<const std::string_view> fields) {
                  return RunRecord(plan, line, readError, fields, chunk);

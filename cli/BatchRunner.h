@@ -46,6 +46,14 @@ class alignas(64) BatchRunner {  // aligned: runners on different threads share 
   // The rest of a record of a validator of one number (RunsNumbersAlone),
   // its texts in texts_.
   bool RunNumber(const BatchPlan& plan, long line, BatchChunk& chunk);
+  // The piece's lines of CSV rows of a validator whose one column is the
+  // number: a line of printable characters, no comma among them, that the
+  // field takes is the number as it stands and goes straight to the check;
+  // any other line is read by the general reader (RunLines).
+  void RunNumberLines(const BatchPlan& plan, BatchChunk& chunk);
+  // The records of whole lines of the piece, by the general reader, from
+  // line on; line is then the line after them. False after a file error.
+  bool RunLines(const BatchPlan& plan, std::string_view text, long& line, BatchChunk& chunk);
 
   EntryScreen screen_;
   std::vector<std::string_view> fields_;  // of the present record
@@ -53,6 +61,10 @@ class alignas(64) BatchRunner {  // aligned: runners on different threads share 
   std::vector<std::string> decoded_;      // the texts that had to be converted, by column
   std::string row_;                       // a row put together before it goes into the output
   std::vector<std::string> given_;        // by field of the screen, for AppendRefused
+  // Whether every outcome text of a check goes into a CSV row as it stands.
+  bool plainOutcomes_ = OutcomeTextsArePlain();
+
+  static bool OutcomeTextsArePlain();
 };
 
 // Appends "zarn: line N: " and the message as one line of standard error.

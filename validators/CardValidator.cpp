@@ -59,12 +59,10 @@ void RewriteGrouped(std::string& number, const std::array<int, 4>& groups) {
   number.resize(to);
   char* const text = number.data();
   // From the last group to the second, each moved up past the dashes
-  // before it; the first stays where it is.
+  // before it, a character at a time (a group is a few characters); the
+  // first stays where it is.
   for (std::size_t g = count - 1; g > 0; --g) {
-    const auto size = static_cast<std::size_t>(groups[g]);
-    from -= size;
-    to -= size;
-    std::memmove(text + to, text + from, size);
+    for (int k = 0; k < groups[g]; ++k) text[--to] = text[--from];
     text[--to] = '-';
   }
 }
@@ -94,6 +92,26 @@ constexpr auto kCharKinds = [] {
   return kinds;
 }();
 
+// What a character adds to the tally of a number, as it stands (entry c)
+// and doubled (256 + c): its Luhn addend in the low byte, and one in the
+// count of characters that are neither digit nor delimiter or in the count
+// of delimiters. A number of at most kMaxTyped characters keeps each part
+// within its byte.
+constexpr std::size_t kMaxTyped = 24;
+constexpr std::uint32_t kLuhnPart = 0xff;
+constexpr std::uint32_t kOtherCount = 0xff00;
+constexpr std::uint32_t kDelimiterCount = 0xff0000;
+constexpr auto kCharTallies = [] {
+  std::array<std::uint32_t, 512> tallies{};
+  for (std::size_t c = 0; c < 256; ++c) {
+    const std::uint32_t kind = kCharKinds[c] == kOther ? 0x100 : kCharKinds[c] == kDelimiter ? 0x10000 : 0;
+    tallies[c] = kind | kLuhnAddends[c];
+    tallies[256 + c] = kind | kLuhnAddends[256 + c];
+  }
+  return tallies;
+}();
+static_assert(9 * kMaxTyped <= kLuhnPart && kMaxTyped <= 0xff);
+
 // Whether a number typed in a grouped layout holds it exactly: a digit at
 // every digit position, a space or a dash at every position between two
 // groups, and nothing after the last group. Only the first groupCount groups
@@ -112,61 +130,66 @@ bool HoldsGroupedLayout(std::string_view text, const std::array<int, 4>& groups,
   return pos == text.size();
 }
 
-// How the digits are read from the number once its layout is accepted.
-enum class Reading {
-  Brand,      // the brand's own groups
-  VisaShort,  // Visa 13 digits: groups 4-3-3 by position and the last three characters
-  Plain,      // the number as typed: its grouped form reads back exactly these characters
-};
-
 }  // namespace
 
 CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
+  // A brand code that no brand has makes every number bad.
+  if (brand == nullptr) return CheckOutcome::Bad;
   // The length of the number as typed, before any rewriting.
   const std::size_t length = number.size();
 
-  // Character test, every character looked at without a branch on it.
-  std::uint8_t kinds = 0;
-  for (char c : number) kinds |= kCharKinds[static_cast<unsigned char>(c)];
-  if ((kinds & kOther) != 0) return CheckOutcome::Bad;
-  const bool delimited = (kinds & kDelimiter) != 0;  // a dash or a space stands in the number
-  if (brand == nullptr) return CheckOutcome::Bad;
+  // No layout is longer than this; a longer number is bad whatever it holds.
+  if (length > kMaxTyped) return CheckOutcome::Bad;
+
+  // One pass over the characters, from the right end in pairs, one table
+  // entry for each: how many are neither digit nor delimiter, how many are
+  // delimiters, and the Luhn total of the number as typed, which is the
+  // total of its digits when it was typed without delimiters.
+  std::uint32_t tally = 0;
+  const char* const text = number.data();
+  std::size_t i = length;
+  for (; i >= 2; i -= 2) {
+    tally += kCharTallies[static_cast<unsigned char>(text[i - 1])];
+    tally += kCharTallies[256 + static_cast<unsigned char>(text[i - 2])];
+  }
+  if (i == 1) tally += kCharTallies[static_cast<unsigned char>(text[0])];
+  if ((tally & kOtherCount) != 0) return CheckOutcome::Bad;
+  const bool delimited = (tally & kDelimiterCount) != 0;  // a dash or a space stands in the number
+  const unsigned typedTotal = tally & kLuhnPart;
 
   // A number typed without delimiters in the plain length or in Visa's 13
   // digits is rewritten into its grouped form, group by group in full;
   // reading that form back by the same groups (or, for Visa's 13, by 4-3-3
-  // and the last three) gives the characters as typed, so they are taken
-  // from the typed text. A number typed with delimiters is taken as typed
-  // and must hold its grouped layout exactly, so that the verdict is never
-  // given on other digits than the ones typed.
+  // and the last three) gives the characters as typed, so their total is
+  // the one of the typed text. A number typed with delimiters is taken as
+  // typed and must hold its grouped layout exactly, so that the verdict is
+  // never given on other digits than the ones typed.
+  if (!delimited &&
+      (length == static_cast<std::size_t>(brand->PlainLength()) || (brand->visa && length == 13))) {
+    RewriteGrouped(
+        number, length == static_cast<std::size_t>(brand->PlainLength()) ? brand->groups : kVisaShortGroups);
+    if (brand->firstChar != '\0' && number.front() != brand->firstChar) return CheckOutcome::Bad;
+    if (number.starts_with("511")) return CheckOutcome::NotRequired;
+    if (length < kMinDigits || length > kMaxDigits) return CheckOutcome::Bad;
+    return typedTotal % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
+  }
+
   ShortText digits;
-  Reading reading = Reading::Brand;
   if (length == static_cast<std::size_t>(brand->GroupedLength())) {
     if (!HoldsGroupedLayout(number, brand->groups, brand->GroupCount())) return CheckOutcome::Bad;
-  } else if (length == static_cast<std::size_t>(brand->PlainLength()) && !delimited) {
-    digits.Append(number);
-    RewriteGrouped(number, brand->groups);
-    reading = Reading::Plain;
-  } else if (brand->visa && length == 13 && !delimited) {
-    digits.Append(number);
-    RewriteGrouped(number, kVisaShortGroups);
-    reading = Reading::Plain;
+    if (brand->firstChar != '\0' && (number.empty() || number.front() != brand->firstChar)) {
+      return CheckOutcome::Bad;
+    }
+    ReadGroups(number, brand->groups, brand->GroupCount(), digits);
   } else if (brand->visa && delimited) {
     if (!HoldsGroupedLayout(number, kVisaShortGroups, 4)) return CheckOutcome::Bad;
-    reading = Reading::VisaShort;
-  } else {
-    return CheckOutcome::Bad;
-  }
-
-  if (brand->firstChar != '\0' && (number.empty() || number.front() != brand->firstChar)) {
-    return CheckOutcome::Bad;
-  }
-
-  if (reading == Reading::Brand) {
-    ReadGroups(number, brand->groups, brand->GroupCount(), digits);
-  } else if (reading == Reading::VisaShort) {
+    if (brand->firstChar != '\0' && (number.empty() || number.front() != brand->firstChar)) {
+      return CheckOutcome::Bad;
+    }
     ReadGroups(number, kVisaShortGroups, 3, digits);
     digits.Append(Right(number, 3));
+  } else {
+    return CheckOutcome::Bad;
   }
 
   if (number.starts_with("511")) return CheckOutcome::NotRequired;

@@ -2,6 +2,7 @@
 // validator applies it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -16,6 +17,27 @@ constexpr int16_t CheckCharValue(char c) {
 // The sum of the decimal digits of a doubled value 0 to 18 (14 gives 5).
 constexpr int16_t DoubledDigitSum(int16_t doubled) {
   return static_cast<int16_t>(doubled / 10 + doubled % 10);
+}
+
+// What each byte adds to the Luhn total: entry c its CheckCharValue, entry
+// 256 + c the digit sum of its double.
+inline constexpr std::array<std::uint8_t, 512> kLuhnAddends = [] {
+  std::array<std::uint8_t, 512> addends{};
+  for (int c = 0; c < 256; ++c) {
+    const int16_t value = CheckCharValue(static_cast<char>(c));
+    addends[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(value);
+    addends[static_cast<std::size_t>(256 + c)] =
+        static_cast<std::uint8_t>(DoubledDigitSum(static_cast<int16_t>(2 * value)));
+  }
+  return addends;
+}();
+
+// What the character at index i (from 0) of a text of the given length
+// adds to its Luhn total: counted from the right end, the second-to-last
+// character and every second one before it are doubled.
+constexpr unsigned LuhnAddend(char c, std::size_t i, std::size_t length) {
+  const std::size_t doubled = ((length ^ i) & 1) ^ 1;
+  return kLuhnAddends[doubled << 8 | static_cast<unsigned char>(c)];
 }
 
 // The Luhn total: counted from the right end, every second character starting

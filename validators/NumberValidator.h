@@ -17,7 +17,8 @@ class NumberValidator : public Calculator {
   static constexpr int kResultField = 2;
 
   // Checks the number, rewriting it in place into the text that the number
-  // field shows afterwards.
+  // field shows afterwards. A rewrite only puts dashes among the characters
+  // typed, so a number of printable characters stays one.
   virtual CheckOutcome Check(std::string& number) const = 0;
 
   // The number field's text checked and, rewritten, written back; then the

@@ -112,6 +112,48 @@ TEST(ByteScan, CountOnLongTexts) {
   }
 }
 
+// What ScanLines gives, byte by byte.
+bytescan::LineSpan ReferenceLineSpan(std::string_view text, std::size_t maxLines) {
+  bytescan::LineSpan span;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    span.quote = span.quote || text[i] == '"';
+    span.carriageReturn = span.carriageReturn || text[i] == '\r';
+    if (text[i] == '\n' && ++span.feeds == maxLines) {
+      span.end = i + 1;
+      return span;
+    }
+  }
+  span.end = text.size();
+  return span;
+}
+
+TEST(ByteScan, ScanLinesStopsAtTheLastLineTakenAndSeesOnlyWhatIsBeforeIt) {
+  // Random texts of line feeds among other bytes, cut after every count of
+  // lines around a block of sixteen: the end, the count, and a quote or a
+  // carriage return only when one stands before the end.
+  std::mt19937 random(11);
+  for (std::size_t length : {0u, 1u, 15u, 16u, 17u, 33u, 64u, 100u, 1000u}) {
+    for (const char* alphabet :
+         {"\n", "a\n", "ab\n\"", "abcdefghijklmno\n\r", "abcdefghijklmnopqrstuvwxyz\n\"\r"}) {
+      const std::string letters = alphabet;
+      std::string s(length, ' ');
+      for (char& c : s) c = letters[random() % letters.size()];
+      for (const std::size_t maxLines : {1u, 2u, 3u, 7u, 16u, 17u, 40u, 4096u}) {
+        for (const std::string_view text :
+             {std::string_view(s), std::string_view(s).substr(std::min<std::size_t>(s.size(), 5))}) {
+          const bytescan::LineSpan got = bytescan::ScanLines(text, maxLines);
+          const bytescan::LineSpan want = ReferenceLineSpan(text, maxLines);
+          EXPECT_EQ(got.end, want.end) << testing::PrintToString(std::string(text)) << " " << maxLines;
+          EXPECT_EQ(got.feeds, want.feeds) << testing::PrintToString(std::string(text)) << " " << maxLines;
+          EXPECT_EQ(got.quote, want.quote) << testing::PrintToString(std::string(text)) << " " << maxLines;
+          EXPECT_EQ(got.carriageReturn, want.carriageReturn)
+              << testing::PrintToString(std::string(text)) << " " << maxLines;
+        }
+      }
+    }
+  }
+}
+
 TEST(ByteScan, EmptyText) {
   EXPECT_TRUE(bytescan::AllPrintable(""));
   EXPECT_TRUE(bytescan::AllAscii(""));

@@ -530,6 +530,13 @@ TEST(CardValidatorRuns, AnyBytesGiveOneOfTheFourOutcomes) {
       ASSERT_EQ(got.result, "BAD #");
       ASSERT_EQ(got.number, input);
     }
+    // A rewrite only puts dashes among the characters typed (batch writes
+    // the number of a plain row unquoted on the strength of it).
+    const auto withoutDashes = [](std::string text) {
+      std::erase(text, '-');
+      return text;
+    };
+    ASSERT_EQ(withoutDashes(got.number), withoutDashes(input)) << ::testing::PrintToString(input);
   }
 }
 
