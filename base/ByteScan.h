@@ -81,6 +81,15 @@ struct LineSpan {
   bool carriageReturn = false;
 };
 
+// The set bits of a 16-bit mask, without the instruction that not every
+// processor has (std::popcount would call a library function for it).
+constexpr std::size_t BitCount16(std::uint32_t bits) {
+  bits = bits - ((bits >> 1) & 0x5555);
+  bits = (bits & 0x3333) + ((bits >> 2) & 0x3333);
+  bits = (bits + (bits >> 4)) & 0x0f0f;
+  return (bits + (bits >> 8)) & 0x1f;
+}
+
 // The first maxLines lines of the text (1 or more), or all of it when it
 // holds fewer line feeds. One pass, sixteen bytes a step where the
 // processor has the instructions for it, on the thread that reads.
@@ -93,12 +102,36 @@ inline LineSpan ScanLines(std::string_view text, std::size_t maxLines) {
   const __m128i feed = _mm_set1_epi8('\n');
   const __m128i quote = _mm_set1_epi8('"');
   const __m128i ret = _mm_set1_epi8('\r');
+  const __m128i zero = _mm_setzero_si128();
+  // Groups of 64 blocks first, their line feeds counted in the bytes of a
+  // sum and the quotes and carriage returns only noted, as long as the
+  // lines taken stay short of maxLines; the group where they would reach
+  // it is then looked at a block at a time.
+  constexpr std::size_t kGroupBlocks = 64;
+  for (; i + 16 * kGroupBlocks <= size; i += 16 * kGroupBlocks) {
+    __m128i sums = zero;
+    __m128i quotes = zero;
+    __m128i returns = zero;
+    for (std::size_t k = 0; k < 16 * kGroupBlocks; k += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + k));
+      sums = _mm_sub_epi8(sums, _mm_cmpeq_epi8(bytes, feed));
+      quotes = _mm_or_si128(quotes, _mm_cmpeq_epi8(bytes, quote));
+      returns = _mm_or_si128(returns, _mm_cmpeq_epi8(bytes, ret));
+    }
+    const __m128i halves = _mm_sad_epu8(sums, zero);
+    const auto count = static_cast<std::size_t>(_mm_cvtsi128_si64(halves)) +
+                       static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
+    if (span.feeds + count >= maxLines) break;
+    span.feeds += count;
+    span.quote |= _mm_movemask_epi8(quotes) != 0;
+    span.carriageReturn |= _mm_movemask_epi8(returns) != 0;
+  }
   for (; i + 16 <= size; i += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
     auto feeds = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)));
     auto quotes = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, quote)));
     auto returns = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, ret)));
-    const auto count = static_cast<std::size_t>(std::popcount(feeds));
+    const std::size_t count = BitCount16(feeds);
     if (span.feeds + count >= maxLines) {
       // The block holds the line feed of the last line taken: only the
       // bytes up to it count.

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace zarn {
 
@@ -19,6 +21,9 @@ FdInputBuffer::FdInputBuffer(int fd, bool owned, std::size_t bufferBytes)
   // Other descriptors refuse it, which changes nothing.
   ::fcntl(fd_, F_SETPIPE_SZ, 1 << 20);
 #endif
+  // A read of a regular file never waits: nothing to ask before each one.
+  struct stat st {};
+  regularFile_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 FdInputBuffer::~FdInputBuffer() {
@@ -66,6 +71,7 @@ std::streamsize FdInputBuffer::xsgetn(char* out, std::streamsize size) {
 
 std::streamsize FdInputBuffer::showmanyc() {
   if (ended_ || error_ != 0) return -1;
+  if (regularFile_) return std::numeric_limits<std::streamsize>::max();  // all there, up to its end
   int count = 0;
   if (::ioctl(fd_, FIONREAD, &count) == 0 && count > 0) return count;
   pollfd ready{fd_, POLLIN, 0};
@@ -74,6 +80,13 @@ std::streamsize FdInputBuffer::showmanyc() {
 
 FdOutputBuffer::FdOutputBuffer(int fd, std::size_t bufferBytes)
     : fd_(fd), buffer_(bufferBytes > 0 ? bufferBytes : 1) {
+#ifdef F_SETPIPE_SZ
+  // A pipe of 64 KiB, the default, makes a writer of larger pieces wait
+  // for the reader at every piece, and the two then take turns instead of
+  // working side by side. Other descriptors refuse it, which changes
+  // nothing.
+  ::fcntl(fd_, F_SETPIPE_SZ, 1 << 20);
+#endif
   setp(buffer_.data(), buffer_.data() + buffer_.size());
 }
 

@@ -34,7 +34,8 @@ class FdInputBuffer : public std::streambuf {
   std::streamsize xsgetn(char* out, std::streamsize size) override;
   // Bytes ready on the descriptor: as FIONREAD counts them, 1 when it does
   // not count but a read would not wait (it may find the end), 0 when a read
-  // would wait, -1 after the end or an error.
+  // would wait, -1 after the end or an error. A regular file has every byte
+  // ready, up to its end, without asking: the largest count.
   std::streamsize showmanyc() override;
 
  private:
@@ -46,6 +47,7 @@ class FdInputBuffer : public std::streambuf {
   bool owned_;
   int error_ = 0;
   bool ended_ = false;
+  bool regularFile_ = false;  // reads never wait
   std::vector<char> buffer_;  // the get area of underflow
 };
 
