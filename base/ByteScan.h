@@ -162,6 +162,45 @@ inline LineSpan ScanLines(std::string_view text, std::size_t maxLines) {
   return span;
 }
 
+// The 32 bytes at p as batch reads a line of one short field: where the
+// first line feed among them stands (32 when none does), and one bit for
+// each byte among them that is no printable ASCII character or is one of
+// Excluded. Reads all 32 bytes.
+struct ShortLine {
+  std::size_t feed = 32;
+  std::uint32_t others = 0;
+};
+
+template <unsigned char... Excluded>
+ShortLine ScanShortLine(const char* p) {
+  ShortLine line;
+#if defined(__SSE2__) && defined(__x86_64__)
+  const auto scan = [](const char* at, std::uint32_t& feeds, std::uint32_t& others) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    feeds = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    // Bytes above 127 count as below 0, so they are outside too.
+    __m128i outside =
+        _mm_or_si128(_mm_cmplt_epi8(bytes, _mm_set1_epi8(32)), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(127)));
+    ((outside = _mm_or_si128(outside, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Excluded))))),
+     ...);
+    others = static_cast<std::uint32_t>(_mm_movemask_epi8(outside));
+  };
+  std::uint32_t feedsLow, othersLow, feedsHigh, othersHigh;
+  scan(p, feedsLow, othersLow);
+  scan(p + 16, feedsHigh, othersHigh);
+  const std::uint32_t feeds = feedsLow | feedsHigh << 16;
+  line.others = othersLow | othersHigh << 16;
+  if (feeds != 0) line.feed = static_cast<std::size_t>(std::countr_zero(feeds));
+#else
+  for (std::size_t i = 0; i < 32; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (c == '\n' && line.feed == 32) line.feed = i;
+    if (c < 32 || c > 126 || ((c == Excluded) || ...)) line.others |= std::uint32_t{1} << i;
+  }
+#endif
+  return line;
+}
+
 // Flags the bytes of w outside 32 to 126.
 constexpr std::uint64_t Unprintable(std::uint64_t w) { return ((w - kOnes * 0x20) | (w + kOnes)) & kTops; }
 

@@ -35,6 +35,9 @@ void AppendEmptyErrorColumn(OutputBuffer& out) {
 // The bytes a number may hold to be taken as it stands on the lean path:
 // printable ASCII but the comma. The piece holds no double quote, and a
 // carriage return or any other byte sends its line to the general reader.
+// Room for an outcome's text, its comma and its line feed.
+constexpr std::size_t kOutcomeRoom = 32;
+
 constexpr auto kPlainNumberBytes = [] {
   std::array<bool, 256> plain{};
   for (int c = ' '; c < 0x7f; ++c) plain[static_cast<std::size_t>(c)] = c != ',';
@@ -69,35 +72,49 @@ void BatchRunner::RunNumberLines(const BatchPlan& plan, BatchChunk& chunk) {
   long line = chunk.rawLine;
   std::size_t pos = 0;
   while (pos < size) {
-    // The line's end, looked for no further than the field takes, and
-    // whether every byte before it may stand in a plain number.
-    const std::size_t limit = std::min(size, pos + capacity);
-    std::size_t end = pos;
-    bool plain = true;
-    for (; end < limit && data[end] != '\n'; ++end)
-      plain &= kPlainNumberBytes[static_cast<unsigned char>(data[end])];
-    if (end < size && data[end] != '\n') {
-      // Longer than the field takes.
-      plain = false;
-      const void* feed = std::memchr(data + end, '\n', size - end);
-      end = feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : size;
+    // The line's end, and whether every byte before it may stand in a
+    // plain number: printable, and no comma (the piece holds no quote).
+    std::size_t end = size;
+    bool plain = false;
+    if (pos + 32 <= size) {
+      const bytescan::ShortLine scan = bytescan::ScanShortLine<','>(data + pos);
+      if (scan.feed < 32) {
+        end = pos + scan.feed;
+        plain = (scan.others & ((std::uint32_t{1} << scan.feed) - 1)) == 0;
+      }
+    } else {
+      end = pos;
+      plain = true;
+      for (; end < size && data[end] != '\n'; ++end)
+        plain &= kPlainNumberBytes[static_cast<unsigned char>(data[end])];
+    }
+    if (end == size && pos + 32 <= size) {
+      // No line feed among the 32 bytes: a line longer than any number.
+      const void* feed = std::memchr(data + pos, '\n', size - pos);
+      if (feed != nullptr) end = static_cast<std::size_t>(static_cast<const char*>(feed) - data);
     }
     const std::size_t next = end < size ? end + 1 : end;
-    if (plain && end > pos) {
+    if (plain && end > pos && end - pos <= capacity) {
       const std::string_view number(data + pos, end - pos);
-      const EntryScreen::NumberRun run = screen_.RunNumber(&number, nullptr);
+      // The row straight into the output: the number the check leaves, a
+      // comma, the outcome's text.
+      char* at = chunk.out.Room(NumberValidator::kCheckRoom + kOutcomeRoom);
+      std::size_t numberSize = 0;
+      const EntryScreen::TypedNumberRun run = screen_.RunTypedNumber(number, at, numberSize);
       chunk.worst = std::max(chunk.worst, run.outcome.Status());
       ++chunk.rowsOut;
-      if (plainOutcomes_) {
+      if (plainOutcomes_ && run.result.size() <= kOutcomeRoom - 2) {
         // The number as typed, plain, with at most dashes put in by the
         // check, and the outcome's text, plain too: in either code, and
         // needing no quotes.
-        chunk.out.Append(run.number);
-        chunk.out.Append(',');
-        chunk.out.Append(run.result);
-        chunk.out.Append('\n');
+        at += numberSize;
+        *at++ = ',';
+        at = OutputBuffer::Copy(at, run.result);
+        *at++ = '\n';
+        chunk.out.Commit(at);
       } else {
-        const std::string_view texts[] = {run.number, run.result};
+        const std::string checked(at, numberSize);
+        const std::string_view texts[] = {checked, run.result};
         AppendCsvTexts(chunk.out, texts, plan.raw);
       }
       if (plan.keepRefused) AppendEmptyErrorColumn(chunk.out);
@@ -145,7 +162,8 @@ void BatchRunner::Run(const BatchPlan& plan, BatchChunk& chunk) {
   texts_.resize(plan.columns.size());
   decoded_.resize(plan.columns.size());
   if (!chunk.raw.empty() && screen_.RunsNumbersAlone() && !plan.json && plan.columns.size() == 1 &&
-      plan.columns[0].index == NumberValidator::kNumberField) {
+      plan.columns[0].index == NumberValidator::kNumberField &&
+      static_cast<std::size_t>(plan.columns[0].capacity) <= NumberValidator::kMaxCheckedLength) {
     RunNumberLines(plan, chunk);
     return;
   }

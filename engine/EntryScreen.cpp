@@ -177,6 +177,23 @@ std::string EntryScreen::TypingError(const ScreenField& field, std::string_view 
   return {};
 }
 
+RunOutcome EntryScreen::NumberOutcome(CheckOutcome check, std::string_view number,
+                                      const std::string_view* typedNumber,
+                                      const std::string_view* typedResult) const {
+  // The outcome as Run reads it from the two rows shown: a marker the user
+  // typed is no marker of the compute step.
+  const auto outcome = static_cast<std::size_t>(check);
+  const auto typedAs = [](std::string_view text, const std::string_view* typed) {
+    return typed != nullptr && (text == *typed || text == UpperCase(std::string(*typed)));
+  };
+  RunOutcome run;
+  run.bell = check == CheckOutcome::Bad;
+  run.failedCheck = check != CheckOutcome::Passed;
+  run.marker = (MayBeMarkerText(number) && IsMarkerText(number) && !typedAs(number, typedNumber)) ||
+               (outcomeMarkers_[outcome] && !typedAs(outcomeTexts_[outcome], typedResult));
+  return run;
+}
+
 EntryScreen::NumberRun EntryScreen::RunNumber(const std::string_view* typedNumber,
                                               const std::string_view* typedResult) {
   // What the validator's compute step leaves: the number as its check
@@ -184,23 +201,21 @@ EntryScreen::NumberRun EntryScreen::RunNumber(const std::string_view* typedNumbe
   // plays no part.
   const std::string_view typed =
       typedNumber != nullptr ? *typedNumber : std::string_view(afterSetup_.Text(kNumber));
-  number_.clear();
-  number_.append(typed.data(), typed.size());
+  number_.assign(typed.data(), typed.size());
   const CheckOutcome check = numberValidator_->Check(number_);
-  const auto outcome = static_cast<std::size_t>(check);
   NumberRun run;
   run.number = number_;
-  run.result = outcomeTexts_[outcome];
-  run.outcome.bell = check == CheckOutcome::Bad;
-  run.outcome.failedCheck = run.result != kPassed;
-  // The outcome as Run reads it from the two rows shown: a marker the user
-  // typed is no marker of the compute step.
-  const auto typedAs = [](std::string_view text, const std::string_view* typed) {
-    return typed != nullptr && (text == *typed || text == UpperCase(std::string(*typed)));
-  };
-  run.outcome.marker =
-      (MayBeMarkerText(run.number) && IsMarkerText(run.number) && !typedAs(run.number, typedNumber)) ||
-      (outcomeMarkers_[outcome] && !typedAs(run.result, typedResult));
+  run.result = outcomeTexts_[static_cast<std::size_t>(check)];
+  run.outcome = NumberOutcome(check, run.number, typedNumber, typedResult);
+  return run;
+}
+
+EntryScreen::TypedNumberRun EntryScreen::RunTypedNumber(std::string_view typed, char* out,
+                                                        std::size_t& size) {
+  const CheckOutcome check = numberValidator_->CheckInto(typed, out, size);
+  TypedNumberRun run;
+  run.result = outcomeTexts_[static_cast<std::size_t>(check)];
+  run.outcome = NumberOutcome(check, std::string_view(out, size), &typed, nullptr);
   return run;
 }
 

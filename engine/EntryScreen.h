@@ -111,8 +111,21 @@ class EntryScreen {
     RunOutcome outcome;
   };
   NumberRun RunNumber(const std::string_view* typedNumber, const std::string_view* typedResult);
+  // RunNumber for a number typed alone, of at most
+  // NumberValidator::kMaxCheckedLength characters, with nothing typed into
+  // the result field: the number the check leaves is written at `out`
+  // (NumberValidator::kCheckRoom bytes), its length into `size`.
+  struct TypedNumberRun {
+    std::string_view result;
+    RunOutcome outcome;
+  };
+  TypedNumberRun RunTypedNumber(std::string_view typed, char* out, std::size_t& size);
 
  private:
+  // The outcome of a check that left the number, as Run reads it.
+  RunOutcome NumberOutcome(CheckOutcome check, std::string_view number, const std::string_view* typedNumber,
+                           const std::string_view* typedResult) const;
+
   const Entry* entry_;
   std::unique_ptr<Calculator> calculator_;
   MemoryForm afterSetup_;

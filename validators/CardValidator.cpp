@@ -48,23 +48,23 @@ std::string_view Right(std::string_view text, std::size_t count) {
   return count >= text.size() ? text : text.substr(text.size() - count);
 }
 
-// Rewrites a number of as many characters as the groups hold into its
-// grouped form, in place: the groups in order, a dash between each two.
-void RewriteGrouped(std::string& number, const std::array<int, 4>& groups) {
-  std::size_t count = 0;
-  while (count < groups.size() && groups[count] > 0) ++count;
-  if (count == 0) return;
-  std::size_t from = number.size();
-  std::size_t to = from + count - 1;
-  number.resize(to);
-  char* const text = number.data();
-  // From the last group to the second, each moved up past the dashes
-  // before it, a character at a time (a group is a few characters); the
-  // first stays where it is.
-  for (std::size_t g = count - 1; g > 0; --g) {
-    for (int k = 0; k < groups[g]; ++k) text[--to] = text[--from];
-    text[--to] = '-';
+// Writes the number at `from`, of as many characters as the groups hold,
+// in its grouped form at `to`: the groups in order, a dash between each
+// two. Each group (at most eight characters) is copied as one word, so both
+// texts have room for eight bytes past the end of any group. Gives the
+// length written.
+std::size_t WriteGrouped(const char* from, const std::array<int, 4>& groupSizes, char* to) {
+  const std::array<int, 4> groups = groupSizes;  // held here, not read again after each store
+  std::size_t in = 0;
+  std::size_t out = 0;
+  for (std::size_t g = 0; g < groups.size() && groups[g] > 0; ++g) {
+    if (g > 0) to[out++] = '-';
+    std::memcpy(to + out, from + in, 8);
+    const auto size = static_cast<std::size_t>(groups[g]);
+    in += size;
+    out += size;
   }
+  return out;
 }
 
 // Appends the characters at the digit positions of a grouped text: each
@@ -97,7 +97,7 @@ constexpr auto kCharKinds = [] {
 // count of characters that are neither digit nor delimiter or in the count
 // of delimiters. A number of at most kMaxTyped characters keeps each part
 // within its byte.
-constexpr std::size_t kMaxTyped = 24;
+constexpr std::size_t kMaxTyped = NumberValidator::kMaxCheckedLength;
 constexpr std::uint32_t kLuhnPart = 0xff;
 constexpr std::uint32_t kOtherCount = 0xff00;
 constexpr std::uint32_t kDelimiterCount = 0xff0000;
@@ -111,6 +111,9 @@ constexpr auto kCharTallies = [] {
   return tallies;
 }();
 static_assert(9 * kMaxTyped <= kLuhnPart && kMaxTyped <= 0xff);
+// A grouped form (at most 16 digits and three dashes) and a word past any
+// of its groups fit the room.
+static_assert(kMaxDigits + 3 + 8 <= NumberValidator::kCheckRoom);
 
 // Whether a number typed in a grouped layout holds it exactly: a digit at
 // every digit position, a space or a dash at every position between two
@@ -132,14 +135,19 @@ bool HoldsGroupedLayout(std::string_view text, const std::array<int, 4>& groups,
 
 }  // namespace
 
-CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
-  // A brand code that no brand has makes every number bad.
-  if (brand == nullptr) return CheckOutcome::Bad;
+CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number, char* out,
+                                 std::size_t& size) {
   // The length of the number as typed, before any rewriting.
   const std::size_t length = number.size();
-
-  // No layout is longer than this; a longer number is bad whatever it holds.
-  if (length > kMaxTyped) return CheckOutcome::Bad;
+  // The number as typed, unless it is rewritten below; a copy of it with
+  // room to read words from.
+  char typed[NumberValidator::kCheckRoom] = {};
+  size = std::min(length, NumberValidator::kMaxCheckedLength);
+  std::memcpy(typed, number.data(), size);
+  std::memcpy(out, typed, sizeof typed);
+  // A brand code that no brand has makes every number bad; so does a
+  // length no layout has.
+  if (brand == nullptr || length > NumberValidator::kMaxCheckedLength) return CheckOutcome::Bad;
 
   // One pass over the characters, from the right end in pairs, one table
   // entry for each: how many are neither digit nor delimiter, how many are
@@ -166,10 +174,12 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
   // never given on other digits than the ones typed.
   if (!delimited &&
       (length == static_cast<std::size_t>(brand->PlainLength()) || (brand->visa && length == 13))) {
-    RewriteGrouped(
-        number, length == static_cast<std::size_t>(brand->PlainLength()) ? brand->groups : kVisaShortGroups);
-    if (brand->firstChar != '\0' && number.front() != brand->firstChar) return CheckOutcome::Bad;
-    if (number.starts_with("511")) return CheckOutcome::NotRequired;
+    size = WriteGrouped(
+        typed, length == static_cast<std::size_t>(brand->PlainLength()) ? brand->groups : kVisaShortGroups,
+        out);
+    const std::string_view grouped(out, size);
+    if (brand->firstChar != '\0' && grouped.front() != brand->firstChar) return CheckOutcome::Bad;
+    if (grouped.starts_with("511")) return CheckOutcome::NotRequired;
     if (length < kMinDigits || length > kMaxDigits) return CheckOutcome::Bad;
     return typedTotal % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
   }
@@ -198,6 +208,15 @@ CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
   // At most 16 characters, each adding at most 9: the total fits 16 bits.
   const auto total = static_cast<int16_t>(LuhnTotal(digits.View()));
   return total % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
+}
+
+CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
+  if (number.size() > NumberValidator::kMaxCheckedLength) return CheckOutcome::Bad;
+  char out[NumberValidator::kCheckRoom];
+  std::size_t size = 0;
+  const CheckOutcome outcome = CheckCardNumberInto(brand, number, out, size);
+  number.assign(out, size);
+  return outcome;
 }
 
 FormLayout CardValidator::Layout(const std::string& selectedEntry) const {

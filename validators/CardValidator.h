@@ -3,7 +3,9 @@
 // "511" exemption and the Luhn check digit.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
@@ -20,6 +22,11 @@ namespace zarn {
 // with delimiters must hold the grouped layout exactly (digits in the groups,
 // a space or dash between them). A refused number is left as it was.
 CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number);
+// The same for a number of at most NumberValidator::kMaxCheckedLength
+// characters, read where it stands, the number it leaves written at `out`
+// (NumberValidator::kCheckRoom bytes) and its length into `size`.
+CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number, char* out,
+                                 std::size_t& size);
 
 // The screen of the six card entries. The brand comes from the entry's data
 // file. TEXT2(1) holds the number, TEXT2(2) the outcome.
@@ -30,8 +37,10 @@ class CardValidator : public NumberValidator {
   // the outcome. The instructions name the entry chosen in the list.
   FormLayout Layout(const std::string& selectedEntry) const;
   bool Setup(EntryFields& form) override;
-  // CheckCardNumber for the entry's brand.
-  CheckOutcome Check(std::string& number) const override { return CheckCardNumber(brand_, number); }
+  // CheckCardNumberInto for the entry's brand.
+  CheckOutcome CheckInto(std::string_view number, char* out, std::size_t& size) const override {
+    return CheckCardNumberInto(brand_, number, out, size);
+  }
   // The brand's help file ("AX.HLP"); empty for a data file that names no brand.
   std::string HelpFile() const override;
 

@@ -2,6 +2,15 @@
 
 namespace zarn {
 
+CheckOutcome NumberValidator::Check(std::string& number) const {
+  if (number.size() > kMaxCheckedLength) return CheckOutcome::Bad;
+  char out[kCheckRoom];
+  std::size_t size = 0;
+  const CheckOutcome outcome = CheckInto(number, out, size);
+  if (std::string_view(out, size) != number) number.assign(out, size);
+  return outcome;
+}
+
 bool NumberValidator::Compute(EntryFields& form) {
   number_ = form.Text(kNumberField);
   const CheckOutcome outcome = Check(number_);

@@ -4,7 +4,9 @@
 // bytes of a row and know what the compute step leaves in the two fields.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "compute/Calculator.h"
 #include "validators/CheckOutcome.h"
@@ -16,10 +18,21 @@ class NumberValidator : public Calculator {
   static constexpr int kNumberField = 1;
   static constexpr int kResultField = 2;
 
-  // Checks the number, rewriting it in place into the text that the number
-  // field shows afterwards. A rewrite only puts dashes among the characters
-  // typed, so a number of printable characters stays one.
-  virtual CheckOutcome Check(std::string& number) const = 0;
+  // The longest number CheckInto reads: no layout is longer, and a longer
+  // number is bad whatever it holds, and left as it is.
+  static constexpr std::size_t kMaxCheckedLength = 24;
+  // The room CheckInto writes in.
+  static constexpr std::size_t kCheckRoom = 32;
+
+  // Checks a number of at most kMaxCheckedLength characters where it
+  // stands, and writes at `out` (kCheckRoom bytes) the text that the number
+  // field shows afterwards, its length into `size`. A rewrite only puts
+  // dashes among the characters typed, so a number of printable characters
+  // stays one.
+  virtual CheckOutcome CheckInto(std::string_view number, char* out, std::size_t& size) const = 0;
+
+  // CheckInto on a number of any length, rewriting it in place.
+  CheckOutcome Check(std::string& number) const;
 
   // The number field's text checked and, rewritten, written back; then the
   // outcome as WriteOutcome writes it. So after a run the number field

@@ -1,5 +1,7 @@
 #include "validators/SinValidator.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "validators/Luhn.h"
@@ -13,21 +15,24 @@ bool IsSinChar(char c) { return c == '-' || (c >= '/' && c <= '9'); }
 
 }  // namespace
 
-CheckOutcome CheckSinNumber(std::string& number) {
-  if (number.size() == 9) {
-    const std::string_view n = number;
+CheckOutcome CheckSinNumberInto(std::string_view typed, char* out, std::size_t& size) {
+  if (typed.size() == 9) {
+    const std::string_view n = typed;
     const char grouped[11] = {n[0], n[1], n[2], '-', n[3], n[4], n[5], '-', n[6], n[7], n[8]};
-    number.assign(grouped, sizeof grouped);
-  } else if (number.size() != 11) {
-    return CheckOutcome::Bad;
+    std::memcpy(out, grouped, sizeof grouped);
+    size = sizeof grouped;
+  } else {
+    size = std::min(typed.size(), NumberValidator::kMaxCheckedLength);
+    std::memcpy(out, typed.data(), size);
+    if (typed.size() != 11) return CheckOutcome::Bad;
   }
-  for (char c : number) {
+  const std::string_view n(out, size);
+  for (char c : n) {
     if (!IsSinChar(c)) return CheckOutcome::Bad;
   }
   // Characters 1-3, 5-7 and 9-11 are the digits, the dash or slash at 4 and
   // 8 the delimiters: an entry with its delimiters elsewhere would be
   // checked on other digits than the ones typed.
-  const std::string_view n = number;
   for (std::size_t i = 0; i < n.size(); ++i) {
     const bool delimiterPosition = i == 3 || i == 7;
     const bool digit = n[i] >= '0' && n[i] <= '9';
@@ -35,7 +40,16 @@ CheckOutcome CheckSinNumber(std::string& number) {
   }
   const char digits[9] = {n[0], n[1], n[2], n[4], n[5], n[6], n[8], n[9], n[10]};
   const int16_t expected = SinExpectedCheckDigit(std::string_view(digits, sizeof digits));
-  return expected == CheckCharValue(number.back()) ? CheckOutcome::Passed : CheckOutcome::Failed;
+  return expected == CheckCharValue(n.back()) ? CheckOutcome::Passed : CheckOutcome::Failed;
+}
+
+CheckOutcome CheckSinNumber(std::string& number) {
+  if (number.size() > NumberValidator::kMaxCheckedLength) return CheckOutcome::Bad;
+  char out[NumberValidator::kCheckRoom];
+  std::size_t size = 0;
+  const CheckOutcome outcome = CheckSinNumberInto(number, out, size);
+  number.assign(out, size);
+  return outcome;
 }
 
 const FormLayout& SinValidator::Layout() {

@@ -3,7 +3,9 @@
 // check digit.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "compute/FormLayout.h"
 #include "validators/CheckOutcome.h"
@@ -17,6 +19,10 @@ namespace zarn {
 // characters 1-3, 5-7 and 9-11 and a dash or slash at 4 and 8. Passed,
 // Failed or Bad.
 CheckOutcome CheckSinNumber(std::string& number);
+// The same for a number of at most NumberValidator::kMaxCheckedLength
+// characters, read where it stands, the number it leaves written at `out`
+// (NumberValidator::kCheckRoom bytes) and its length into `size`.
+CheckOutcome CheckSinNumberInto(std::string_view number, char* out, std::size_t& size);
 
 // The screen of the entry "Social Insurance Number (Canada)".
 // TEXT2(1) holds the number, TEXT2(2) the outcome.
@@ -25,7 +31,9 @@ class SinValidator : public NumberValidator {
   // The layout of the form: the number and the outcome.
   static const FormLayout& Layout();
   bool Setup(EntryFields& form) override;
-  CheckOutcome Check(std::string& number) const override { return CheckSinNumber(number); }
+  CheckOutcome CheckInto(std::string_view number, char* out, std::size_t& size) const override {
+    return CheckSinNumberInto(number, out, size);
+  }
   std::string HelpFile() const override { return "SI.HLP"; }
 };
 
