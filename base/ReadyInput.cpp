@@ -7,7 +7,10 @@ namespace zarn {
 int ReadReady(std::istream& in, char* dst, std::size_t n, std::size_t& got) {
   got = 0;
   if (n == 0 || !in) return StreamReadError(in);
-  if (std::istream::traits_type::eq_int_type(in.peek(), std::istream::traits_type::eof())) {
+  // Waits for the first byte only when none is ready: what is ready is
+  // read straight into dst, not through the stream's own buffer first.
+  if (in.rdbuf()->in_avail() == 0 &&
+      std::istream::traits_type::eq_int_type(in.peek(), std::istream::traits_type::eof())) {
     return StreamReadError(in);
   }
   while (got < n) {

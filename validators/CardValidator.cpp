@@ -115,6 +115,51 @@ static_assert(9 * kMaxTyped <= kLuhnPart && kMaxTyped <= 0xff);
 // of its groups fit the room.
 static_assert(kMaxDigits + 3 + 8 <= NumberValidator::kCheckRoom);
 
+// Copies n bytes, at most NumberValidator::kMaxCheckedLength, in a few
+// moves that may overlap, reading and writing no byte outside the n.
+void CopyShort(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n > 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
+// What the characters of a number are: whether any is neither digit nor
+// delimiter, whether any is a delimiter, and the Luhn total of the number
+// as typed, which is the total of its digits when it holds no delimiter.
+struct NumberTally {
+  bool others = false;
+  bool delimited = false;
+  unsigned luhnTotal = 0;
+};
+
+// The tally of the first `length` characters (at most kMaxTyped).
+NumberTally TallyNumber(const char* typed, std::size_t length) {
+  // One table entry for each character, from the right end in pairs.
+  std::uint32_t tally = 0;
+  std::size_t i = length;
+  for (; i >= 2; i -= 2) {
+    tally += kCharTallies[static_cast<unsigned char>(typed[i - 1])];
+    tally += kCharTallies[256 + static_cast<unsigned char>(typed[i - 2])];
+  }
+  if (i == 1) tally += kCharTallies[static_cast<unsigned char>(typed[0])];
+  NumberTally result;
+  result.others = (tally & kOtherCount) != 0;
+  result.delimited = (tally & kDelimiterCount) != 0;
+  result.luhnTotal = tally & kLuhnPart;
+  return result;
+}
+
 // Whether a number typed in a grouped layout holds it exactly: a digit at
 // every digit position, a space or a dash at every position between two
 // groups, and nothing after the last group. Only the first groupCount groups
@@ -139,31 +184,24 @@ CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number
                                  std::size_t& size) {
   // The length of the number as typed, before any rewriting.
   const std::size_t length = number.size();
-  // The number as typed, unless it is rewritten below; a copy of it with
-  // room to read words from.
-  char typed[NumberValidator::kCheckRoom] = {};
-  size = std::min(length, NumberValidator::kMaxCheckedLength);
-  std::memcpy(typed, number.data(), size);
-  std::memcpy(out, typed, sizeof typed);
   // A brand code that no brand has makes every number bad; so does a
-  // length no layout has.
-  if (brand == nullptr || length > NumberValidator::kMaxCheckedLength) return CheckOutcome::Bad;
-
-  // One pass over the characters, from the right end in pairs, one table
-  // entry for each: how many are neither digit nor delimiter, how many are
-  // delimiters, and the Luhn total of the number as typed, which is the
-  // total of its digits when it was typed without delimiters.
-  std::uint32_t tally = 0;
-  const char* const text = number.data();
-  std::size_t i = length;
-  for (; i >= 2; i -= 2) {
-    tally += kCharTallies[static_cast<unsigned char>(text[i - 1])];
-    tally += kCharTallies[256 + static_cast<unsigned char>(text[i - 2])];
+  // length no layout has. The number is left as typed.
+  if (brand == nullptr || length > NumberValidator::kMaxCheckedLength) {
+    size = std::min(length, NumberValidator::kMaxCheckedLength);
+    std::memcpy(out, number.data(), size);
+    return CheckOutcome::Bad;
   }
-  if (i == 1) tally += kCharTallies[static_cast<unsigned char>(text[0])];
-  if ((tally & kOtherCount) != 0) return CheckOutcome::Bad;
-  const bool delimited = (tally & kDelimiterCount) != 0;  // a dash or a space stands in the number
-  const unsigned typedTotal = tally & kLuhnPart;
+  // The number as typed, unless it is rewritten below; a copy of it padded
+  // with zero bytes, to read in blocks.
+  alignas(16) char typed[NumberValidator::kCheckRoom] = {};
+  CopyShort(typed, number.data(), length);
+  std::memcpy(out, typed, sizeof typed);
+  size = length;
+
+  const NumberTally tally = TallyNumber(typed, length);
+  if (tally.others) return CheckOutcome::Bad;
+  const bool delimited = tally.delimited;  // a dash or a space stands in the number
+  const unsigned typedTotal = tally.luhnTotal;
 
   // A number typed without delimiters in the plain length or in Visa's 13
   // digits is rewritten into its grouped form, group by group in full;
