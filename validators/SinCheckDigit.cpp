@@ -54,6 +54,22 @@ int16_t SinExpectedCheckDigit(std::string_view digits) {
   const auto d = [&digits](std::size_t position) {
     return digits.size() >= 8 ? digits[position - 1] : At(digits, position);
   };
+  if (digits.size() >= 8) {
+    // Eight digits, the common case. Doubling the even group carries at
+    // exactly the digits of 5 or more, and each carry takes 9 off the sum
+    // of the digits: the total is that of d1 to d8 with each even digit's
+    // double counted by the sum of its digits.
+    unsigned total = 0;
+    unsigned notDigits = 0;
+#pragma GCC unroll 4
+    for (std::size_t i = 0; i < 8; i += 2) {
+      const auto odd = static_cast<unsigned char>(digits[i]);
+      const auto even = static_cast<unsigned char>(digits[i + 1]);
+      notDigits |= (static_cast<unsigned>(odd - '0') > 9) | (static_cast<unsigned>(even - '0') > 9);
+      total += kLuhnAddends[odd] + kLuhnAddends[256 + even];
+    }
+    if (notDigits == 0) return total % 10 == 0 ? 0 : static_cast<int16_t>(10 - total % 10);
+  }
   // The double of the even group, at most 19998: the sum of the digits it
   // is written with (a place above its own would add 0).
   int total = DigitSum(2 * EvenGroupValue(d(2), d(4), d(6), d(8)));

@@ -1,6 +1,8 @@
 #include "validators/SinValidator.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -10,8 +12,17 @@
 namespace zarn {
 namespace {
 
-// Digits, the dash and the slash (codes 45 and 47 to 57); not the space.
-bool IsSinChar(char c) { return c == '-' || (c >= '/' && c <= '9'); }
+// What each byte may stand for in a grouped number: a digit, or the dash or
+// slash between groups.
+constexpr unsigned kSinDigit = 1;
+constexpr unsigned kSinDelimiter = 2;
+constexpr auto kSinCharKinds = [] {
+  std::array<std::uint8_t, 256> kinds{};
+  for (int c = '0'; c <= '9'; ++c) kinds[static_cast<std::size_t>(c)] = kSinDigit;
+  kinds['-'] = kSinDelimiter;
+  kinds['/'] = kSinDelimiter;
+  return kinds;
+}();
 
 }  // namespace
 
@@ -26,18 +37,17 @@ CheckOutcome CheckSinNumberInto(std::string_view typed, char* out, std::size_t& 
     std::memcpy(out, typed.data(), size);
     if (typed.size() != 11) return CheckOutcome::Bad;
   }
-  const std::string_view n(out, size);
-  for (char c : n) {
-    if (!IsSinChar(c)) return CheckOutcome::Bad;
-  }
   // Characters 1-3, 5-7 and 9-11 are the digits, the dash or slash at 4 and
   // 8 the delimiters: an entry with its delimiters elsewhere would be
   // checked on other digits than the ones typed.
-  for (std::size_t i = 0; i < n.size(); ++i) {
-    const bool delimiterPosition = i == 3 || i == 7;
-    const bool digit = n[i] >= '0' && n[i] <= '9';
-    if (digit == delimiterPosition) return CheckOutcome::Bad;
+  const std::string_view n(out, size);
+  unsigned laidOut = 1;
+#pragma GCC unroll 11
+  for (std::size_t i = 0; i < 11; ++i) {
+    const unsigned wanted = i == 3 || i == 7 ? kSinDelimiter : kSinDigit;
+    laidOut &= (kSinCharKinds[static_cast<unsigned char>(n[i])] & wanted) != 0;
   }
+  if (!laidOut) return CheckOutcome::Bad;
   const char digits[9] = {n[0], n[1], n[2], n[4], n[5], n[6], n[8], n[9], n[10]};
   const int16_t expected = SinExpectedCheckDigit(std::string_view(digits, sizeof digits));
   return expected == CheckCharValue(n.back()) ? CheckOutcome::Passed : CheckOutcome::Failed;
