@@ -23,10 +23,23 @@ bool BatchWorkers::Run(std::unique_ptr<BatchChunk> first, const ReadPiece& read,
     const std::lock_guard lock(inputMutex_);
     nextRead_ = 1;  // the first piece is number 0
   }
+  // Each thread is waited for until it runs. A new thread starts on a
+  // processor of its own only once this one lets go of the one they share
+  // (else it may wait there for milliseconds, until the system moves it);
+  // the wait is that letting go.
   std::vector<std::thread> threads;
   threads.reserve(runners_.size() - 1);
   for (std::size_t r = 1; r < runners_.size(); ++r) {
-    threads.emplace_back([this, runner = runners_[r].get()] { Work(*runner, nullptr); });
+    threads.emplace_back([this, runner = runners_[r].get()] {
+      {
+        const std::lock_guard lock(mutex_);
+        ++threadsRunning_;
+      }
+      threadRuns_.notify_one();
+      Work(*runner, nullptr);
+    });
+    std::unique_lock lock(mutex_);
+    threadRuns_.wait(lock, [this, r] { return threadsRunning_ == r; });
   }
   Work(*runners_[0], std::move(first));
   for (std::thread& thread : threads) thread.join();

@@ -154,6 +154,32 @@ TEST(ByteScan, ScanLinesStopsAtTheLastLineTakenAndSeesOnlyWhatIsBeforeIt) {
   }
 }
 
+TEST(ByteScan, ScanShortLineFindsTheFirstLineFeedAndTheBytesThatAreNotPlain) {
+  // Random blocks of 32 bytes of every kind, the feed anywhere or nowhere:
+  // the place of the first feed, and a bit for each byte that is not
+  // printable ASCII or is the excluded comma, as a byte-by-byte look gives.
+  std::mt19937 random(23);
+  for (int round = 0; round < 20000; ++round) {
+    char block[32];
+    for (char& c : block) {
+      const unsigned pick = random() % 8;
+      c = pick < 5    ? static_cast<char>('0' + random() % 10)
+          : pick == 5 ? "\n,\r\" -"[random() % 5]
+                      : static_cast<char>(random() % 256);
+    }
+    std::size_t feed = 32;
+    std::uint32_t others = 0;
+    for (std::size_t i = 0; i < 32; ++i) {
+      const auto c = static_cast<unsigned char>(block[i]);
+      if (c == '\n' && feed == 32) feed = i;
+      if (c < 32 || c > 126 || c == ',') others |= std::uint32_t{1} << i;
+    }
+    const bytescan::ShortLine got = bytescan::ScanShortLine<','>(block);
+    ASSERT_EQ(got.feed, feed) << ::testing::PrintToString(std::string(block, 32));
+    ASSERT_EQ(got.others, others) << ::testing::PrintToString(std::string(block, 32));
+  }
+}
+
 TEST(ByteScan, EmptyText) {
   EXPECT_TRUE(bytescan::AllPrintable(""));
   EXPECT_TRUE(bytescan::AllAscii(""));
