@@ -132,13 +132,13 @@ TEST(ByteScan, ScanLinesStopsAtTheLastLineTakenAndSeesOnlyWhatIsBeforeIt) {
   // lines around a block of sixteen: the end, the count, and a quote or a
   // carriage return only when one stands before the end.
   std::mt19937 random(11);
-  for (std::size_t length : {0u, 1u, 15u, 16u, 17u, 33u, 64u, 100u, 1000u}) {
+  for (std::size_t length : {0u, 1u, 15u, 16u, 17u, 33u, 64u, 100u, 1000u, 1024u, 1041u, 5000u, 70000u}) {
     for (const char* alphabet :
          {"\n", "a\n", "ab\n\"", "abcdefghijklmno\n\r", "abcdefghijklmnopqrstuvwxyz\n\"\r"}) {
       const std::string letters = alphabet;
       std::string s(length, ' ');
       for (char& c : s) c = letters[random() % letters.size()];
-      for (const std::size_t maxLines : {1u, 2u, 3u, 7u, 16u, 17u, 40u, 4096u}) {
+      for (const std::size_t maxLines : {1u, 2u, 3u, 7u, 16u, 17u, 40u, 100u, 1000u, 4096u}) {
         for (const std::string_view text :
              {std::string_view(s), std::string_view(s).substr(std::min<std::size_t>(s.size(), 5))}) {
           const bytescan::LineSpan got = bytescan::ScanLines(text, maxLines);
