@@ -220,8 +220,13 @@ median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int(
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "inf" }'; }
 per_second() { awk -v n="$rows" -v t="$1" 'BEGIN { if (t > 0) printf "%.0f", n / t; else print "inf" }'; }
 
-printf '%d rows per input; median of %d runs each, taking turns with cat (and the peer); default threads: %d\n\n' \
+# The processors this script may run on (all of them, or those taskset
+# gave it), so that a pinned run says so.
+processors=$(nproc 2> /dev/null || echo 1)
+cpu_list=$(awk '/^Cpus_allowed_list/ { print $2 }' /proc/self/status 2> /dev/null || true)
+printf '%d rows per input; median of %d runs each, taking turns with cat (and the peer); default threads: %d\n' \
   "$rows" "$runs" "$default_jobs"
+printf 'on %d processor(s)%s\n\n' "$processors" "${cpu_list:+ ($cpu_list)}"
 printf '%-14s %7s %12s %8s %10s %9s\n' entry threads rows/s "x cat" "x stdnum" "peak KB"
 for row in "${entries[@]}"; do
   IFS='|' read -r entry name header kind <<< "$row"
