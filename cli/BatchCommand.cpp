@@ -180,31 +180,47 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     return worst;
   };
 
-  // The first piece runs here, and so does every piece with --jobs 1.
-  // Otherwise input that goes on past the first piece is run on as many
-  // threads, this one among them, each with a screen of its own. Whenever
-  // the input has no more bytes ready, what has been read is run and
-  // written out, and the output flushed, before the input is waited for: a
-  // row that comes down a pipe is answered at once.
+  // Every piece runs here with --jobs 1. Otherwise input that goes on past
+  // the first piece is run on as many threads, this one among them, each
+  // with a screen of its own. Whenever the input has no more bytes ready,
+  // what has been read is run and written out, and the output flushed,
+  // before the input is waited for: a row that comes down a pipe is
+  // answered at once.
   const auto flushBeforeWaiting = [&] {
     if (!input.Ready()) context.out.flush();
   };
   auto chunk = std::make_unique<BatchChunk>();
   flushBeforeWaiting();
   if (!input.Next(*chunk)) return finish();
-  do {
+  // With threads, a second piece that is there already is read before the
+  // first runs, so that two threads begin at once; one that would wait for
+  // input is not, so that the rows of the first are answered first.
+  std::unique_ptr<BatchChunk> second;
+  if (jobs > 1 && input.Ready()) {
+    second = std::make_unique<BatchChunk>();
+    if (!input.Next(*second)) second.reset();
+  }
+  while (second == nullptr) {
     first->Run(plan, *chunk);
     if (!writeOut(*chunk)) return finish();
     flushBeforeWaiting();
     if (!input.Next(*chunk)) return finish();
-  } while (jobs == 1);
+    if (jobs > 1) break;
+  }
 
   std::vector<std::unique_ptr<BatchRunner>> runners;
   runners.push_back(std::move(first));
   for (int j = 1; j < jobs; ++j) {
     runners.push_back(std::make_unique<BatchRunner>(*entry));
-    if (!runners.back()->Screen().Opened())
+    if (!runners.back()->Screen().Opened()) {
+      // The first piece is written all the same, as it would be had the
+      // second waited for it.
+      if (second != nullptr) {
+        runners.front()->Run(plan, *chunk);
+        if (!writeOut(*chunk)) return finish();
+      }
       return Fail(context, kExitFile, runners.back()->Screen().FileErrorMessage());
+    }
   }
   BatchWorkers workers(std::move(runners), plan);
   // A thread about to wait for input first lets every piece read so far be
@@ -216,7 +232,7 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     }
     return input.Next(next);
   };
-  workers.Run(std::move(chunk), readNext, writeOut);
+  workers.Run(std::move(chunk), std::move(second), readNext, writeOut);
   return finish();
 }
 

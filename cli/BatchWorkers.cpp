@@ -16,12 +16,19 @@ BatchWorkers::BatchWorkers(std::vector<std::unique_ptr<BatchRunner>> runners, co
   for (std::size_t p = 1; p < pieces; ++p) spare_.push_back(std::make_unique<BatchChunk>());
 }
 
-bool BatchWorkers::Run(std::unique_ptr<BatchChunk> first, const ReadPiece& read, const WritePiece& write) {
+bool BatchWorkers::Run(std::unique_ptr<BatchChunk> first, std::unique_ptr<BatchChunk> second,
+                       const ReadPiece& read, const WritePiece& write) {
   read_ = &read;
   write_ = &write;
+  const bool two = second != nullptr && runners_.size() > 1;
   {
-    const std::lock_guard lock(inputMutex_);
-    nextRead_ = 1;  // the first piece is number 0
+    const std::lock_guard input(inputMutex_);
+    nextRead_ = two ? 2 : 1;  // the first piece is number 0, the second 1
+  }
+  if (two) {
+    // The second piece stands for one of the spare ones.
+    const std::lock_guard lock(mutex_);
+    spare_.pop_back();
   }
   // Each thread is waited for until it runs. A new thread starts on a
   // processor of its own only once this one lets go of the one they share
@@ -30,24 +37,24 @@ bool BatchWorkers::Run(std::unique_ptr<BatchChunk> first, const ReadPiece& read,
   std::vector<std::thread> threads;
   threads.reserve(runners_.size() - 1);
   for (std::size_t r = 1; r < runners_.size(); ++r) {
-    threads.emplace_back([this, runner = runners_[r].get()] {
+    std::unique_ptr<BatchChunk> piece = r == 1 && two ? std::move(second) : nullptr;
+    threads.emplace_back([this, runner = runners_[r].get(), piece = std::move(piece)]() mutable {
       {
         const std::lock_guard lock(mutex_);
         ++threadsRunning_;
       }
       threadRuns_.notify_one();
-      Work(*runner, nullptr);
+      Work(*runner, std::move(piece), 1);
     });
     std::unique_lock lock(mutex_);
     threadRuns_.wait(lock, [this, r] { return threadsRunning_ == r; });
   }
-  Work(*runners_[0], std::move(first));
+  Work(*runners_[0], std::move(first), 0);
   for (std::thread& thread : threads) thread.join();
   return !stopped_;
 }
 
-void BatchWorkers::Work(BatchRunner& runner, std::unique_ptr<BatchChunk> piece) {
-  long sequence = 0;
+void BatchWorkers::Work(BatchRunner& runner, std::unique_ptr<BatchChunk> piece, long sequence) {
   for (;;) {
     if (piece == nullptr) {
       {

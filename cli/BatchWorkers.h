@@ -31,11 +31,13 @@ class BatchWorkers {
   BatchWorkers(const BatchWorkers&) = delete;
   BatchWorkers& operator=(const BatchWorkers&) = delete;
 
-  // Runs `first`, a piece read already, and the pieces read after it, until
-  // the input ends or a write gives false; false in the second case. Reads
-  // and writes happen one at a time, each read and each write on one
-  // thread. At most two pieces per thread are read ahead of the writing.
-  bool Run(std::unique_ptr<BatchChunk> first, const ReadPiece& read, const WritePiece& write);
+  // Runs `first` and `second` (null, or the piece after it), pieces read
+  // already, and the pieces read after them, until the input ends or a
+  // write gives false; false in the second case. Reads and writes happen
+  // one at a time, each read and each write on one thread. At most two
+  // pieces per thread are read ahead of the writing.
+  bool Run(std::unique_ptr<BatchChunk> first, std::unique_ptr<BatchChunk> second, const ReadPiece& read,
+           const WritePiece& write);
 
   // For the read function: waits until every piece read so far has been
   // written (or the run stopped), so that nothing is left unwritten while
@@ -44,8 +46,8 @@ class BatchWorkers {
 
  private:
   // What a thread does until the input ends or the run stops; `piece` is
-  // one to run first, or null.
-  void Work(BatchRunner& runner, std::unique_ptr<BatchChunk> piece);
+  // one to run first, number `sequence`, or null.
+  void Work(BatchRunner& runner, std::unique_ptr<BatchChunk> piece, long sequence);
   // Takes a piece that has run, and writes what is next in order unless
   // another thread is writing.
   void Finish(long sequence, std::unique_ptr<BatchChunk> piece);
