@@ -1,5 +1,8 @@
 #include "calculators/CheckBirthDate.h"
 
+#include <string>
+#include <string_view>
+
 #include "base/NumericValue.h"
 
 namespace zarn {
@@ -23,23 +26,26 @@ int DaysInMonth(int month) {
 }  // namespace
 
 BirthDateVerdict CheckBirthDateVerdict(EntryFields& form) {
-  std::string t = form.Text(kDateField);
-  if (t.size() == 8) {
+  const std::string& typed = form.Text(kDateField);
+  std::string rewritten;  // six digits, written as mm/dd/yy
+  std::string_view t = typed;
+  if (typed.size() == 8) {
     // Two digits each for month, day and year, "/" or "-" at characters 3
     // and 6: a separator elsewhere would read other digits as the month
     // or the day (12311999 is not 12/11/99).
-    for (std::size_t i = 0; i < t.size(); ++i) {
+    for (std::size_t i = 0; i < 8; ++i) {
       const bool separator = i == 2 || i == 5;
-      if (separator ? (t[i] != '/' && t[i] != '-') : !IsDigit(t[i])) {
+      if (separator ? (typed[i] != '/' && typed[i] != '-') : !IsDigit(typed[i])) {
         return Reject(form, BirthDateVerdict::WrongForm);
       }
     }
-  } else if (t.size() == 6) {
-    for (char c : t) {
+  } else if (typed.size() == 6) {
+    for (char c : typed) {
       if (!IsDigit(c)) return Reject(form, BirthDateVerdict::WrongForm);
     }
-    t = t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4, 2);
-    form.SetText(kDateField, t);
+    rewritten = typed.substr(0, 2) + "/" + typed.substr(2, 2) + "/" + typed.substr(4, 2);
+    form.SetText(kDateField, rewritten);
+    t = rewritten;
   } else {
     return Reject(form, BirthDateVerdict::WrongForm);
   }

@@ -236,6 +236,26 @@ TEST(NumericValueTest, SixteenBitValueIsTheRoundedDoubleOnRandomTexts) {
   }
 }
 
+TEST(NumericValueTest, EveryTwoByteTextGivesTheRoundedDouble) {
+  // Two digits are read at once; every other pair of bytes (a blank, a
+  // sign, a digit and a letter, ...) is read by the scan. Both must give
+  // the general rule's value, and the scan alone must too.
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string text = {static_cast<char>(first), static_cast<char>(second)};
+      const double rounded = std::nearbyint(NumericValue(text));
+      const auto expected = static_cast<int16_t>(std::clamp(rounded, double{INT16_MIN}, double{INT16_MAX}));
+      ASSERT_EQ(NumericValue16(text), expected) << first << ' ' << second;
+      ASSERT_EQ(NumericValue16Scan(text), expected) << first << ' ' << second;
+    }
+  }
+  EXPECT_EQ(NumericValue16("42"), 42);
+  EXPECT_EQ(NumericValue16("4x"), 4);
+  EXPECT_EQ(NumericValue16(" 4"), 4);
+  EXPECT_EQ(NumericValue16("-4"), -4);
+  EXPECT_EQ(NumericValue16("x4"), 0);
+}
+
 TEST(NumericValueTest, NumberTextHasLeadingBlankWhenNotNegative) {
   EXPECT_EQ(NumberText(0), " 0");
   EXPECT_EQ(NumberText(5), " 5");
