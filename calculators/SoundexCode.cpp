@@ -38,7 +38,9 @@ constexpr char SoundDigit(char c) {
 
 }  // namespace
 
-std::string SoundexCode(const std::string& name) {
+std::string SoundexCode(const std::string& name) { return std::string(SoundexChars(name).View()); }
+
+SoundCode SoundexChars(std::string_view name) {
   // The sound digit of every byte, from a table, into a code of four
   // characters that starts as zeros.
   static constexpr auto kDigits = [] {
@@ -46,7 +48,8 @@ std::string SoundexCode(const std::string& name) {
     for (int c = 0; c < 256; ++c) digits[static_cast<std::size_t>(c)] = SoundDigit(static_cast<char>(c));
     return digits;
   }();
-  char code[4] = {'0', '0', '0', '0'};
+  SoundCode sound = {{'0', '0', '0', '0'}};
+  std::array<char, 4>& code = sound.chars;
   std::size_t length = 0;
   if (!name.empty()) code[length++] = name[0];
   char lastDigit = '0';
@@ -60,7 +63,7 @@ std::string SoundexCode(const std::string& name) {
       lastDigit = digit;
     }
   }
-  return std::string(code, sizeof code);
+  return sound;
 }
 
 }  // namespace zarn

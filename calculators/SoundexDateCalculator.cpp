@@ -129,16 +129,16 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
 
   static const std::string kFemale = "FEMALE";
   static const std::string kMale = "MALE";
-  const std::string sound = SoundexCode(form.Text(kLastName));
+  const SoundCode sound = SoundexChars(form.Text(kLastName));
   const auto nameCode = static_cast<int16_t>(FirstNameCode(form.Text(kFirstName)) +
                                              MiddleInitialAddend(form.Text(kMiddleInitial)));
   const std::string& date = form.Text(kBirthDate);  // eight characters once accepted; not set below
 
   std::string& result = number_;  // kept, so that its room is kept too
   result.clear();
-  result += sound;
+  result += sound.View();
   result += '-';
-  result += PadThree(nameCode);
+  result += PadThreeDigits(nameCode).View();
   if (rules_->floridaLayout) {
     result += '-';
     result += RightView(date, 2);
@@ -159,7 +159,7 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
     form.SetText(kSex, kMale);
   }
 
-  result += PadThree(dateCode);
+  result += PadThreeDigits(dateCode).View();
   if (!rules_->floridaLayout) {
     result += '-';
     result += kSquare;

@@ -56,12 +56,13 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   }
   // The fields read here are not set before the result is.
   const std::string& lastName = form.Text(kThreeStateLastName);
-  const std::string sound = SoundexCode(lastName);
+  const SoundCode code4 = SoundexChars(lastName);
+  const std::string_view sound = code4.View();
   std::string& result = number_;  // kept, so that its room is kept too
   result.clear();
   if (!lastName.empty()) result += lastName.front();
   result += '-';
-  result.append(std::string_view(sound).substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
+  result.append(sound.substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
   result += '-';
 
   int err = 0;
@@ -70,7 +71,7 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     ShowNameListError(form, err);
     return false;
   }
-  result += PadThree(first);
+  result += PadThreeDigits(first).View();
   result += '-';
 
   const std::string& middleName = form.Text(kThreeStateMiddleName);
@@ -84,7 +85,7 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
       return false;
     }
   }
-  result += PadThree(middle);
+  result += PadThreeDigits(middle).View();
   result += '-';
 
   const std::string_view date = form.Text(kThreeStateDate);
@@ -97,7 +98,7 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     form.SetFocus(kThreeStateDate);
     return true;
   }
-  result += PadThree(*code);
+  result += PadThreeDigits(*code).View();
   form.SetText(kThreeStateResult, result);
   return true;
 }

@@ -66,6 +66,7 @@ TEST(SoundexCodeTest, CodesLastNames) {
   };
   for (const SoundexCase& c : cases) {
     EXPECT_EQ(SoundexCode(c.name), c.code) << "name " << c.name;
+    EXPECT_EQ(SoundexChars(c.name).View(), c.code) << "name " << c.name;
   }
 }
 
@@ -180,6 +181,8 @@ std::string ReferencePadThree(int16_t n) {
 TEST(PadThreeTest, EverySixteenBitNumber) {
   for (int n = INT16_MIN; n <= INT16_MAX; ++n) {
     ASSERT_EQ(PadThree(static_cast<int16_t>(n)), ReferencePadThree(static_cast<int16_t>(n))) << n;
+    ASSERT_EQ(PadThreeDigits(static_cast<int16_t>(n)).View(), ReferencePadThree(static_cast<int16_t>(n)))
+        << n;
   }
 }
 
