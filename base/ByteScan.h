@@ -296,6 +296,47 @@ bool AllPrintableExcept(std::string_view text) {
 #endif
 }
 
+// True when every one of the n bytes at p is a printable ASCII character
+// other than Excluded and exactly `separators` of them are Separator: a row
+// of fields that are all plain, checked in one pass. Reads the bytes in
+// whole blocks of sixteen, so up to fifteen bytes after the n must be
+// readable too; what they hold plays no part.
+template <unsigned char Separator, unsigned char... Excluded>
+bool PlainSeparatedRow(const char* p, std::size_t n, std::size_t separators) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  // Sixteen bytes of 0xFF, then sixteen of 0: from 16 - k on, the mask of
+  // the first k bytes of a block.
+  alignas(16) static constexpr unsigned char kInside[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  const __m128i ones = _mm_set1_epi8(1);
+  __m128i seen = _mm_setzero_si128();
+  for (std::size_t i = 0; i < n; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i inside = n - i >= 16
+                               ? _mm_set1_epi8(-1)
+                               : _mm_loadu_si128(reinterpret_cast<const __m128i*>(kInside + 16 - (n - i)));
+    const __m128i bad =
+        (UnprintableBytes(block) | ... | _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Excluded))));
+    if (_mm_movemask_epi8(_mm_and_si128(bad, inside)) != 0) return false;
+    // One for each separator, added up by the sum of absolute differences.
+    const __m128i found =
+        _mm_and_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Separator))), inside);
+    seen = _mm_add_epi64(seen, _mm_sad_epu8(_mm_and_si128(found, ones), _mm_setzero_si128()));
+  }
+  const auto low = static_cast<std::size_t>(_mm_cvtsi128_si64(seen));
+  const auto high = static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(seen, seen)));
+  return low + high == separators;
+#else
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (c < 32 || c > 126 || ((c == Excluded) || ...)) return false;
+    seen += c == Separator;
+  }
+  return seen == separators;
+#endif
+}
+
 // True when every byte is below 128.
 inline bool AllAscii(std::string_view text) {
 #if defined(__SSE2__) && defined(__x86_64__)

@@ -107,9 +107,31 @@ bool PlainCsvText(std::string_view text, bool raw) {
   return raw ? !CsvNeedsQuotes(text) : bytescan::AllPrintableExcept<',', '"'>(text);
 }
 
+// The common row: texts that are all printable ASCII without a comma or a
+// double quote, which go into the row as they stand in either code. They
+// are copied with a comma after each and the row is checked in one pass;
+// false, and nothing written, when a text is not such.
+bool AppendPlainCsvRow(OutputBuffer& out, std::span<const std::string_view> texts) {
+  constexpr std::size_t kLongestRow = 4096;
+  std::size_t size = texts.size();  // the commas and the line feed
+  for (const std::string_view text : texts) size += text.size();
+  if (texts.empty() || size > kLongestRow) return false;
+  char* const row = out.Room(size + 16);  // the check reads whole blocks of sixteen
+  char* at = row;
+  for (const std::string_view text : texts) {
+    at = OutputBuffer::Copy(at, text);
+    *at++ = ',';
+  }
+  if (!bytescan::PlainSeparatedRow<',', '"'>(row, size - 1, texts.size() - 1)) return false;
+  at[-1] = '\n';
+  out.Commit(at);
+  return true;
+}
+
 }  // namespace
 
 void AppendCsvTexts(OutputBuffer& out, std::span<const std::string_view> texts, bool raw) {
+  if (AppendPlainCsvRow(out, texts)) return;
   bool first = true;
   for (const std::string_view text : texts) {
     if (!first) out.Append(',');
