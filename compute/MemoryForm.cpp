@@ -63,7 +63,7 @@ void MemoryForm::ShowFileError(const std::string& fileName, const std::string& e
   TouchRest();
 }
 
-void MemoryForm::ResetTo(const MemoryForm& saved) {
+void MemoryForm::ResetTo(const MemoryForm& saved, std::uint32_t replaced) {
   if (&saved == this) return;
   if (resetFrom_ != &saved || resetFromChanges_ != saved.changes_.value) {
     *this = saved;
@@ -74,7 +74,14 @@ void MemoryForm::ResetTo(const MemoryForm& saved) {
     }
     for (std::uint32_t bits = touchedFields_; bits != 0; bits &= bits - 1) {
       const auto i = static_cast<std::size_t>(std::countr_zero(bits));
-      fields_[i] = saved.fields_[i];
+      Field& field = fields_[i];
+      const Field& from = saved.fields_[i];
+      static_assert(sizeof(Field) == sizeof(std::string) + 4 * sizeof(int), "a member ResetTo does not copy");
+      if ((replaced >> i & 1) == 0) field.text = from.text;
+      field.width = from.width;
+      field.visible = from.visible;
+      field.selStart = from.selStart;
+      field.selLength = from.selLength;
     }
     if (touchedRest_) {
       title_ = saved.title_;

@@ -92,7 +92,11 @@ class MemoryForm final : public EntryFields {
   // since, only the items this form has changed since are copied back, so a
   // run that changed two field texts costs two copies; otherwise the whole
   // form is copied.
-  void ResetTo(const MemoryForm& saved);
+  void ResetTo(const MemoryForm& saved) { ResetTo(saved, 0); }
+  // The same for a form whose fields in `replaced` (bit i for TEXT2(i)) are
+  // given new texts by AssignText right afterwards: their texts may be left
+  // as they are instead of being copied back, since they are replaced.
+  void ResetTo(const MemoryForm& saved, std::uint32_t replaced);
 
   // The fields and the labels changed since the last ResetTo, one bit each
   // (bit i for TEXT2(i) and LABEL2(i)); a bit stays set when a change is
