@@ -38,6 +38,10 @@ class EntryFields {
   virtual void SetText(int i, const std::string& text) = 0;
   virtual int Width(int i) const = 0;
   virtual void SetWidth(int i, int width) = 0;
+  // Puts the small letters a to z of TEXT2(i) in capitals, as SetText of
+  // the text in capitals does; nothing when it has none. A form may change
+  // the text where it stands.
+  virtual void UppercaseText(int i);
   virtual bool FieldVisible(int i) const = 0;
   virtual void SetFieldVisible(int i, bool visible) = 0;
 

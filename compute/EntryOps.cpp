@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "base/ByteScan.h"
-
 namespace zarn {
 
 std::string UpperCase(std::string text) {
@@ -24,12 +22,7 @@ int FocusFirstEmptyField(EntryFields& form) {
 }
 
 void UppercaseFields(EntryFields& form) {
-  for (int i : {0, 1, 2, 4, 5}) {
-    // A text without a small letter would be set to itself, which changes
-    // nothing on either form.
-    const std::string& text = form.Text(i);
-    if (!bytescan::NoneInRange<'a', 'z'>(text)) form.SetText(i, UpperCase(text));
-  }
+  for (int i : {0, 1, 2, 4, 5}) form.UppercaseText(i);
 }
 
 void SelectActiveText(EntryFields& form) { form.SelectFocusedText(); }

@@ -3,6 +3,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include "base/ByteScan.h"
+
 namespace zarn {
 void MemoryForm::ThrowOutOfRange(const char* what) { throw std::out_of_range(what); }
 
@@ -34,6 +36,17 @@ void MemoryForm::SetLabelTop(int i, int top) {
 void MemoryForm::SetLabelHeight(int i, int height) {
   labels_[LabelIndex(i)].height = height;
   TouchLabel(i);
+}
+
+void MemoryForm::UppercaseText(int i) {
+  Field& f = fields_[FieldIndex(i)];
+  if (bytescan::NoneInRange<'a', 'z'>(f.text)) return;  // SetText would find it equal
+  for (char& c : f.text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  f.selStart = 0;
+  f.selLength = 0;
+  TouchField(i);
 }
 
 void MemoryForm::SetWidth(int i, int width) {

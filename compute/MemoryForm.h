@@ -59,6 +59,8 @@ class MemoryForm final : public EntryFields {
     f.selLength = 0;
     TouchField(i);
   }
+  // In place, as SetText with the text in capitals would leave the field.
+  void UppercaseText(int i) override;
   int Width(int i) const override { return fields_[FieldIndex(i)].width; }
   void SetWidth(int i, int width) override;
   bool FieldVisible(int i) const override { return fields_[FieldIndex(i)].visible; }

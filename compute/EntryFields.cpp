@@ -1,0 +1,15 @@
+#include "compute/EntryFields.h"
+
+#include "base/ByteScan.h"
+#include "compute/EntryOps.h"
+
+namespace zarn {
+
+void EntryFields::UppercaseText(int i) {
+  // A text without a small letter would be set to itself, which changes
+  // nothing on either form.
+  const std::string& text = Text(i);
+  if (!bytescan::NoneInRange<'a', 'z'>(text)) SetText(i, UpperCase(text));
+}
+
+}  // namespace zarn
