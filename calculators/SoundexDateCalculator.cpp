@@ -134,19 +134,24 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
                                              MiddleInitialAddend(form.Text(kMiddleInitial)));
   const std::string& date = form.Text(kBirthDate);  // eight characters once accepted; not set below
 
-  std::string& result = number_;  // kept, so that its room is kept too
-  result.clear();
-  result += sound.View();
-  result += '-';
-  result += PadThreeDigits(nameCode).View();
+  // The number is put together in a buffer, then set at once: every piece
+  // has its length bounded, so it takes at most 18 characters.
+  char number[24];
+  char* at = number;
+  const auto put = [&at](std::string_view piece) {
+    for (const char c : piece) *at++ = c;
+  };
+  put(sound.View());
+  *at++ = '-';
+  put(PadThreeDigits(nameCode).View());
   if (rules_->floridaLayout) {
-    result += '-';
-    result += RightView(date, 2);
-    result += '-';
+    *at++ = '-';
+    put(RightView(date, 2));
+    *at++ = '-';
   } else {
-    result += MidView(date, 7, 1);
-    result += '-';
-    result += RightView(date, 1);
+    put(MidView(date, 7, 1));
+    *at++ = '-';
+    put(RightView(date, 1));
   }
 
   const int16_t month = NumericValue16(MidView(date, 1, 2));
@@ -159,13 +164,14 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
     form.SetText(kSex, kMale);
   }
 
-  result += PadThreeDigits(dateCode).View();
+  put(PadThreeDigits(dateCode).View());
   if (!rules_->floridaLayout) {
-    result += '-';
-    result += kSquare;
-    result += kSquare;
+    *at++ = '-';
+    put(kSquare);
+    put(kSquare);
   }
-  form.SetText(kResult, result);
+  number_.assign(number, static_cast<std::size_t>(at - number));  // kept, so that its room is kept too
+  form.SetText(kResult, number_);
   return true;
 }
 
