@@ -296,13 +296,21 @@ bool AllPrintableExcept(std::string_view text) {
 #endif
 }
 
-// True when every one of the n bytes at p is a printable ASCII character
-// other than Excluded and exactly `separators` of them are Separator: a row
-// of fields that are all plain, checked in one pass. Reads the bytes in
-// whole blocks of sixteen, so up to fifteen bytes after the n must be
-// readable too; what they hold plays no part.
+// A row of fields checked in one pass: whether none of its bytes is one of
+// Excluded and exactly `separators` of them are Separator, and where its
+// first byte outside printable ASCII is (the row's size when it has none).
+struct RowScan {
+  bool separatedOnly = false;
+  std::size_t firstOther = 0;
+};
+
+// The scan of the n bytes at p. Reads them in whole blocks of sixteen, so up
+// to fifteen bytes after the n must be readable too; what they hold plays
+// no part.
 template <unsigned char Separator, unsigned char... Excluded>
-bool PlainSeparatedRow(const char* p, std::size_t n, std::size_t separators) {
+RowScan ScanSeparatedRow(const char* p, std::size_t n, std::size_t separators) {
+  RowScan scan;
+  scan.firstOther = n;
 #if defined(__SSE2__) && defined(__x86_64__)
   // Sixteen bytes of 0xFF, then sixteen of 0: from 16 - k on, the mask of
   // the first k bytes of a block.
@@ -315,9 +323,19 @@ bool PlainSeparatedRow(const char* p, std::size_t n, std::size_t separators) {
     const __m128i inside = n - i >= 16
                                ? _mm_set1_epi8(-1)
                                : _mm_loadu_si128(reinterpret_cast<const __m128i*>(kInside + 16 - (n - i)));
-    const __m128i bad =
-        (UnprintableBytes(block) | ... | _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Excluded))));
-    if (_mm_movemask_epi8(_mm_and_si128(bad, inside)) != 0) return false;
+    const auto equal = [block](unsigned char b) {
+      return _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(b)));
+    };
+    // The bytes outside printable ASCII and the printable ones excluded:
+    // none, in the common block.
+    const __m128i flagged = (UnprintableBytes(block) | ... |
+                             (Excluded >= 32 && Excluded < 127 ? equal(Excluded) : _mm_setzero_si128()));
+    const auto flags = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_and_si128(flagged, inside)));
+    if (flags != 0) {
+      const __m128i excluded = (_mm_setzero_si128() | ... | equal(Excluded));
+      if (_mm_movemask_epi8(_mm_and_si128(excluded, inside)) != 0) return scan;
+      if (scan.firstOther == n) scan.firstOther = i + static_cast<std::size_t>(std::countr_zero(flags));
+    }
     // One for each separator, added up by the sum of absolute differences.
     const __m128i found =
         _mm_and_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Separator))), inside);
@@ -325,16 +343,18 @@ bool PlainSeparatedRow(const char* p, std::size_t n, std::size_t separators) {
   }
   const auto low = static_cast<std::size_t>(_mm_cvtsi128_si64(seen));
   const auto high = static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(seen, seen)));
-  return low + high == separators;
+  scan.separatedOnly = low + high == separators;
 #else
   std::size_t seen = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const auto c = static_cast<unsigned char>(p[i]);
-    if (c < 32 || c > 126 || ((c == Excluded) || ...)) return false;
+    if (((c == Excluded) || ...)) return scan;
+    if ((c < 32 || c > 126) && scan.firstOther == n) scan.firstOther = i;
     seen += c == Separator;
   }
-  return seen == separators;
+  scan.separatedOnly = seen == separators;
 #endif
+  return scan;
 }
 
 // True when every byte is below 128.
