@@ -14,7 +14,7 @@ BirthDateVerdict Reject(EntryFields& form, BirthDateVerdict verdict) {
   return verdict;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Days of a month from 1 to 12; February has its 29th in every year, since
 // the two-digit year does not tell a leap year.
@@ -33,11 +33,10 @@ BirthDateVerdict CheckBirthDateVerdict(EntryFields& form) {
     // Two digits each for month, day and year, "/" or "-" at characters 3
     // and 6: a separator elsewhere would read other digits as the month
     // or the day (12311999 is not 12/11/99).
-    for (std::size_t i = 0; i < 8; ++i) {
-      const bool separator = i == 2 || i == 5;
-      if (separator ? (typed[i] != '/' && typed[i] != '-') : !IsDigit(typed[i])) {
-        return Reject(form, BirthDateVerdict::WrongForm);
-      }
+    const auto separator = [](char c) { return c == '/' || c == '-'; };
+    if (!(IsDigit(typed[0]) && IsDigit(typed[1]) && separator(typed[2]) && IsDigit(typed[3]) &&
+          IsDigit(typed[4]) && separator(typed[5]) && IsDigit(typed[6]) && IsDigit(typed[7]))) {
+      return Reject(form, BirthDateVerdict::WrongForm);
     }
   } else if (typed.size() == 6) {
     for (char c : typed) {

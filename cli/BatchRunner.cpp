@@ -44,6 +44,19 @@ constexpr auto kPlainNumberBytes = [] {
   return plain;
 }();
 
+// Whether the fields stand one after another with one byte between each
+// two, as those of a line of a piece do (a comma between them), and the
+// whole span of them is printable: then every field is, found in one pass.
+bool AllPrintableInOneSpan(std::span<const std::string_view> fields) {
+  if (fields.empty()) return false;
+  for (std::size_t c = 1; c < fields.size(); ++c) {
+    if (fields[c].data() != fields[c - 1].data() + fields[c - 1].size() + 1) return false;
+  }
+  const char* const begin = fields.front().data();
+  const char* const end = fields.back().data() + fields.back().size();
+  return bytescan::AllPrintable(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+}
+
 }  // namespace
 
 bool BatchRunner::OutcomeTextsArePlain() {
@@ -197,12 +210,14 @@ bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string*
     column += " expected";
     return leaveOut(why, column);
   }
+  const bool allPrintable = AllPrintableInOneSpan(fields);
   for (std::size_t c = 0; c < columns; ++c) {
     const ScreenField& field = plan.columns[c];
     std::string_view text = fields[c];
     // Printable ASCII that fits is taken as it stands, in either code: it
     // converts to itself and the keyboard types every character of it.
-    if (text.size() > static_cast<std::size_t>(field.capacity) || !bytescan::AllPrintable(text)) {
+    if (text.size() > static_cast<std::size_t>(field.capacity) ||
+        (!allPrintable && !bytescan::AllPrintable(text))) {
       std::string error = DecodeOutsideText(text, plan.raw, decoded_[c]);
       if (error.empty()) error = EntryScreen::TypingError(field, decoded_[c]);
       if (!error.empty()) return leaveOut(field.name + ": " + error);
