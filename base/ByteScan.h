@@ -304,9 +304,9 @@ struct RowScan {
   std::size_t firstOther = 0;
 };
 
-// The scan of the n bytes at p. Reads them in whole blocks of sixteen, so up
-// to fifteen bytes after the n must be readable too; what they hold plays
-// no part.
+// The scan of the n bytes at p, n below 255 * 16. Reads them in whole blocks
+// of sixteen, so up to fifteen bytes after the n must be readable too; what
+// they hold plays no part.
 template <unsigned char Separator, unsigned char... Excluded>
 RowScan ScanSeparatedRow(const char* p, std::size_t n, std::size_t separators) {
   RowScan scan;
@@ -316,33 +316,35 @@ RowScan ScanSeparatedRow(const char* p, std::size_t n, std::size_t separators) {
   // the first k bytes of a block.
   alignas(16) static constexpr unsigned char kInside[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                                             0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-  const __m128i ones = _mm_set1_epi8(1);
-  __m128i seen = _mm_setzero_si128();
+  const __m128i separator = _mm_set1_epi8(static_cast<char>(Separator));
+  // Each byte counts the separators at its place in the blocks, at most
+  // one a block; added up at the end.
+  __m128i counts = _mm_setzero_si128();
   for (std::size_t i = 0; i < n; i += 16) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-    const __m128i inside = n - i >= 16
-                               ? _mm_set1_epi8(-1)
-                               : _mm_loadu_si128(reinterpret_cast<const __m128i*>(kInside + 16 - (n - i)));
     const auto equal = [block](unsigned char b) {
       return _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(b)));
     };
+    const std::size_t left = n - i;
+    const std::uint32_t inside = left >= 16 ? 0xFFFF : (std::uint32_t{1} << left) - 1;
     // The bytes outside printable ASCII and the printable ones excluded:
     // none, in the common block.
     const __m128i flagged = (UnprintableBytes(block) | ... |
                              (Excluded >= 32 && Excluded < 127 ? equal(Excluded) : _mm_setzero_si128()));
-    const auto flags = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_and_si128(flagged, inside)));
+    const auto flags = static_cast<std::uint32_t>(_mm_movemask_epi8(flagged)) & inside;
     if (flags != 0) {
       const __m128i excluded = (_mm_setzero_si128() | ... | equal(Excluded));
-      if (_mm_movemask_epi8(_mm_and_si128(excluded, inside)) != 0) return scan;
+      if ((static_cast<std::uint32_t>(_mm_movemask_epi8(excluded)) & inside) != 0) return scan;
       if (scan.firstOther == n) scan.firstOther = i + static_cast<std::size_t>(std::countr_zero(flags));
     }
-    // One for each separator, added up by the sum of absolute differences.
-    const __m128i found =
-        _mm_and_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(Separator))), inside);
-    seen = _mm_add_epi64(seen, _mm_sad_epu8(_mm_and_si128(found, ones), _mm_setzero_si128()));
+    __m128i found = _mm_cmpeq_epi8(block, separator);
+    if (left < 16)
+      found = _mm_and_si128(found, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kInside + 16 - left)));
+    counts = _mm_sub_epi8(counts, found);
   }
-  const auto low = static_cast<std::size_t>(_mm_cvtsi128_si64(seen));
-  const auto high = static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(seen, seen)));
+  const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+  const auto low = static_cast<std::size_t>(_mm_cvtsi128_si64(sums));
+  const auto high = static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
   scan.separatedOnly = low + high == separators;
 #else
   std::size_t seen = 0;

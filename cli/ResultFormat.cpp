@@ -115,7 +115,7 @@ bool PlainCsvText(std::string_view text, bool raw) {
 // each and the row is checked in one pass. When a text is not such, the
 // plain texts before it stay, each with its comma: how many texts were
 // written (all of them with the row's line feed).
-constexpr std::size_t kLongestRow = 4096;
+constexpr std::size_t kLongestRow = 4000;  // what the row scan takes
 
 // Converts the `size` bytes written after the end of the output (at most
 // kLongestRow), in their place.
