@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ShortCopy.h"
 #include "compute/EntryFields.h"
 
 namespace zarn {
@@ -125,6 +126,13 @@ class MemoryForm final : public EntryFields {
     const auto begin = reinterpret_cast<std::uintptr_t>(to.data());
     if (at >= begin && at <= begin + to.size()) {
       to.assign(from.data(), from.size());  // which takes care of the overlap
+      return;
+    }
+    if (from.size() <= to.size()) {
+      // Shortening a string only sets its length, so a text that fits in
+      // the room of the field's text is written over it without a call.
+      to.resize(from.size());
+      CopyShort(to.data(), from.data(), from.size());
       return;
     }
     to.clear();
