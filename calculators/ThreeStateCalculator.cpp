@@ -58,12 +58,17 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   const std::string& lastName = form.Text(kThreeStateLastName);
   const SoundCode code4 = SoundexChars(lastName);
   const std::string_view sound = code4.View();
-  std::string& result = number_;  // kept, so that its room is kept too
-  result.clear();
-  if (!lastName.empty()) result += lastName.front();
-  result += '-';
-  result.append(sound.substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
-  result += '-';
+  // The number is put together in a buffer, then set at once: every piece
+  // has its length bounded, so it takes at most 17 characters.
+  char number[24];
+  char* at = number;
+  const auto put = [&at](std::string_view piece) {
+    for (const char c : piece) *at++ = c;
+  };
+  if (!lastName.empty()) *at++ = lastName.front();
+  *at++ = '-';
+  put(sound.substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
+  *at++ = '-';
 
   int err = 0;
   const int16_t first = names_.FirstNameNumber(form.Text(kThreeStateFirstName), err);
@@ -71,8 +76,8 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     ShowNameListError(form, err);
     return false;
   }
-  result += PadThreeDigits(first).View();
-  result += '-';
+  put(PadThreeDigits(first).View());
+  *at++ = '-';
 
   const std::string& middleName = form.Text(kThreeStateMiddleName);
   int16_t middle = names_.NextLetterNumber;
@@ -85,8 +90,8 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
       return false;
     }
   }
-  result += PadThreeDigits(middle).View();
-  result += '-';
+  put(PadThreeDigits(middle).View());
+  *at++ = '-';
 
   const std::string_view date = form.Text(kThreeStateDate);
   const int16_t month = NumericValue16(date.substr(0, 2));
@@ -98,8 +103,9 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     form.SetFocus(kThreeStateDate);
     return true;
   }
-  result += PadThreeDigits(*code).View();
-  form.SetText(kThreeStateResult, result);
+  put(PadThreeDigits(*code).View());
+  number_.assign(number, static_cast<std::size_t>(at - number));  // kept, so that its room is kept too
+  form.SetText(kThreeStateResult, number_);
   return true;
 }
 

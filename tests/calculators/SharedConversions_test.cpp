@@ -308,6 +308,20 @@ TEST(LetterTableTest, BlankThenTheAlphabetThenNothing) {
   EXPECT_EQ(LetterTable[27], "");
 }
 
+TEST(LetterTableTest, LetterIndexIsThePositionAmongTheLettersOfTheFilledTable) {
+  // Every byte: its index among entries 1 to 26 of the filled table, or 0.
+  LetterTableEntries LetterTable;
+  FillLetterTable(LetterTable);
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<char>(code);
+    int position = 0;
+    for (int k = 1; k <= 26; ++k) {
+      if (LetterTable[static_cast<std::size_t>(k)] == std::string_view(&c, 1)) position = k;
+    }
+    EXPECT_EQ(LetterIndex(c), position) << "code " << code;
+  }
+}
+
 class NameFormTest : public ::testing::Test {};
 
 TEST_F(NameFormTest, LayoutWithResultWidthByDataFile) {
