@@ -117,12 +117,18 @@ bool PlainCsvText(std::string_view text, bool raw) {
 // written (all of them with the row's line feed).
 constexpr std::size_t kLongestRow = 4000;  // what the row scan takes
 
-// Converts the `size` bytes written after the end of the output (at most
-// kLongestRow), in their place.
+// Converts the `size` bytes written after the end of the output, in their
+// place.
 [[gnu::noinline]] void ConvertWritten(OutputBuffer& out, std::size_t size) {
-  char bytes[kLongestRow];
+  char few[64];  // the common case: a few bytes at the end of the row
+  std::string many;
+  char* bytes = few;
+  if (size > sizeof few) {
+    many.resize(size);
+    bytes = many.data();
+  }
   std::memcpy(bytes, out.Room(size), size);
-  AppendOutsideText(out, std::string_view(bytes, size), false);
+  AppendConvertedText(out, std::string_view(bytes, size));
 }
 
 std::size_t AppendPlainCsvTexts(OutputBuffer& out, std::span<const std::string_view> texts, bool raw) {
