@@ -5,11 +5,14 @@
 
 namespace zarn {
 
-void EntryFields::UppercaseText(int i) {
-  // A text without a small letter would be set to itself, which changes
-  // nothing on either form.
-  const std::string& text = Text(i);
-  if (!bytescan::NoneInRange<'a', 'z'>(text)) SetText(i, UpperCase(text));
+void EntryFields::UppercaseTexts(std::uint32_t fields) {
+  for (int i = 0; i < kFieldCount; ++i) {
+    if ((fields >> i & 1) == 0) continue;
+    // A text without a small letter would be set to itself, which changes
+    // nothing on either form.
+    const std::string& text = Text(i);
+    if (!bytescan::NoneInRange<'a', 'z'>(text)) SetText(i, UpperCase(text));
+  }
 }
 
 }  // namespace zarn

@@ -5,6 +5,7 @@
 // in-memory form (MemoryForm) implements it for tests and the command line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zarn {
@@ -38,10 +39,11 @@ class EntryFields {
   virtual void SetText(int i, const std::string& text) = 0;
   virtual int Width(int i) const = 0;
   virtual void SetWidth(int i, int width) = 0;
-  // Puts the small letters a to z of TEXT2(i) in capitals, as SetText of
-  // the text in capitals does; nothing when it has none. A form may change
-  // the text where it stands.
-  virtual void UppercaseText(int i);
+  // Puts the small letters a to z of each TEXT2(i) of `fields` (bit i for
+  // TEXT2(i)) in capitals, one field after another, as SetText of the text
+  // in capitals does; nothing to a text without any. A form may change the
+  // texts where they stand.
+  virtual void UppercaseTexts(std::uint32_t fields);
   virtual bool FieldVisible(int i) const = 0;
   virtual void SetFieldVisible(int i, bool visible) = 0;
 

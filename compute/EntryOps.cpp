@@ -22,7 +22,7 @@ int FocusFirstEmptyField(EntryFields& form) {
 }
 
 void UppercaseFields(EntryFields& form) {
-  for (int i : {0, 1, 2, 4, 5}) form.UppercaseText(i);
+  form.UppercaseTexts(0b110111);  // all but the date
 }
 
 void SelectActiveText(EntryFields& form) { form.SelectFocusedText(); }

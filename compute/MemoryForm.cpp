@@ -38,15 +38,18 @@ void MemoryForm::SetLabelHeight(int i, int height) {
   TouchLabel(i);
 }
 
-void MemoryForm::UppercaseText(int i) {
-  Field& f = fields_[FieldIndex(i)];
-  if (bytescan::NoneInRange<'a', 'z'>(f.text)) return;  // SetText would find it equal
-  for (char& c : f.text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+void MemoryForm::UppercaseTexts(std::uint32_t fields) {
+  for (int i = 0; i < kFieldCount; ++i) {
+    if ((fields >> i & 1) == 0) continue;
+    Field& f = fields_[FieldIndex(i)];
+    if (bytescan::NoneInRange<'a', 'z'>(f.text)) continue;  // SetText would find it equal
+    for (char& c : f.text) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    f.selStart = 0;
+    f.selLength = 0;
+    TouchField(i);
   }
-  f.selStart = 0;
-  f.selLength = 0;
-  TouchField(i);
 }
 
 void MemoryForm::SetWidth(int i, int width) {

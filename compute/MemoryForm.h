@@ -61,7 +61,7 @@ class MemoryForm final : public EntryFields {
     TouchField(i);
   }
   // In place, as SetText with the text in capitals would leave the field.
-  void UppercaseText(int i) override;
+  void UppercaseTexts(std::uint32_t fields) override;
   int Width(int i) const override { return fields_[FieldIndex(i)].width; }
   void SetWidth(int i, int width) override;
   bool FieldVisible(int i) const override { return fields_[FieldIndex(i)].visible; }

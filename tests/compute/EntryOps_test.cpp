@@ -32,8 +32,8 @@ TEST(UppercaseFieldsTest, SmallLettersOfEveryFieldButTheDateBecomeCapitals) {
   }
 }
 
-// A form that takes the interface's own UppercaseText: every call goes to
-// the memory form, but for UppercaseText, which this form does not replace.
+// A form that takes the interface's own UppercaseTexts: every call goes to
+// the memory form, but for UppercaseTexts, which this form does not replace.
 class ForwardingFields : public EntryFields {
  public:
   explicit ForwardingFields(MemoryForm& form) : form_(form) {}
