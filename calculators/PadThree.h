@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,9 +18,18 @@ struct ThreeDigits {
 // 0 to 9 give "000" to "009", 10 to 99 "010" to "099", larger numbers their
 // last three digits; a negative number gives "00" and its last digit.
 inline ThreeDigits PadThreeDigits(int16_t n) {
-  const auto digit = [](int d) { return static_cast<char>('0' + d); };
-  if (n < 0) return {{'0', '0', digit(-(n % 10))}};
-  return {{digit(n / 100 % 10), digit(n / 10 % 10), digit(n % 10)}};
+  // The three digits of 0 to 999, from a table.
+  static constexpr auto kDigits = [] {
+    std::array<ThreeDigits, 1000> digits{};
+    for (int k = 0; k < 1000; ++k) {
+      digits[static_cast<std::size_t>(k)] = {{static_cast<char>('0' + k / 100),
+                                              static_cast<char>('0' + k / 10 % 10),
+                                              static_cast<char>('0' + k % 10)}};
+    }
+    return digits;
+  }();
+  if (n < 0) return {{'0', '0', static_cast<char>('0' - n % 10)}};
+  return kDigits[static_cast<std::size_t>(n % 1000)];
 }
 
 // The same as a string.
