@@ -15,4 +15,11 @@ void EntryFields::UppercaseTexts(std::uint32_t fields) {
   }
 }
 
+int EntryFields::FirstEmptyField(int last) const {
+  for (int i = 0; i <= last; ++i) {
+    if (Text(i).empty()) return i;
+  }
+  return last + 1;
+}
+
 }  // namespace zarn

@@ -44,6 +44,9 @@ class EntryFields {
   // in capitals does; nothing to a text without any. A form may change the
   // texts where they stand.
   virtual void UppercaseTexts(std::uint32_t fields);
+  // The first of TEXT2(0) to TEXT2(last) whose text is empty; last + 1 when
+  // none is.
+  virtual int FirstEmptyField(int last) const;
   virtual bool FieldVisible(int i) const = 0;
   virtual void SetFieldVisible(int i, bool visible) = 0;
 

@@ -12,13 +12,9 @@ std::string UpperCase(std::string text) {
 }
 
 int FocusFirstEmptyField(EntryFields& form) {
-  for (int i = 0; i <= 4; ++i) {
-    if (form.Text(i).empty()) {
-      form.SetFocus(i);
-      return i;
-    }
-  }
-  return 5;
+  const int empty = form.FirstEmptyField(4);
+  if (empty <= 4) form.SetFocus(empty);
+  return empty;
 }
 
 void UppercaseFields(EntryFields& form) {

@@ -52,6 +52,13 @@ void MemoryForm::UppercaseTexts(std::uint32_t fields) {
   }
 }
 
+int MemoryForm::FirstEmptyField(int last) const {
+  for (int i = 0; i <= last; ++i) {
+    if (fields_[FieldIndex(i)].text.empty()) return i;
+  }
+  return last + 1;
+}
+
 void MemoryForm::SetWidth(int i, int width) {
   fields_[FieldIndex(i)].width = width;
   TouchField(i);

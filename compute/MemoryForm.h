@@ -62,6 +62,7 @@ class MemoryForm final : public EntryFields {
   }
   // In place, as SetText with the text in capitals would leave the field.
   void UppercaseTexts(std::uint32_t fields) override;
+  int FirstEmptyField(int last) const override;
   int Width(int i) const override { return fields_[FieldIndex(i)].width; }
   void SetWidth(int i, int width) override;
   bool FieldVisible(int i) const override { return fields_[FieldIndex(i)].visible; }

@@ -32,8 +32,9 @@ TEST(UppercaseFieldsTest, SmallLettersOfEveryFieldButTheDateBecomeCapitals) {
   }
 }
 
-// A form that takes the interface's own UppercaseTexts: every call goes to
-// the memory form, but for UppercaseTexts, which this form does not replace.
+// A form that takes the interface's own UppercaseTexts and FirstEmptyField:
+// every call goes to the memory form, but for those two, which this form
+// does not replace.
 class ForwardingFields : public EntryFields {
  public:
   explicit ForwardingFields(MemoryForm& form) : form_(form) {}
@@ -65,6 +66,26 @@ class ForwardingFields : public EntryFields {
  private:
   MemoryForm& form_;
 };
+
+TEST(FocusFirstEmptyFieldTest, TheSameOnTheMemoryFormAndOnAnyForm) {
+  // Every pattern of empty fields: the first empty one of TEXT2(0) to (4)
+  // gets the focus and is given, or 5 and the focus stays.
+  for (unsigned empty = 0; empty < (1u << kFieldCount); ++empty) {
+    MemoryForm memory;
+    for (int i = 0; i < kFieldCount; ++i) memory.SetText(i, (empty >> i & 1) != 0 ? "" : "X");
+    memory.SetFocus(5);
+    MemoryForm other = memory;
+    ForwardingFields forwarding(other);
+    int expected = 5;
+    for (int i = 4; i >= 0; --i) {
+      if ((empty >> i & 1) != 0) expected = i;
+    }
+    EXPECT_EQ(FocusFirstEmptyField(memory), expected) << empty;
+    EXPECT_EQ(FocusFirstEmptyField(forwarding), expected) << empty;
+    EXPECT_EQ(memory.FocusedField(), expected) << empty;
+    EXPECT_EQ(other.FocusedField(), expected) << empty;
+  }
+}
 
 TEST(UppercaseFieldsTest, InPlaceOnTheMemoryFormAsSetTextOnAnyForm) {
   // The memory form puts the capitals in where the text stands; any other
