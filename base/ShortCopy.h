@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace zarn {
 
@@ -31,6 +33,17 @@ namespace zarn {
     std::memcpy(to, from, n);
   }
   return to + n;
+}
+
+// to = from (held elsewhere). A text no longer than the one `to` holds is
+// written over it without a call: shortening a string only sets its length.
+inline void AssignShort(std::string& to, std::string_view from) {
+  if (from.size() <= to.size()) {
+    to.resize(from.size());
+    CopyShort(to.data(), from.data(), from.size());
+    return;
+  }
+  to.assign(from.data(), from.size());
 }
 
 }  // namespace zarn

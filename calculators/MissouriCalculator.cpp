@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/NumericValue.h"
+#include "base/ShortCopy.h"
 #include "base/TextSlice.h"
 #include "calculators/LetterTable.h"
 #include "calculators/NameForm.h"
@@ -171,7 +172,8 @@ bool MissouriCalculator::Compute(EntryFields& form) {
   char groups[24];
   const char* end =
       PutMissouriGroups(groups, std::string_view(digits, static_cast<std::size_t>(at - digits)));
-  number_.assign(groups, static_cast<std::size_t>(end - groups));  // kept, so that its room is kept too
+  AssignShort(number_, std::string_view(groups, static_cast<std::size_t>(
+                                                    end - groups)));  // kept, so that its room is kept too
   form.SetText(kResult, number_);
   return true;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/NumericValue.h"
+#include "base/ShortCopy.h"
 #include "base/TextSlice.h"
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
@@ -170,7 +171,9 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
     put(kSquare);
     put(kSquare);
   }
-  number_.assign(number, static_cast<std::size_t>(at - number));  // kept, so that its room is kept too
+  AssignShort(
+      number_,
+      std::string_view(number, static_cast<std::size_t>(at - number)));  // kept, so that its room is kept too
   form.SetText(kResult, number_);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "base/ErrorText.h"
 #include "base/NumericValue.h"
+#include "base/ShortCopy.h"
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
@@ -104,7 +105,9 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     return true;
   }
   put(PadThreeDigits(*code).View());
-  number_.assign(number, static_cast<std::size_t>(at - number));  // kept, so that its room is kept too
+  AssignShort(
+      number_,
+      std::string_view(number, static_cast<std::size_t>(at - number)));  // kept, so that its room is kept too
   form.SetText(kThreeStateResult, number_);
   return true;
 }

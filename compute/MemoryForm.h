@@ -130,10 +130,7 @@ class MemoryForm final : public EntryFields {
       return;
     }
     if (from.size() <= to.size()) {
-      // Shortening a string only sets its length, so a text that fits in
-      // the room of the field's text is written over it without a call.
-      to.resize(from.size());
-      CopyShort(to.data(), from.data(), from.size());
+      AssignShort(to, from);  // without a call
       return;
     }
     to.clear();
