@@ -296,6 +296,69 @@ bool AllPrintableExcept(std::string_view text) {
 #endif
 }
 
+// A row of fields checked in one pass: whether none of its bytes is one of
+// Excluded and exactly `separators` of them are Separator, and where its
+// first byte outside printable ASCII is (the row's size when it has none).
+struct RowScan {
+  bool separatedOnly = false;
+  std::size_t firstOther = 0;
+};
+
+// The scan of the n bytes at p, n below 255 * 16. Reads them in whole blocks
+// of sixteen, so up to fifteen bytes after the n must be readable too; what
+// they hold plays no part.
+template <unsigned char Separator, unsigned char... Excluded>
+RowScan ScanSeparatedRow(const char* p, std::size_t n, std::size_t separators) {
+  RowScan scan;
+  scan.firstOther = n;
+#if defined(__SSE2__) && defined(__x86_64__)
+  // Sixteen bytes of 0xFF, then sixteen of 0: from 16 - k on, the mask of
+  // the first k bytes of a block.
+  alignas(16) static constexpr unsigned char kInside[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                            0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  const __m128i separator = _mm_set1_epi8(static_cast<char>(Separator));
+  // Each byte counts the separators at its place in the blocks, at most
+  // one a block; added up at the end.
+  __m128i counts = _mm_setzero_si128();
+  for (std::size_t i = 0; i < n; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const auto equal = [block](unsigned char b) {
+      return _mm_cmpeq_epi8(block, _mm_set1_epi8(static_cast<char>(b)));
+    };
+    const std::size_t left = n - i;
+    const std::uint32_t inside = left >= 16 ? 0xFFFF : (std::uint32_t{1} << left) - 1;
+    // The bytes outside printable ASCII and the printable ones excluded:
+    // none, in the common block.
+    const __m128i flagged = (UnprintableBytes(block) | ... |
+                             (Excluded >= 32 && Excluded < 127 ? equal(Excluded) : _mm_setzero_si128()));
+    const auto flags = static_cast<std::uint32_t>(_mm_movemask_epi8(flagged)) & inside;
+    if (flags != 0) {
+      const __m128i excluded = (_mm_setzero_si128() | ... | equal(Excluded));
+      if ((static_cast<std::uint32_t>(_mm_movemask_epi8(excluded)) & inside) != 0) return scan;
+      if (scan.firstOther == n) scan.firstOther = i + static_cast<std::size_t>(std::countr_zero(flags));
+    }
+    __m128i found = _mm_cmpeq_epi8(block, separator);
+    if (left < 16)
+      found = _mm_and_si128(found, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kInside + 16 - left)));
+    counts = _mm_sub_epi8(counts, found);
+  }
+  const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+  const auto low = static_cast<std::size_t>(_mm_cvtsi128_si64(sums));
+  const auto high = static_cast<std::size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+  scan.separatedOnly = low + high == separators;
+#else
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(p[i]);
+    if (((c == Excluded) || ...)) return scan;
+    if ((c < 32 || c > 126) && scan.firstOther == n) scan.firstOther = i;
+    seen += c == Separator;
+  }
+  scan.separatedOnly = seen == separators;
+#endif
+  return scan;
+}
+
 // True when every byte is below 128.
 inline bool AllAscii(std::string_view text) {
 #if defined(__SSE2__) && defined(__x86_64__)

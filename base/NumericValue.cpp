@@ -23,7 +23,7 @@ double NumericValue(std::string_view text) {
   return negative ? -value : value;
 }
 
-int16_t NumericValue16(std::string_view text) {
+int16_t NumericValue16Scan(std::string_view text) {
   // The common case, a short number: its digits added up as a whole number,
   // which gives the value the double would hold (every step below 2^53 is
   // exact) without the double.

@@ -1,5 +1,8 @@
 #include "calculators/CheckBirthDate.h"
 
+#include <string>
+#include <string_view>
+
 #include "base/NumericValue.h"
 
 namespace zarn {
@@ -11,7 +14,7 @@ BirthDateVerdict Reject(EntryFields& form, BirthDateVerdict verdict) {
   return verdict;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
 // Days of a month from 1 to 12; February has its 29th in every year, since
 // the two-digit year does not tell a leap year.
@@ -23,23 +26,25 @@ int DaysInMonth(int month) {
 }  // namespace
 
 BirthDateVerdict CheckBirthDateVerdict(EntryFields& form) {
-  std::string t = form.Text(kDateField);
-  if (t.size() == 8) {
+  const std::string& typed = form.Text(kDateField);
+  std::string rewritten;  // six digits, written as mm/dd/yy
+  std::string_view t = typed;
+  if (typed.size() == 8) {
     // Two digits each for month, day and year, "/" or "-" at characters 3
     // and 6: a separator elsewhere would read other digits as the month
     // or the day (12311999 is not 12/11/99).
-    for (std::size_t i = 0; i < t.size(); ++i) {
-      const bool separator = i == 2 || i == 5;
-      if (separator ? (t[i] != '/' && t[i] != '-') : !IsDigit(t[i])) {
-        return Reject(form, BirthDateVerdict::WrongForm);
-      }
+    const auto separator = [](char c) { return c == '/' || c == '-'; };
+    if (!(IsDigit(typed[0]) && IsDigit(typed[1]) && separator(typed[2]) && IsDigit(typed[3]) &&
+          IsDigit(typed[4]) && separator(typed[5]) && IsDigit(typed[6]) && IsDigit(typed[7]))) {
+      return Reject(form, BirthDateVerdict::WrongForm);
     }
-  } else if (t.size() == 6) {
-    for (char c : t) {
+  } else if (typed.size() == 6) {
+    for (char c : typed) {
       if (!IsDigit(c)) return Reject(form, BirthDateVerdict::WrongForm);
     }
-    t = t.substr(0, 2) + "/" + t.substr(2, 2) + "/" + t.substr(4, 2);
-    form.SetText(kDateField, t);
+    rewritten = typed.substr(0, 2) + "/" + typed.substr(2, 2) + "/" + typed.substr(4, 2);
+    form.SetText(kDateField, rewritten);
+    t = rewritten;
   } else {
     return Reject(form, BirthDateVerdict::WrongForm);
   }

@@ -98,18 +98,6 @@ int ReadLines(const std::string& path, std::vector<std::string>& lines) {
   return err;
 }
 
-// Fills the lookup's letter table and releases it on every way out.
-class LetterTableHold {
- public:
-  explicit LetterTableHold(LetterTableEntries& table) : table_(table) { FillLetterTable(table_); }
-  ~LetterTableHold() { ReleaseLetterTable(table_); }
-  LetterTableHold(const LetterTableHold&) = delete;
-  LetterTableHold& operator=(const LetterTableHold&) = delete;
-
- private:
-  LetterTableEntries& table_;
-};
-
 }  // namespace
 
 FirstNameLookup::FirstNameLookup(std::string dataDir, bool readOnce)
@@ -124,14 +112,10 @@ int FirstNameLookup::ReadNameList() {
 }
 
 // The alphabet position of a capital letter through the letter table, 0 for
-// any other character. The table is filled for it and released again.
-int16_t FirstNameLookup::LetterPosition(char c) {
-  const LetterTableHold letters(LetterTable);
-  for (int k = 1; k <= 26; ++k) {
-    if (LetterTable[static_cast<std::size_t>(k)] == std::string_view(&c, 1)) return static_cast<int16_t>(k);
-  }
-  return 0;
-}
+// any other character. The table, filled, holds "A" to "Z" at 1 to 26 and
+// nothing else that is one letter, so the position is LetterIndex's: the
+// table need not be filled and searched for it, and stays released.
+int16_t FirstNameLookup::LetterPosition(char c) { return static_cast<int16_t>(LetterIndex(c)); }
 
 int16_t FirstNameLookup::FirstNameNumber(const std::string& name, int& error) {
   error = ReadNameList();

@@ -50,8 +50,9 @@ class FirstNameLookup {
   // lookup.
   int16_t NextLetterNumber = 0;
 
-  // The letter table: filled while a lookup numbers the letter after the
-  // entry it found, released again.
+  // The letter table: released between lookups. A lookup numbers the letter
+  // after the entry it found by its position in the filled table, which is
+  // known without filling it.
   const LetterTableEntries& Letters() const { return LetterTable; }
 
  private:

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/NumericValue.h"
+#include "base/ShortCopy.h"
 #include "base/TextSlice.h"
 #include "calculators/LetterTable.h"
 #include "calculators/NameForm.h"
@@ -64,24 +65,37 @@ double NameSum(PositionOf positionOf, std::string_view lastName, std::string_vie
   return sum;
 }
 
-void AppendMissouriDigits(std::string& out, double wholeNumber) {
+// The digits of the whole number's magnitude, written at `to` (room for 20
+// characters): gives their end.
+char* PutMissouriDigits(char* to, double wholeNumber) {
   const double magnitude = std::fabs(std::nearbyint(wholeNumber));
   // The sums and codes of this screen stay below 2^53; anything larger (or not
   // a number) cannot arise, but is still written without undefined conversion.
   if (!(magnitude < 9007199254740992.0)) {
-    out += '0';
-    return;
+    *to = '0';
+    return to + 1;
   }
+  return std::to_chars(to, to + 20, static_cast<long long>(magnitude)).ptr;
+}
+
+void AppendMissouriDigits(std::string& out, double wholeNumber) {
   char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(magnitude)).ptr;
-  out.append(digits, static_cast<std::size_t>(end - digits));
+  out.append(digits, static_cast<std::size_t>(PutMissouriDigits(digits, wholeNumber) - digits));
+}
+
+// The groups of MissouriGroups, written at `to` (room for 19 characters):
+// gives their end.
+char* PutMissouriGroups(char* to, std::string_view digits) {
+  for (std::size_t start = 1; start <= 13; start += 4) {
+    if (start > 1) *to++ = '-';
+    for (const char c : MidView(digits, start, 4)) *to++ = c;
+  }
+  return to;
 }
 
 void AppendMissouriGroups(std::string& out, std::string_view digits) {
-  for (std::size_t start = 1; start <= 13; start += 4) {
-    if (start > 1) out += '-';
-    out += MidView(digits, start, 4);
-  }
+  char groups[24];
+  out.append(groups, static_cast<std::size_t>(PutMissouriGroups(groups, digits) - groups));
 }
 
 }  // namespace
@@ -148,12 +162,18 @@ bool MissouriCalculator::Compute(EntryFields& form) {
   form.SetText(kSex, female ? kFemale : kMale);
   const int16_t dateCode = MissouriDateCode(month, day, female);
 
-  // Kept, so that their room is kept too.
-  digits_.assign(MidView(lastName, 1, 1));
-  AppendMissouriDigits(digits_, sum);
-  AppendMissouriDigits(digits_, dateCode);
-  number_.clear();
-  AppendMissouriGroups(number_, digits_);
+  // The digits and the groups are put together in buffers: the initial,
+  // then at most 16 digits twice.
+  char digits[40];
+  char* at = digits;
+  for (const char c : MidView(lastName, 1, 1)) *at++ = c;
+  at = PutMissouriDigits(at, sum);
+  at = PutMissouriDigits(at, dateCode);
+  char groups[24];
+  const char* end =
+      PutMissouriGroups(groups, std::string_view(digits, static_cast<std::size_t>(at - digits)));
+  AssignShort(number_, std::string_view(groups, static_cast<std::size_t>(
+                                                    end - groups)));  // kept, so that its room is kept too
   form.SetText(kResult, number_);
   return true;
 }

@@ -54,7 +54,6 @@ class MissouriCalculator : public Calculator {
   Entry entry_;
   LetterTableEntries LetterTable;
   std::array<std::int8_t, 256> positions_{};  // FindInLetterTable of each byte, once the table is filled
-  std::string digits_;                        // of the present run
   std::string number_;
 };
 

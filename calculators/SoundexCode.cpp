@@ -38,7 +38,9 @@ constexpr char SoundDigit(char c) {
 
 }  // namespace
 
-std::string SoundexCode(const std::string& name) {
+std::string SoundexCode(const std::string& name) { return std::string(SoundexChars(name).View()); }
+
+SoundCode SoundexChars(std::string_view name) {
   // The sound digit of every byte, from a table, into a code of four
   // characters that starts as zeros.
   static constexpr auto kDigits = [] {
@@ -46,21 +48,24 @@ std::string SoundexCode(const std::string& name) {
     for (int c = 0; c < 256; ++c) digits[static_cast<std::size_t>(c)] = SoundDigit(static_cast<char>(c));
     return digits;
   }();
-  char code[4] = {'0', '0', '0', '0'};
-  std::size_t length = 0;
-  if (!name.empty()) code[length++] = name[0];
+  SoundCode sound = {{'0', '0', '0', '0'}};
+  std::array<char, 4>& code = sound.chars;
+  const std::size_t size = name.size();
+  if (size == 0) return sound;
+  code[0] = name[0];
+  std::size_t length = 1;
   char lastDigit = '0';
-  for (std::size_t i = 1; i < name.size() && length < 4; ++i) {
-    if (i + 1 < name.size() && name[i] == name[i + 1]) continue;
-    const char digit = kDigits[static_cast<unsigned char>(name[i])];
-    if (digit == '0') {
-      lastDigit = '0';
-    } else if (digit != lastDigit) {
-      code[length++] = digit;
-      lastDigit = digit;
-    }
+  for (std::size_t i = 1; i < size; ++i) {
+    const char c = name[i];
+    if (i + 1 < size && name[i + 1] == c) continue;
+    const char digit = kDigits[static_cast<unsigned char>(c)];
+    if (digit == lastDigit) continue;  // also a second separator
+    lastDigit = digit;
+    if (digit == '0') continue;
+    code[length++] = digit;
+    if (length == 4) break;
   }
-  return std::string(code, sizeof code);
+  return sound;
 }
 
 }  // namespace zarn

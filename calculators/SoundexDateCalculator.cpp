@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/NumericValue.h"
+#include "base/ShortCopy.h"
 #include "base/TextSlice.h"
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
@@ -129,24 +130,29 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
 
   static const std::string kFemale = "FEMALE";
   static const std::string kMale = "MALE";
-  const std::string sound = SoundexCode(form.Text(kLastName));
+  const SoundCode sound = SoundexChars(form.Text(kLastName));
   const auto nameCode = static_cast<int16_t>(FirstNameCode(form.Text(kFirstName)) +
                                              MiddleInitialAddend(form.Text(kMiddleInitial)));
   const std::string& date = form.Text(kBirthDate);  // eight characters once accepted; not set below
 
-  std::string& result = number_;  // kept, so that its room is kept too
-  result.clear();
-  result += sound;
-  result += '-';
-  result += PadThree(nameCode);
+  // The number is put together in a buffer, then set at once: every piece
+  // has its length bounded, so it takes at most 18 characters.
+  char number[24];
+  char* at = number;
+  const auto put = [&at](std::string_view piece) {
+    for (const char c : piece) *at++ = c;
+  };
+  put(sound.View());
+  *at++ = '-';
+  put(PadThreeDigits(nameCode).View());
   if (rules_->floridaLayout) {
-    result += '-';
-    result += RightView(date, 2);
-    result += '-';
+    *at++ = '-';
+    put(RightView(date, 2));
+    *at++ = '-';
   } else {
-    result += MidView(date, 7, 1);
-    result += '-';
-    result += RightView(date, 1);
+    put(MidView(date, 7, 1));
+    *at++ = '-';
+    put(RightView(date, 1));
   }
 
   const int16_t month = NumericValue16(MidView(date, 1, 2));
@@ -159,13 +165,16 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
     form.SetText(kSex, kMale);
   }
 
-  result += PadThree(dateCode);
+  put(PadThreeDigits(dateCode).View());
   if (!rules_->floridaLayout) {
-    result += '-';
-    result += kSquare;
-    result += kSquare;
+    *at++ = '-';
+    put(kSquare);
+    put(kSquare);
   }
-  form.SetText(kResult, result);
+  AssignShort(
+      number_,
+      std::string_view(number, static_cast<std::size_t>(at - number)));  // kept, so that its room is kept too
+  form.SetText(kResult, number_);
   return true;
 }
 

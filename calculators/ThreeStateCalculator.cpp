@@ -2,6 +2,7 @@
 
 #include "base/ErrorText.h"
 #include "base/NumericValue.h"
+#include "base/ShortCopy.h"
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
@@ -56,13 +57,19 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   }
   // The fields read here are not set before the result is.
   const std::string& lastName = form.Text(kThreeStateLastName);
-  const std::string sound = SoundexCode(lastName);
-  std::string& result = number_;  // kept, so that its room is kept too
-  result.clear();
-  if (!lastName.empty()) result += lastName.front();
-  result += '-';
-  result.append(std::string_view(sound).substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
-  result += '-';
+  const SoundCode code4 = SoundexChars(lastName);
+  const std::string_view sound = code4.View();
+  // The number is put together in a buffer, then set at once: every piece
+  // has its length bounded, so it takes at most 17 characters.
+  char number[24];
+  char* at = number;
+  const auto put = [&at](std::string_view piece) {
+    for (const char c : piece) *at++ = c;
+  };
+  if (!lastName.empty()) *at++ = lastName.front();
+  *at++ = '-';
+  put(sound.substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
+  *at++ = '-';
 
   int err = 0;
   const int16_t first = names_.FirstNameNumber(form.Text(kThreeStateFirstName), err);
@@ -70,8 +77,8 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     ShowNameListError(form, err);
     return false;
   }
-  result += PadThree(first);
-  result += '-';
+  put(PadThreeDigits(first).View());
+  *at++ = '-';
 
   const std::string& middleName = form.Text(kThreeStateMiddleName);
   int16_t middle = names_.NextLetterNumber;
@@ -84,8 +91,8 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
       return false;
     }
   }
-  result += PadThree(middle);
-  result += '-';
+  put(PadThreeDigits(middle).View());
+  *at++ = '-';
 
   const std::string_view date = form.Text(kThreeStateDate);
   const int16_t month = NumericValue16(date.substr(0, 2));
@@ -97,8 +104,11 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     form.SetFocus(kThreeStateDate);
     return true;
   }
-  result += PadThree(*code);
-  form.SetText(kThreeStateResult, result);
+  put(PadThreeDigits(*code).View());
+  AssignShort(
+      number_,
+      std::string_view(number, static_cast<std::size_t>(at - number)));  // kept, so that its room is kept too
+  form.SetText(kThreeStateResult, number_);
   return true;
 }
 

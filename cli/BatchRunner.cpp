@@ -44,6 +44,25 @@ constexpr auto kPlainNumberBytes = [] {
   return plain;
 }();
 
+// Takes the fields as they stand, each into its column's field, when every
+// one fits its field and all of them are printable ASCII: found in one pass
+// over them when they stand one after another with one byte between each
+// two, as those of a line of a piece do (a comma between them). False for
+// any other row, which is then taken field by field.
+bool TakePlainFields(const std::vector<ScreenField>& columns, std::span<const std::string_view> fields,
+                     std::vector<FieldText>& texts) {
+  if (fields.empty()) return false;
+  const char* next = fields.front().data();
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    const std::string_view text = fields[c];
+    if (text.data() != next || text.size() > static_cast<std::size_t>(columns[c].capacity)) return false;
+    next = text.data() + text.size() + 1;
+    texts[c] = {columns[c].index, text};
+  }
+  const char* const begin = fields.front().data();
+  return bytescan::AllPrintable(std::string_view(begin, static_cast<std::size_t>(next - 1 - begin)));
+}
+
 }  // namespace
 
 bool BatchRunner::OutcomeTextsArePlain() {
@@ -197,18 +216,20 @@ bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string*
     column += " expected";
     return leaveOut(why, column);
   }
-  for (std::size_t c = 0; c < columns; ++c) {
-    const ScreenField& field = plan.columns[c];
-    std::string_view text = fields[c];
-    // Printable ASCII that fits is taken as it stands, in either code: it
-    // converts to itself and the keyboard types every character of it.
-    if (text.size() > static_cast<std::size_t>(field.capacity) || !bytescan::AllPrintable(text)) {
-      std::string error = DecodeOutsideText(text, plan.raw, decoded_[c]);
-      if (error.empty()) error = EntryScreen::TypingError(field, decoded_[c]);
-      if (!error.empty()) return leaveOut(field.name + ": " + error);
-      text = decoded_[c];
+  // Printable ASCII that fits is taken as it stands, in either code: it
+  // converts to itself and the keyboard types every character of it.
+  if (!TakePlainFields(plan.columns, fields, texts_)) {
+    for (std::size_t c = 0; c < columns; ++c) {
+      const ScreenField& field = plan.columns[c];
+      std::string_view text = fields[c];
+      if (text.size() > static_cast<std::size_t>(field.capacity) || !bytescan::AllPrintable(text)) {
+        std::string error = DecodeOutsideText(text, plan.raw, decoded_[c]);
+        if (error.empty()) error = EntryScreen::TypingError(field, decoded_[c]);
+        if (!error.empty()) return leaveOut(field.name + ": " + error);
+        text = decoded_[c];
+      }
+      texts_[c] = {field.index, text};
     }
-    texts_[c] = {field.index, text};
   }
   if (screen_.RunsNumbersAlone()) return RunNumber(plan, line, chunk);
   const RunOutcome outcome = screen_.Run(std::span<const FieldText>(texts_), plan.enterField);

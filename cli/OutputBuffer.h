@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/ShortCopy.h"
+
 namespace zarn {
 
 class OutputBuffer {
@@ -33,31 +35,9 @@ class OutputBuffer {
     Commit(to + 1);
   }
 
-  // Copies the text to `to` and gives the end of the copy: a short text as
-  // two loads and two stores that may overlap, reading no byte outside it.
+  // Copies the text to `to` and gives the end of the copy.
   [[gnu::always_inline]] static char* Copy(char* to, std::string_view text) {
-    const char* from = text.data();
-    const std::size_t n = text.size();
-    if (n >= 8 && n <= 16) {
-      std::uint64_t head, tail;
-      std::memcpy(&head, from, 8);
-      std::memcpy(&tail, from + n - 8, 8);
-      std::memcpy(to, &head, 8);
-      std::memcpy(to + n - 8, &tail, 8);
-    } else if (n >= 4 && n < 8) {
-      std::uint32_t head, tail;
-      std::memcpy(&head, from, 4);
-      std::memcpy(&tail, from + n - 4, 4);
-      std::memcpy(to, &head, 4);
-      std::memcpy(to + n - 4, &tail, 4);
-    } else if (n > 0 && n < 4) {
-      to[0] = from[0];
-      to[n / 2] = from[n / 2];
-      to[n - 1] = from[n - 1];
-    } else if (n > 16) {
-      std::memcpy(to, from, n);
-    }
-    return to + n;
+    return CopyShort(to, text.data(), text.size());
   }
 
   std::string_view View() const { return {bytes_.data(), used_}; }

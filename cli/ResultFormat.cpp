@@ -1,6 +1,7 @@
 #include "cli/ResultFormat.h"
 
 #include <array>
+#include <cstring>
 
 #include "base/ByteScan.h"
 #include "base/Csv.h"
@@ -107,15 +108,73 @@ bool PlainCsvText(std::string_view text, bool raw) {
   return raw ? !CsvNeedsQuotes(text) : bytescan::AllPrintableExcept<',', '"'>(text);
 }
 
+// The common row: texts without a comma, a double quote, a carriage return
+// or a line feed, which go into the row unquoted; it is their bytes as they
+// stand, but for those from the first byte outside printable ASCII on,
+// which are converted unless raw. The texts are copied with a comma after
+// each and the row is checked in one pass. When a text is not such, the
+// plain texts before it stay, each with its comma: how many texts were
+// written (all of them with the row's line feed).
+constexpr std::size_t kLongestRow = 4000;  // what the row scan takes
+
+// Converts the `size` bytes written after the end of the output, in their
+// place.
+[[gnu::noinline]] void ConvertWritten(OutputBuffer& out, std::size_t size) {
+  char few[64];  // the common case: a few bytes at the end of the row
+  std::string many;
+  char* bytes = few;
+  if (size > sizeof few) {
+    many.resize(size);
+    bytes = many.data();
+  }
+  std::memcpy(bytes, out.Room(size), size);
+  AppendConvertedText(out, std::string_view(bytes, size));
+}
+
+std::size_t AppendPlainCsvTexts(OutputBuffer& out, std::span<const std::string_view> texts, bool raw) {
+  std::size_t size = texts.size();  // the commas and the line feed
+  for (const std::string_view text : texts) size += text.size();
+  if (texts.empty() || size > kLongestRow) return 0;
+  char* const row = out.Room(size + 16);  // the check reads whole blocks of sixteen
+  char* at = row;
+  for (const std::string_view text : texts) {
+    at = OutputBuffer::Copy(at, text);
+    *at++ = ',';
+  }
+  const bytescan::RowScan scan =
+      bytescan::ScanSeparatedRow<',', '"', '\r', '\n'>(row, size - 1, texts.size() - 1);
+  if (scan.separatedOnly) {
+    if (raw || scan.firstOther == size - 1) {
+      at[-1] = '\n';
+      out.Commit(at);
+    } else {
+      // Commas and printable ASCII convert to themselves, so the rest of
+      // the row converts as its texts would one by one.
+      out.Commit(row + scan.firstOther);
+      ConvertWritten(out, size - 1 - scan.firstOther);
+      out.Append('\n');
+    }
+    return texts.size();
+  }
+  at = row;
+  std::size_t plain = 0;
+  while (bytescan::AllPrintableExcept<',', '"'>(std::string_view(at, texts[plain].size()))) {
+    at += texts[plain++].size() + 1;
+  }
+  out.Commit(at);
+  return plain;
+}
+
 }  // namespace
 
 void AppendCsvTexts(OutputBuffer& out, std::span<const std::string_view> texts, bool raw) {
-  bool first = true;
-  for (const std::string_view text : texts) {
-    if (!first) out.Append(',');
-    first = false;
+  const std::size_t plain = AppendPlainCsvTexts(out, texts, raw);
+  if (plain == texts.size() && plain > 0) return;
+  for (std::size_t k = plain; k < texts.size(); ++k) {
+    if (k > plain) out.Append(',');
+    const std::string_view text = texts[k];
     if (PlainCsvText(text, raw)) {
-      out.Append(text);  // the common case: nothing to convert, nothing to quote
+      out.Append(text);  // nothing to convert, nothing to quote
     } else if (CsvNeedsQuotes(text)) {
       // The bytes that call for quotes are the same in code page 437 and
       // in UTF-8, so the text is converted first and quoted afterwards.

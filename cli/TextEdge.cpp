@@ -131,6 +131,10 @@ void AppendOutsideText(OutputBuffer& out, std::string_view cp437, bool raw) {
     out.Append(cp437);
     return;
   }
+  AppendConvertedText(out, cp437);
+}
+
+void AppendConvertedText(OutputBuffer& out, std::string_view cp437) {
   // Every byte from the table, four bytes written and as many kept as its
   // outside form has: a glyph takes at most four.
   const GlyphTable& glyphs = Glyphs();

@@ -22,6 +22,9 @@ std::string DecodeOutsideText(std::string_view text, bool raw, std::string& out)
 // 254 is written as U+25A0. Raw text is appended as it is.
 void AppendOutsideText(std::string& out, std::string_view cp437, bool raw);
 void AppendOutsideText(OutputBuffer& out, std::string_view cp437, bool raw);
+// The same converted, not raw, without first asking whether the text is
+// plain (which it seldom is, where this is called).
+void AppendConvertedText(OutputBuffer& out, std::string_view cp437);
 
 std::string OutsideText(std::string_view cp437, bool raw);
 

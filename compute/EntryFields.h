@@ -5,6 +5,7 @@
 // in-memory form (MemoryForm) implements it for tests and the command line.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace zarn {
@@ -38,6 +39,14 @@ class EntryFields {
   virtual void SetText(int i, const std::string& text) = 0;
   virtual int Width(int i) const = 0;
   virtual void SetWidth(int i, int width) = 0;
+  // Puts the small letters a to z of each TEXT2(i) of `fields` (bit i for
+  // TEXT2(i)) in capitals, one field after another, as SetText of the text
+  // in capitals does; nothing to a text without any. A form may change the
+  // texts where they stand.
+  virtual void UppercaseTexts(std::uint32_t fields);
+  // The first of TEXT2(0) to TEXT2(last) whose text is empty; last + 1 when
+  // none is.
+  virtual int FirstEmptyField(int last) const;
   virtual bool FieldVisible(int i) const = 0;
   virtual void SetFieldVisible(int i, bool visible) = 0;
 

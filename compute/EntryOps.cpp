@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "base/ByteScan.h"
-
 namespace zarn {
 
 std::string UpperCase(std::string text) {
@@ -14,22 +12,13 @@ std::string UpperCase(std::string text) {
 }
 
 int FocusFirstEmptyField(EntryFields& form) {
-  for (int i = 0; i <= 4; ++i) {
-    if (form.Text(i).empty()) {
-      form.SetFocus(i);
-      return i;
-    }
-  }
-  return 5;
+  const int empty = form.FirstEmptyField(4);
+  if (empty <= 4) form.SetFocus(empty);
+  return empty;
 }
 
 void UppercaseFields(EntryFields& form) {
-  for (int i : {0, 1, 2, 4, 5}) {
-    // A text without a small letter would be set to itself, which changes
-    // nothing on either form.
-    const std::string& text = form.Text(i);
-    if (!bytescan::NoneInRange<'a', 'z'>(text)) form.SetText(i, UpperCase(text));
-  }
+  form.UppercaseTexts(0b110111);  // all but the date
 }
 
 void SelectActiveText(EntryFields& form) { form.SelectFocusedText(); }

@@ -3,6 +3,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include "base/ByteScan.h"
+
 namespace zarn {
 void MemoryForm::ThrowOutOfRange(const char* what) { throw std::out_of_range(what); }
 
@@ -36,6 +38,27 @@ void MemoryForm::SetLabelHeight(int i, int height) {
   TouchLabel(i);
 }
 
+void MemoryForm::UppercaseTexts(std::uint32_t fields) {
+  for (int i = 0; i < kFieldCount; ++i) {
+    if ((fields >> i & 1) == 0) continue;
+    Field& f = fields_[FieldIndex(i)];
+    if (bytescan::NoneInRange<'a', 'z'>(f.text)) continue;  // SetText would find it equal
+    for (char& c : f.text) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    f.selStart = 0;
+    f.selLength = 0;
+    TouchField(i);
+  }
+}
+
+int MemoryForm::FirstEmptyField(int last) const {
+  for (int i = 0; i <= last; ++i) {
+    if (fields_[FieldIndex(i)].text.empty()) return i;
+  }
+  return last + 1;
+}
+
 void MemoryForm::SetWidth(int i, int width) {
   fields_[FieldIndex(i)].width = width;
   TouchField(i);
@@ -63,7 +86,7 @@ void MemoryForm::ShowFileError(const std::string& fileName, const std::string& e
   TouchRest();
 }
 
-void MemoryForm::ResetTo(const MemoryForm& saved) {
+void MemoryForm::ResetTo(const MemoryForm& saved, std::uint32_t replaced) {
   if (&saved == this) return;
   if (resetFrom_ != &saved || resetFromChanges_ != saved.changes_.value) {
     *this = saved;
@@ -74,7 +97,14 @@ void MemoryForm::ResetTo(const MemoryForm& saved) {
     }
     for (std::uint32_t bits = touchedFields_; bits != 0; bits &= bits - 1) {
       const auto i = static_cast<std::size_t>(std::countr_zero(bits));
-      fields_[i] = saved.fields_[i];
+      Field& field = fields_[i];
+      const Field& from = saved.fields_[i];
+      static_assert(sizeof(Field) == sizeof(std::string) + 4 * sizeof(int), "a member ResetTo does not copy");
+      if ((replaced >> i & 1) == 0) field.text = from.text;
+      field.width = from.width;
+      field.visible = from.visible;
+      field.selStart = from.selStart;
+      field.selLength = from.selLength;
     }
     if (touchedRest_) {
       title_ = saved.title_;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ShortCopy.h"
 #include "compute/EntryFields.h"
 
 namespace zarn {
@@ -59,6 +60,9 @@ class MemoryForm final : public EntryFields {
     f.selLength = 0;
     TouchField(i);
   }
+  // In place, as SetText with the text in capitals would leave the field.
+  void UppercaseTexts(std::uint32_t fields) override;
+  int FirstEmptyField(int last) const override;
   int Width(int i) const override { return fields_[FieldIndex(i)].width; }
   void SetWidth(int i, int width) override;
   bool FieldVisible(int i) const override { return fields_[FieldIndex(i)].visible; }
@@ -92,7 +96,11 @@ class MemoryForm final : public EntryFields {
   // since, only the items this form has changed since are copied back, so a
   // run that changed two field texts costs two copies; otherwise the whole
   // form is copied.
-  void ResetTo(const MemoryForm& saved);
+  void ResetTo(const MemoryForm& saved) { ResetTo(saved, 0); }
+  // The same for a form whose fields in `replaced` (bit i for TEXT2(i)) are
+  // given new texts by AssignText right afterwards: their texts may be left
+  // as they are instead of being copied back, since they are replaced.
+  void ResetTo(const MemoryForm& saved, std::uint32_t replaced);
 
   // The fields and the labels changed since the last ResetTo, one bit each
   // (bit i for TEXT2(i) and LABEL2(i)); a bit stays set when a change is
@@ -119,6 +127,10 @@ class MemoryForm final : public EntryFields {
     const auto begin = reinterpret_cast<std::uintptr_t>(to.data());
     if (at >= begin && at <= begin + to.size()) {
       to.assign(from.data(), from.size());  // which takes care of the overlap
+      return;
+    }
+    if (from.size() <= to.size()) {
+      AssignShort(to, from);  // without a call
       return;
     }
     to.clear();

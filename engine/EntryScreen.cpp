@@ -230,12 +230,12 @@ RunOutcome EntryScreen::Run(const std::vector<FieldInput>& inputs, int enterFiel
 }
 
 RunOutcome EntryScreen::Run(std::span<const FieldText> inputs, int enterField) {
-  form_.ResetTo(afterSetup_);
   std::uint32_t givenFields = 0;
   for (const FieldText& input : inputs) {
-    form_.AssignText(input.index, input.text);
-    givenFields |= 1u << input.index;
+    if (input.index >= 0 && input.index < kFieldCount) givenFields |= 1u << input.index;
   }
+  form_.ResetTo(afterSetup_, givenFields);
+  for (const FieldText& input : inputs) form_.AssignText(input.index, input.text);
   form_.SetFocus(enterField);
   // Enter in the field completes the input; the calculator takes it and
   // computes, then the text of the focused field is selected.

@@ -180,6 +180,56 @@ TEST(ByteScan, ScanShortLineFindsTheFirstLineFeedAndTheBytesThatAreNotPlain) {
   }
 }
 
+// ScanSeparatedRow one byte at a time.
+bytescan::RowScan SlowScanSeparatedRow(const std::string& s, std::size_t separators) {
+  bytescan::RowScan scan;
+  scan.separatedOnly = s.find_first_of("\"\n") == std::string::npos &&
+                       static_cast<std::size_t>(std::count(s.begin(), s.end(), ',')) == separators;
+  scan.firstOther = s.size();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 32 || c > 126) {
+      scan.firstOther = i;
+      break;
+    }
+  }
+  return scan;
+}
+
+TEST(ByteScan, ScanSeparatedRowCountsSeparatorsAndIgnoresWhatFollows) {
+  // Rows of every length around the blocks of sixteen, with every kind of
+  // byte at every position, followed by bytes that would fail the scan.
+  std::mt19937 random(27);
+  const std::string alphabet = std::string("AZaz09 ,,/\"\x7f\x80\xfe\n\t") + '\0';
+  for (std::size_t size = 0; size <= 50; ++size) {
+    for (int round = 0; round < 400; ++round) {
+      std::string row;
+      for (std::size_t i = 0; i < size; ++i) {
+        row +=
+            round % 4 == 0 ? alphabet[random() % alphabet.size()] : "AB,9 \xfe"[random() % (round % 3 + 4)];
+      }
+      std::string buffer = row + std::string(16, round % 2 == 0 ? ',' : '"');
+      const std::size_t commas = static_cast<std::size_t>(std::count(row.begin(), row.end(), ','));
+      for (std::size_t separators : {commas, commas + 1, commas == 0 ? 0 : commas - 1}) {
+        SCOPED_TRACE(testing::PrintToString(row) + ' ' + std::to_string(separators));
+        const bytescan::RowScan scan =
+            bytescan::ScanSeparatedRow<',', '"', '\n'>(buffer.data(), size, separators);
+        const bytescan::RowScan slow = SlowScanSeparatedRow(row, separators);
+        ASSERT_EQ(scan.separatedOnly, slow.separatedOnly);
+        if (slow.separatedOnly) {
+          ASSERT_EQ(scan.firstOther, slow.firstOther);
+        }
+      }
+    }
+  }
+  const std::string row = "SMITH,JOHN,A,01/02/03,MALE,S530-460-03-042" + std::string(16, '\0');
+  EXPECT_TRUE((bytescan::ScanSeparatedRow<',', '"'>(row.data(), 42, 5).separatedOnly));
+  EXPECT_EQ((bytescan::ScanSeparatedRow<',', '"'>(row.data(), 42, 5).firstOther), 42u);
+  EXPECT_FALSE((bytescan::ScanSeparatedRow<',', '"'>(row.data(), 42, 4).separatedOnly));
+  EXPECT_EQ((bytescan::ScanSeparatedRow<',', '"'>(row.data(), 43, 5).firstOther), 42u);  // the NUL after it
+  EXPECT_FALSE((bytescan::ScanSeparatedRow<',', '"', '\0'>(row.data(), 43, 5).separatedOnly));
+}
+
 TEST(ByteScan, EmptyText) {
   EXPECT_TRUE(bytescan::AllPrintable(""));
   EXPECT_TRUE(bytescan::AllAscii(""));

@@ -66,6 +66,7 @@ TEST(SoundexCodeTest, CodesLastNames) {
   };
   for (const SoundexCase& c : cases) {
     EXPECT_EQ(SoundexCode(c.name), c.code) << "name " << c.name;
+    EXPECT_EQ(SoundexChars(c.name).View(), c.code) << "name " << c.name;
   }
 }
 
@@ -180,6 +181,8 @@ std::string ReferencePadThree(int16_t n) {
 TEST(PadThreeTest, EverySixteenBitNumber) {
   for (int n = INT16_MIN; n <= INT16_MAX; ++n) {
     ASSERT_EQ(PadThree(static_cast<int16_t>(n)), ReferencePadThree(static_cast<int16_t>(n))) << n;
+    ASSERT_EQ(PadThreeDigits(static_cast<int16_t>(n)).View(), ReferencePadThree(static_cast<int16_t>(n)))
+        << n;
   }
 }
 
@@ -236,6 +239,26 @@ TEST(NumericValueTest, SixteenBitValueIsTheRoundedDoubleOnRandomTexts) {
   }
 }
 
+TEST(NumericValueTest, EveryTwoByteTextGivesTheRoundedDouble) {
+  // Two digits are read at once; every other pair of bytes (a blank, a
+  // sign, a digit and a letter, ...) is read by the scan. Both must give
+  // the general rule's value, and the scan alone must too.
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string text = {static_cast<char>(first), static_cast<char>(second)};
+      const double rounded = std::nearbyint(NumericValue(text));
+      const auto expected = static_cast<int16_t>(std::clamp(rounded, double{INT16_MIN}, double{INT16_MAX}));
+      ASSERT_EQ(NumericValue16(text), expected) << first << ' ' << second;
+      ASSERT_EQ(NumericValue16Scan(text), expected) << first << ' ' << second;
+    }
+  }
+  EXPECT_EQ(NumericValue16("42"), 42);
+  EXPECT_EQ(NumericValue16("4x"), 4);
+  EXPECT_EQ(NumericValue16(" 4"), 4);
+  EXPECT_EQ(NumericValue16("-4"), -4);
+  EXPECT_EQ(NumericValue16("x4"), 0);
+}
+
 TEST(NumericValueTest, NumberTextHasLeadingBlankWhenNotNegative) {
   EXPECT_EQ(NumberText(0), " 0");
   EXPECT_EQ(NumberText(5), " 5");
@@ -283,6 +306,20 @@ TEST(LetterTableTest, BlankThenTheAlphabetThenNothing) {
   EXPECT_EQ(LetterTable[0], " ");
   EXPECT_EQ(LetterTable[26], "Z");
   EXPECT_EQ(LetterTable[27], "");
+}
+
+TEST(LetterTableTest, LetterIndexIsThePositionAmongTheLettersOfTheFilledTable) {
+  // Every byte: its index among entries 1 to 26 of the filled table, or 0.
+  LetterTableEntries LetterTable;
+  FillLetterTable(LetterTable);
+  for (int code = 0; code < 256; ++code) {
+    const auto c = static_cast<char>(code);
+    int position = 0;
+    for (int k = 1; k <= 26; ++k) {
+      if (LetterTable[static_cast<std::size_t>(k)] == std::string_view(&c, 1)) position = k;
+    }
+    EXPECT_EQ(LetterIndex(c), position) << "code " << code;
+  }
 }
 
 class NameFormTest : public ::testing::Test {};

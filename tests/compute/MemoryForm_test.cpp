@@ -165,6 +165,29 @@ TEST(MemoryFormResetTest, ResettingToAnotherSavedFormGivesThatForm) {
   EXPECT_EQ(Describe(form), Describe(first));
 }
 
+TEST(MemoryFormResetTest, FieldsGivenNewTextsGetEverythingElseBack) {
+  // Each change, then a reset that leaves the texts of fields 1 and 5 to
+  // be replaced, then the new texts: the saved form with those texts.
+  const MemoryForm saved = SetUpForm();
+  MemoryForm expected = saved;
+  expected.AssignText(1, "4111");
+  expected.AssignText(5, "");
+  for (const ChangeCase& c : Changes()) {
+    SCOPED_TRACE(c.what);
+    MemoryForm form = saved;
+    for (int round = 0; round < 3; ++round) {
+      SCOPED_TRACE(round);
+      c.change(form);
+      form.SetFocus(1);
+      form.SelectFocusedText();  // a selection in a field given a new text
+      form.ResetTo(saved, (1u << 1) | (1u << 5));
+      form.AssignText(1, "4111");
+      form.AssignText(5, "");
+      EXPECT_EQ(Describe(form), Describe(expected));
+    }
+  }
+}
+
 TEST(MemoryFormResetTest, ResettingToItselfKeepsTheForm) {
   MemoryForm form = SetUpForm();
   form.SetText(1, "4111");
