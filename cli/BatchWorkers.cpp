@@ -59,7 +59,9 @@ void BatchWorkers::Work(BatchRunner& runner, std::unique_ptr<BatchChunk> piece, 
     if (piece == nullptr) {
       {
         std::unique_lock lock(mutex_);
-        spareReady_.wait(lock, [this] { return stopped_ || !spare_.empty(); });
+        // Nothing more is read until the first piece has been written: an
+        // output that cannot be written ends the run with little read.
+        spareReady_.wait(lock, [this] { return stopped_ || (!spare_.empty() && nextWrite_ > 0); });
         if (stopped_) return;
         piece = std::move(spare_.back());
         spare_.pop_back();
@@ -93,12 +95,13 @@ void BatchWorkers::Finish(long sequence, std::unique_ptr<BatchChunk> piece) {
     lock.lock();
     ++nextWrite_;
     spare_.push_back(std::move(written));
-    if (!ok) {
-      stopped_ = true;
-      spareReady_.notify_all();
-      break;
+    if (!ok) stopped_ = true;
+    if (!ok || nextWrite_ == 1) {
+      spareReady_.notify_all();  // the run stops, or reading may begin
+      if (!ok) break;
+    } else {
+      spareReady_.notify_one();
     }
-    spareReady_.notify_one();
   }
   writing_ = false;
   written_.notify_all();

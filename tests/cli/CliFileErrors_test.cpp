@@ -72,6 +72,9 @@ TEST(CliFileErrors, EveryFailedReadOrWriteIsStatusThreeWithItsReason) {
   testing::ScratchDir dir;
   dir.Write("cards.csv", Rows(2));
   dir.Write("many.csv", Rows(20000));
+  // More output than any pipe holds (batch asks for 1 MiB), so that a
+  // write comes after the reader has gone.
+  dir.Write("more.csv", Rows(100000));
   struct Case {
     const char* name;
     std::string script;
@@ -98,7 +101,7 @@ TEST(CliFileErrors, EveryFailedReadOrWriteIsStatusThreeWithItsReason) {
       {"the version to a full disk", "$Z --version > /dev/full", full},
       // Without SIGPIPE the write gives EPIPE.
       {"a pipe closed early",
-       "trap '' PIPE; { $Z batch VS many.csv; echo $? > status; } | head -c 1 >/dev/null; exit $(cat status)",
+       "trap '' PIPE; { $Z batch VS more.csv; echo $? > status; } | head -c 1 >/dev/null; exit $(cat status)",
        "zarn: standard output: Device unavailable\n"},
       // The file-size limit fails a write as a full disk does.
       {"a file that may not grow", "ulimit -f 1; $Z batch VS many.csv > out.csv",
