@@ -1,14 +1,12 @@
 #include "cli/BatchRunner.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cstring>
 
 #include "base/ByteScan.h"
 #include "cli/ResultFormat.h"
 #include "cli/TextEdge.h"
-#include "validators/CheckOutcome.h"
 
 namespace zarn {
 namespace {
@@ -32,17 +30,8 @@ void AppendEmptyErrorColumn(OutputBuffer& out) {
   out.Append(",\n");
 }
 
-// The bytes a number may hold to be taken as it stands on the lean path:
-// printable ASCII but the comma. The piece holds no double quote, and a
-// carriage return or any other byte sends its line to the general reader.
 // Room for an outcome's text, its comma and its line feed.
 constexpr std::size_t kOutcomeRoom = 32;
-
-constexpr auto kPlainNumberBytes = [] {
-  std::array<bool, 256> plain{};
-  for (int c = ' '; c < 0x7f; ++c) plain[static_cast<std::size_t>(c)] = c != ',';
-  return plain;
-}();
 
 // Takes the fields as they stand, each into its column's field, when every
 // one fits its field and all of them are printable ASCII: found in one pass
@@ -65,14 +54,6 @@ bool TakePlainFields(const std::vector<ScreenField>& columns, std::span<const st
 
 }  // namespace
 
-bool BatchRunner::OutcomeTextsArePlain() {
-  for (const CheckOutcome outcome :
-       {CheckOutcome::Passed, CheckOutcome::Failed, CheckOutcome::NotRequired, CheckOutcome::Bad}) {
-    if (!bytescan::AllPrintableExcept<',', '"'>(OutcomeText(outcome))) return false;
-  }
-  return true;
-}
-
 bool BatchRunner::RunLines(const BatchPlan& plan, std::string_view text, long& line, BatchChunk& chunk) {
   PieceLines lines(text, line);
   while (lines.Next(fields_)) {
@@ -93,49 +74,40 @@ void BatchRunner::RunNumberLines(const BatchPlan& plan, BatchChunk& chunk) {
   while (pos < size) {
     // The line's end, and whether every byte before it may stand in a
     // plain number: printable, and no comma (the piece holds no quote).
-    std::size_t end = size;
-    bool plain = false;
-    if (pos + 32 <= size) {
-      const bytescan::ShortLine scan = bytescan::ScanShortLine<','>(data + pos);
-      if (scan.feed < 32) {
-        end = pos + scan.feed;
-        plain = (scan.others & ((std::uint32_t{1} << scan.feed) - 1)) == 0;
-      }
-    } else {
-      end = pos;
-      plain = true;
-      for (; end < size && data[end] != '\n'; ++end)
-        plain &= kPlainNumberBytes[static_cast<unsigned char>(data[end])];
+    // The last bytes of the piece are looked at in a copy that line feeds
+    // fill up to the 32 bytes the scan reads.
+    const char* at = data + pos;
+    char tail[32];
+    if (size - pos < sizeof tail) {
+      std::memset(tail, '\n', sizeof tail);
+      std::memcpy(tail, at, size - pos);
+      at = tail;
     }
-    if (end == size && pos + 32 <= size) {
+    const bytescan::ShortLine scan = bytescan::ScanShortLine<','>(at);
+    std::size_t end = std::min(pos + scan.feed, size);
+    const bool plain = scan.feed < 32 && (scan.others & ((std::uint32_t{1} << scan.feed) - 1)) == 0;
+    if (scan.feed == 32) {
       // No line feed among the 32 bytes: a line longer than any number.
       const void* feed = std::memchr(data + pos, '\n', size - pos);
-      if (feed != nullptr) end = static_cast<std::size_t>(static_cast<const char*>(feed) - data);
+      end = feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : size;
     }
     const std::size_t next = end < size ? end + 1 : end;
     if (plain && end > pos && end - pos <= capacity) {
       const std::string_view number(data + pos, end - pos);
-      // The row straight into the output: the number the check leaves, a
-      // comma, the outcome's text.
-      char* at = chunk.out.Room(NumberValidator::kCheckRoom + kOutcomeRoom);
+      // The row straight into the output: the number the check leaves (as
+      // typed, with at most dashes put in), a comma, the outcome's text;
+      // all printable ASCII without a comma or quote, so the same in either
+      // code and needing no quotes.
+      char* out = chunk.out.Room(NumberValidator::kCheckRoom + kOutcomeRoom);
       std::size_t numberSize = 0;
-      const EntryScreen::TypedNumberRun run = screen_.RunTypedNumber(number, at, numberSize);
+      const EntryScreen::TypedNumberRun run = screen_.RunTypedNumber(number, out, numberSize);
       chunk.worst = std::max(chunk.worst, run.outcome.Status());
       ++chunk.rowsOut;
-      if (plainOutcomes_ && run.result.size() <= kOutcomeRoom - 2) {
-        // The number as typed, plain, with at most dashes put in by the
-        // check, and the outcome's text, plain too: in either code, and
-        // needing no quotes.
-        at += numberSize;
-        *at++ = ',';
-        at = OutputBuffer::Copy(at, run.result);
-        *at++ = '\n';
-        chunk.out.Commit(at);
-      } else {
-        const std::string checked(at, numberSize);
-        const std::string_view texts[] = {checked, run.result};
-        AppendCsvTexts(chunk.out, texts, plan.raw);
-      }
+      out += numberSize;
+      *out++ = ',';
+      out = OutputBuffer::Copy(out, run.result);
+      *out++ = '\n';
+      chunk.out.Commit(out);
       if (plan.keepRefused) AppendEmptyErrorColumn(chunk.out);
       ++line;
     } else if (!RunLines(plan, text.substr(pos, next - pos), line, chunk)) {

@@ -61,10 +61,6 @@ class alignas(64) BatchRunner {  // aligned: runners on different threads share 
   std::vector<std::string> decoded_;      // the texts that had to be converted, by column
   std::string row_;                       // a row put together before it goes into the output
   std::vector<std::string> given_;        // by field of the screen, for AppendRefused
-  // Whether every outcome text of a check goes into a CSV row as it stands.
-  bool plainOutcomes_ = OutcomeTextsArePlain();
-
-  static bool OutcomeTextsArePlain();
 };
 
 // Appends "zarn: line N: " and the message as one line of standard error.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "base/ShortCopy.h"
 #include "validators/Luhn.h"
 
 namespace zarn {
@@ -24,9 +25,6 @@ class ShortText {
     const std::size_t n = std::min(part.size(), kCapacity - size_);
     if (n > 0) std::memcpy(chars_.data() + size_, part.data(), n);
     size_ += n;
-  }
-  void Append(char c) {
-    if (size_ < kCapacity) chars_[size_++] = c;
   }
   std::size_t size() const { return size_; }
   std::string_view View() const { return {chars_.data(), size_}; }
@@ -114,25 +112,6 @@ static_assert(9 * kMaxTyped <= kLuhnPart && kMaxTyped <= 0xff);
 // A grouped form (at most 16 digits and three dashes) and a word past any
 // of its groups fit the room.
 static_assert(kMaxDigits + 3 + 8 <= NumberValidator::kCheckRoom);
-
-// Copies n bytes, at most NumberValidator::kMaxCheckedLength, in a few
-// moves that may overlap, reading and writing no byte outside the n.
-void CopyShort(char* to, const char* from, std::size_t n) {
-  if (n >= 16) {
-    std::memcpy(to, from, 16);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 8) {
-    std::memcpy(to, from, 8);
-    std::memcpy(to + n - 8, from + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(to, from, 4);
-    std::memcpy(to + n - 4, from + n - 4, 4);
-  } else if (n > 0) {
-    to[0] = from[0];
-    to[n / 2] = from[n / 2];
-    to[n - 1] = from[n - 1];
-  }
-}
 
 // What the characters of a number are: whether any is neither digit nor
 // delimiter, whether any is a delimiter, and the Luhn total of the number
@@ -249,12 +228,9 @@ CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number
 }
 
 CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
-  if (number.size() > NumberValidator::kMaxCheckedLength) return CheckOutcome::Bad;
-  char out[NumberValidator::kCheckRoom];
-  std::size_t size = 0;
-  const CheckOutcome outcome = CheckCardNumberInto(brand, number, out, size);
-  number.assign(out, size);
-  return outcome;
+  return CheckInPlace(number, [brand](std::string_view typed, char* out, std::size_t& size) {
+    return CheckCardNumberInto(brand, typed, out, size);
+  });
 }
 
 FormLayout CardValidator::Layout(const std::string& selectedEntry) const {

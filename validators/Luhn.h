@@ -32,14 +32,6 @@ inline constexpr std::array<std::uint8_t, 512> kLuhnAddends = [] {
   return addends;
 }();
 
-// What the character at index i (from 0) of a text of the given length
-// adds to its Luhn total: counted from the right end, the second-to-last
-// character and every second one before it are doubled.
-constexpr unsigned LuhnAddend(char c, std::size_t i, std::size_t length) {
-  const std::size_t doubled = ((length ^ i) & 1) ^ 1;
-  return kLuhnAddends[doubled << 8 | static_cast<unsigned char>(c)];
-}
-
 // The Luhn total: counted from the right end, every second character starting
 // with the second-to-last is doubled and adds the sum of the digits of its
 // double; every other character adds its value. The last character, the check

@@ -3,12 +3,9 @@
 namespace zarn {
 
 CheckOutcome NumberValidator::Check(std::string& number) const {
-  if (number.size() > kMaxCheckedLength) return CheckOutcome::Bad;
-  char out[kCheckRoom];
-  std::size_t size = 0;
-  const CheckOutcome outcome = CheckInto(number, out, size);
-  if (std::string_view(out, size) != number) number.assign(out, size);
-  return outcome;
+  return CheckInPlace(number, [this](std::string_view typed, char* out, std::size_t& size) {
+    return CheckInto(typed, out, size);
+  });
 }
 
 bool NumberValidator::Compute(EntryFields& form) {

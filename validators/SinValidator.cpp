@@ -53,14 +53,7 @@ CheckOutcome CheckSinNumberInto(std::string_view typed, char* out, std::size_t& 
   return expected == CheckCharValue(n.back()) ? CheckOutcome::Passed : CheckOutcome::Failed;
 }
 
-CheckOutcome CheckSinNumber(std::string& number) {
-  if (number.size() > NumberValidator::kMaxCheckedLength) return CheckOutcome::Bad;
-  char out[NumberValidator::kCheckRoom];
-  std::size_t size = 0;
-  const CheckOutcome outcome = CheckSinNumberInto(number, out, size);
-  number.assign(out, size);
-  return outcome;
-}
+CheckOutcome CheckSinNumber(std::string& number) { return CheckInPlace(number, CheckSinNumberInto); }
 
 const FormLayout& SinValidator::Layout() {
   static const FormLayout kLayout{
