@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Csv.h"
+#include "base/JoinedText.h"
 #include "base/Json.h"
 #include "cli/TextEdge.h"
 
@@ -66,19 +67,6 @@ std::string ValueOf(unsigned part, const DecodedLicence& decoded) {
     default:
       return {};
   }
-}
-
-std::string Joined(const std::vector<std::string>& list, const char* separator) {
-  std::string text;
-  for (const std::string& item : list) {
-    if (!text.empty()) text += separator;
-    text += item;
-  }
-  return text;
-}
-
-void AppendJsonText(std::string& out, std::string_view cp437, bool raw) {
-  AppendJsonString(out, OutsideText(cp437, raw));
 }
 
 }  // namespace

@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "base/Csv.h"
+#include "base/JoinedText.h"
 #include "base/Json.h"
 #include "calculators/LicencePositions.h"
 #include "cli/TextEdge.h"
 
 namespace zarn {
 namespace {
-
-void AppendJsonText(std::string& out, std::string_view cp437, bool raw) {
-  AppendJsonString(out, OutsideText(cp437, raw));
-}
 
 // The keys of the sources that the jurisdiction's formats name, in the
 // order they are first named.
@@ -24,15 +21,6 @@ std::vector<std::string> NamedSources(const JurisdictionFormats& jurisdiction) {
     }
   }
   return keys;
-}
-
-std::string Joined(const std::vector<std::string>& list, const char* separator) {
-  std::string text;
-  for (const std::string& item : list) {
-    if (!text.empty()) text += separator;
-    text += item;
-  }
-  return text;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/ByteScan.h"
+#include "base/Json.h"
 #include "winsys/platform/Cp437.h"
 
 namespace zarn {
@@ -151,6 +152,10 @@ std::string OutsideText(std::string_view cp437, bool raw) {
   std::string out;
   AppendOutsideText(out, cp437, raw);
   return out;
+}
+
+void AppendJsonText(std::string& out, std::string_view cp437, bool raw) {
+  AppendJsonString(out, OutsideText(cp437, raw));
 }
 
 std::string EchoedOutsideText(std::string_view text, bool raw) {

@@ -27,6 +27,8 @@ void AppendOutsideText(OutputBuffer& out, std::string_view cp437, bool raw);
 void AppendConvertedText(OutputBuffer& out, std::string_view cp437);
 
 std::string OutsideText(std::string_view cp437, bool raw);
+// Appends OutsideText of the text as a JSON string.
+void AppendJsonText(std::string& out, std::string_view cp437, bool raw);
 
 // Outside text echoed back as it was given: with each byte that is not part
 // of a well-formed UTF-8 sequence replaced by U+FFFD, so that the output

@@ -1,6 +1,7 @@
 #include "cli/VerificationFormat.h"
 
 #include "base/Csv.h"
+#include "base/JoinedText.h"
 #include "base/Json.h"
 #include "cli/TextEdge.h"
 
@@ -13,19 +14,6 @@ std::string Caption(std::string_view name) {
   if (!caption.empty() && caption[0] >= 'a' && caption[0] <= 'z')
     caption[0] = static_cast<char>(caption[0] - 'a' + 'A');
   return caption;
-}
-
-std::string Joined(const std::vector<std::string>& list, const char* separator) {
-  std::string text;
-  for (const std::string& item : list) {
-    if (!text.empty()) text += separator;
-    text += item;
-  }
-  return text;
-}
-
-void AppendJsonText(std::string& out, std::string_view cp437, bool raw) {
-  AppendJsonString(out, OutsideText(cp437, raw));
 }
 
 }  // namespace
