@@ -44,18 +44,25 @@ std::optional<int> JobsValue(const std::string& text) {
 
 }  // namespace
 
+bool ReadBatchWords(const CliArgs& args, const CliContext& context, std::string& format) {
+  if (args.positional.empty() || args.positional.size() > 2) {
+    Fail(context, kExitUsage,
+         args.positional.empty() ? "batch needs an entry (see zarn list)"
+                                 : "batch takes an entry and one file, not '" + args.positional[2] + "'");
+    return false;
+  }
+  format = args.format.empty() ? "csv" : args.format;
+  if (format != "csv" && format != "jsonl") {
+    Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (csv or jsonl)");
+    return false;
+  }
+  return true;
+}
+
 int BatchCommand(const CliArgs& args, const CliContext& context) {
   if (!args.mode.empty() && args.mode != "calc") return BatchModeCommand(args, context);
-  if (args.positional.empty() || args.positional.size() > 2) {
-    return Fail(context, kExitUsage,
-                args.positional.empty()
-                    ? "batch needs an entry (see zarn list)"
-                    : "batch takes an entry and one file, not '" + args.positional[2] + "'");
-  }
-  const std::string format = args.format.empty() ? "csv" : args.format;
-  if (format != "csv" && format != "jsonl") {
-    return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (csv or jsonl)");
-  }
+  std::string format;
+  if (!ReadBatchWords(args, context, format)) return kExitUsage;
   int jobs = DefaultBatchJobs();
   if (!args.jobs.empty()) {
     const std::optional<int> value = JobsValue(args.jobs);

@@ -134,16 +134,8 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context) {
     return kExitResult;
   }
   if (!args.enter.empty()) return Fail(context, kExitUsage, "option --enter is for --mode calc only");
-  if (args.positional.empty() || args.positional.size() > 2) {
-    return Fail(context, kExitUsage,
-                args.positional.empty()
-                    ? "batch needs an entry (see zarn list)"
-                    : "batch takes an entry and one file, not '" + args.positional[2] + "'");
-  }
-  const std::string format = args.format.empty() ? "csv" : args.format;
-  if (format != "csv" && format != "jsonl") {
-    return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (csv or jsonl)");
-  }
+  std::string format;
+  if (!ReadBatchWords(args, context, format)) return kExitUsage;
   const bool json = format == "jsonl";
 
   const std::string file = args.positional.size() == 2 ? args.positional[1] : "-";

@@ -5,6 +5,7 @@
 #include "base/Csv.h"
 #include "base/JoinedText.h"
 #include "base/Json.h"
+#include "cli/LicenceJson.h"
 #include "cli/TextEdge.h"
 
 namespace zarn {
@@ -105,12 +106,7 @@ void AppendDecodedText(std::string& out, std::string_view number, const DecodedL
 
 void AppendDecodedJson(std::string& out, std::string_view entry, std::string_view number,
                        const DecodedLicence& decoded, bool raw, long line) {
-  out += '{';
-  if (line > 0) out += "\"line\":" + std::to_string(line) + ",";
-  out += "\"entry\":";
-  AppendJsonString(out, entry);
-  out += ",\"license-number\":";
-  AppendJsonText(out, number, raw);
+  AppendLicenceJsonHead(out, entry, number, raw, line);
   if (!decoded.Ok()) {
     out += ",\"reason\":";
     AppendJsonText(out, decoded.reason, raw);

@@ -6,6 +6,7 @@
 #include "base/JoinedText.h"
 #include "base/Json.h"
 #include "calculators/LicencePositions.h"
+#include "cli/LicenceJson.h"
 #include "cli/TextEdge.h"
 
 namespace zarn {
@@ -67,12 +68,7 @@ void AppendFormatCheckText(std::string& out, const LicenceFormatTable& table, st
 void AppendFormatCheckJson(std::string& out, const LicenceFormatTable& table, std::string_view entry,
                            std::string_view number, const FormatCheck& check, bool raw, long line) {
   const JurisdictionFormats& j = *check.jurisdiction;
-  out += '{';
-  if (line > 0) out += "\"line\":" + std::to_string(line) + ",";
-  out += "\"entry\":";
-  AppendJsonString(out, entry);
-  out += ",\"license-number\":";
-  AppendJsonText(out, number, raw);
+  AppendLicenceJsonHead(out, entry, number, raw, line);
   out += ",\"shape\":";
   AppendJsonText(out, NumberShape(check.positions), raw);
   out += ",\"fits\":";

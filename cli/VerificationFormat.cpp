@@ -3,6 +3,7 @@
 #include "base/Csv.h"
 #include "base/JoinedText.h"
 #include "base/Json.h"
+#include "cli/LicenceJson.h"
 #include "cli/TextEdge.h"
 
 namespace zarn {
@@ -52,12 +53,7 @@ void AppendVerificationText(std::string& out, std::string_view number, const Ver
 
 void AppendVerificationJson(std::string& out, std::string_view entry, std::string_view number,
                             const Verification& verification, bool raw, long line) {
-  out += '{';
-  if (line > 0) out += "\"line\":" + std::to_string(line) + ",";
-  out += "\"entry\":";
-  AppendJsonString(out, entry);
-  out += ",\"license-number\":";
-  AppendJsonText(out, number, raw);
+  AppendLicenceJsonHead(out, entry, number, raw, line);
   out += ",\"computed\":";
   AppendJsonText(out, verification.computed, raw);
   out += ",\"match\":";
