@@ -218,15 +218,56 @@ seconds() {
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "inf" }'; }
+ratio2() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else print "inf" }'; }
 per_second() { awk -v n="$rows" -v t="$1" 'BEGIN { if (t > 0) printf "%.0f", n / t; else print "inf" }'; }
 
 # The processors this script may run on (all of them, or those taskset
 # gave it), so that a pinned run says so.
 processors=$(nproc 2> /dev/null || echo 1)
 cpu_list=$(awk '/^Cpus_allowed_list/ { print $2 }' /proc/self/status 2> /dev/null || true)
-printf '%d rows per input; median of %d runs each, taking turns with cat (and the peer); default threads: %d\n' \
+printf '%d rows per input; median of %d runs each, taking turns with cat, the other thread counts (and the peer); default threads: %d\n' \
   "$rows" "$runs" "$default_jobs"
-printf 'on %d processor(s)%s\n\n' "$processors" "${cpu_list:+ ($cpu_list)}"
+printf 'on %d processor(s)%s\n' "$processors" "${cpu_list:+ ($cpu_list)}"
+
+# How long one thread takes for the same short Visa batch on each of those
+# processors, the fastest and the slowest: on a shared or virtual machine
+# they can differ a good deal, and a second thread on a slower processor
+# then adds less than a first thread's rate. Needs taskset (util-linux).
+processor_speeds() {
+  [[ -n $cpu_list ]] && command -v taskset > /dev/null || return 0
+  local sample=$work/speed.csv sample_rows=200000 cpus=() part cpu r start t best
+  local fastest="" slowest="" fast_cpu="" slow_cpu=""
+  rows=$sample_rows make_input "$sample" credit-card-number card:4:16
+  IFS=, read -ra parts <<< "$cpu_list"
+  for part in "${parts[@]}"; do
+    if [[ $part == *-* ]]; then
+      for ((cpu = ${part%-*}; cpu <= ${part#*-}; cpu++)); do cpus+=("$cpu"); done
+    else
+      cpus+=("$part")
+    fi
+  done
+  for cpu in "${cpus[@]}"; do
+    best=""
+    for ((r = 0; r < 3; r++)); do
+      start=$EPOCHREALTIME
+      taskset -c "$cpu" "$zarn" --data "$data" batch VS --jobs 1 "$sample" > /dev/null 2>&1 || true
+      t=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.4f", b - a }')
+      [[ -z $best ]] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }' && best=$t
+    done
+    if [[ -z $fastest ]] || awk -v t="$best" -v b="$fastest" 'BEGIN { exit !(t < b) }'; then
+      fastest=$best fast_cpu=$cpu
+    fi
+    if [[ -z $slowest ]] || awk -v t="$best" -v b="$slowest" 'BEGIN { exit !(t > b) }'; then
+      slowest=$best slow_cpu=$cpu
+    fi
+  done
+  rm -f "$sample"
+  awk -v n="$sample_rows" -v f="$fastest" -v s="$slowest" -v fc="$fast_cpu" -v sc="$slow_cpu" 'BEGIN {
+    printf "one thread of %d Visa rows: %.1f ms on the fastest processor (%s), %.1f ms on the slowest (%s)\n",
+      n, f * 1000, fc, s * 1000, sc }'
+}
+processor_speeds
+printf '\n'
 printf '%-14s %7s %12s %8s %10s %9s\n' entry threads rows/s "x cat" "x stdnum" "peak KB"
 for row in "${entries[@]}"; do
   IFS='|' read -r entry name header kind <<< "$row"
@@ -243,28 +284,42 @@ for row in "${entries[@]}"; do
   [[ $entry == VS ]] && peer_check=luhn
   [[ $entry == SI ]] && peer_check=sin
   [[ -z $python ]] && peer_check=""
-  one_rate=""
   for jobs in "${thread_counts[@]}"; do
-    peak=-
-    if ((jobs == 1 || jobs == default_jobs)); then check_run "$entry" "$file" "$jobs"; fi
-    zarn_times=()
-    cat_times=()
-    peer_times=()
-    for ((r = 0; r < runs; r++)); do
-      cat_times+=("$(seconds cat "$file")")
-      zarn_times+=("$(seconds "$zarn" --data "$data" batch "$entry" --jobs "$jobs" "$file")")
-      [[ -n $peer_check ]] && peer_times+=("$(seconds "$python" "$work/peer.py" "$peer_check" "$file")")
+    peaks[$jobs]=-
+    if ((jobs == 1 || jobs == default_jobs)); then
+      check_run "$entry" "$file" "$jobs"
+      peaks[$jobs]=$peak
+    fi
+  done
+  # Each round runs cat, every thread count and the peer once, so that the
+  # ratio to one thread is taken between runs a moment apart.
+  declare -A zarn_times=()
+  cat_times=()
+  peer_times=()
+  for ((r = 0; r < runs; r++)); do
+    cat_times+=("$(seconds cat "$file")")
+    for jobs in "${thread_counts[@]}"; do
+      zarn_times[$jobs]+=" $(seconds "$zarn" --data "$data" batch "$entry" --jobs "$jobs" "$file")"
     done
-    t_zarn=$(median "${zarn_times[@]}")
-    t_cat=$(median "${cat_times[@]}")
+    [[ -n $peer_check ]] && peer_times+=("$(seconds "$python" "$work/peer.py" "$peer_check" "$file")")
+  done
+  t_cat=$(median "${cat_times[@]}")
+  read -ra one_times <<< "${zarn_times[1]}"
+  for jobs in "${thread_counts[@]}"; do
+    read -ra times <<< "${zarn_times[$jobs]}"
+    t_zarn=$(median "${times[@]}")
     versus_peer=-
     [[ -n $peer_check ]] && versus_peer=$(ratio "$(median "${peer_times[@]}")" "$t_zarn")
-    rate=$(per_second "$t_zarn")
-    [[ $jobs == 1 ]] && one_rate=$rate
-    printf '%-14s %7s %12s %8s %10s %9s' "$name" "$jobs" "$rate" "$(ratio "$t_zarn" "$t_cat")" "$versus_peer" "$peak"
-    [[ $jobs != 1 ]] && printf '   %sx one thread' "$(ratio "$rate" "$one_rate")"
+    printf '%-14s %7s %12s %8s %10s %9s' "$name" "$jobs" "$(per_second "$t_zarn")" "$(ratio "$t_zarn" "$t_cat")" \
+      "$versus_peer" "${peaks[$jobs]}"
+    if [[ $jobs != 1 ]]; then
+      speedups=()
+      for ((r = 0; r < runs; r++)); do speedups+=("$(ratio2 "${one_times[r]}" "${times[r]}")"); done
+      printf '   %.1fx one thread' "$(median "${speedups[@]}")"
+    fi
     printf '\n'
   done
+  unset zarn_times
   [[ -z ${ZARN_BENCH_INPUTS:-} ]] && rm -f "$file"
 done
 printf '\nx cat: zarn time / cat time; x stdnum: python-stdnum time / zarn time.\n'
