@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "base/ProcessorPlacement.h"
+
 namespace zarn {
 
 BatchWorkers::BatchWorkers(std::vector<std::unique_ptr<BatchRunner>> runners, const BatchPlan& plan)
@@ -30,24 +32,21 @@ bool BatchWorkers::Run(std::unique_ptr<BatchChunk> first, std::unique_ptr<BatchC
     const std::lock_guard lock(mutex_);
     spare_.pop_back();
   }
-  // Each thread is waited for until it runs. A new thread starts on a
-  // processor of its own only once this one lets go of the one they share
-  // (else it may wait there for milliseconds, until the system moves it);
-  // the wait is that letting go.
+  // A new thread is queued on this thread's processor. This one lets go of
+  // it for a moment, so that the new one runs and moves itself to another
+  // processor: else it may wait there for milliseconds, until the system
+  // moves it. This thread does not sleep to let it run: woken again, it
+  // would be put back on the same processor as the new one.
   std::vector<std::thread> threads;
   threads.reserve(runners_.size() - 1);
+  const int processor = CurrentProcessor();
   for (std::size_t r = 1; r < runners_.size(); ++r) {
     std::unique_ptr<BatchChunk> piece = r == 1 && two ? std::move(second) : nullptr;
-    threads.emplace_back([this, runner = runners_[r].get(), piece = std::move(piece)]() mutable {
-      {
-        const std::lock_guard lock(mutex_);
-        ++threadsRunning_;
-      }
-      threadRuns_.notify_one();
+    threads.emplace_back([this, runner = runners_[r].get(), piece = std::move(piece), processor]() mutable {
+      MoveOffProcessor(processor);
       Work(*runner, std::move(piece), 1);
     });
-    std::unique_lock lock(mutex_);
-    threadRuns_.wait(lock, [this, r] { return threadsRunning_ == r; });
+    sched_yield();
   }
   Work(*runners_[0], std::move(first), 0);
   for (std::thread& thread : threads) thread.join();

@@ -69,8 +69,6 @@ class BatchWorkers {
   long nextWrite_ = 0;                              // the number of the next piece written
   bool writing_ = false;                            // a thread is writing
   std::atomic<bool> stopped_ = false;               // a write gave false
-  std::condition_variable threadRuns_;              // a thread Run started began to run
-  std::size_t threadsRunning_ = 0;                  // how many have
 };
 
 // How many threads batch runs on without --jobs: one per processor this
