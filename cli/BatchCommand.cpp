@@ -124,7 +124,10 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   plan.headerless = headerless;
   const std::string namedBy = headerless ? "--columns" : "the header";
   std::vector<std::string> names;
-  CsvReader reader(in);
+  // The header is read a piece ahead at most: what it read ahead is the
+  // start of the first piece, and more would only be copied on from piece
+  // to piece before the threads begin.
+  CsvReader reader(in, kBatchPieceBytes);
   if (headerless) {
     for (std::size_t start = 0;;) {
       const std::size_t comma = args.columns.find(',', start);
