@@ -7,7 +7,7 @@ namespace zarn {
 int CurrentProcessor() { return sched_getcpu(); }
 
 void MoveOffProcessor(int processor) {
-  if (processor < 0 || processor >= CPU_SETSIZE || sched_getcpu() != processor) return;
+  if (processor < 0 || processor >= CPU_SETSIZE || CurrentProcessor() != processor) return;
   cpu_set_t allowed;
   CPU_ZERO(&allowed);
   if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;

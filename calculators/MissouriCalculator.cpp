@@ -172,8 +172,8 @@ bool MissouriCalculator::Compute(EntryFields& form) {
   char groups[24];
   const char* end =
       PutMissouriGroups(groups, std::string_view(digits, static_cast<std::size_t>(at - digits)));
-  AssignShort(number_, std::string_view(groups, static_cast<std::size_t>(
-                                                    end - groups)));  // kept, so that its room is kept too
+  const std::string_view grouped(groups, static_cast<std::size_t>(end - groups));
+  AssignShort(number_, grouped);  // kept, so that its room is kept too
   form.SetText(kResult, number_);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "base/NumericValue.h"
 #include "base/ShortCopy.h"
+#include "base/ShortText.h"
 #include "base/TextSlice.h"
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
@@ -135,24 +136,20 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
                                              MiddleInitialAddend(form.Text(kMiddleInitial)));
   const std::string& date = form.Text(kBirthDate);  // eight characters once accepted; not set below
 
-  // The number is put together in a buffer, then set at once: every piece
+  // The number is put together in place, then set at once: every piece
   // has its length bounded, so it takes at most 18 characters.
-  char number[24];
-  char* at = number;
-  const auto put = [&at](std::string_view piece) {
-    for (const char c : piece) *at++ = c;
-  };
-  put(sound.View());
-  *at++ = '-';
-  put(PadThreeDigits(nameCode).View());
+  ShortText<24> number;
+  number.Append(sound.View());
+  number.Append('-');
+  number.Append(PadThreeDigits(nameCode).View());
   if (rules_->floridaLayout) {
-    *at++ = '-';
-    put(RightView(date, 2));
-    *at++ = '-';
+    number.Append('-');
+    number.Append(RightView(date, 2));
+    number.Append('-');
   } else {
-    put(MidView(date, 7, 1));
-    *at++ = '-';
-    put(RightView(date, 1));
+    number.Append(MidView(date, 7, 1));
+    number.Append('-');
+    number.Append(RightView(date, 1));
   }
 
   const int16_t month = NumericValue16(MidView(date, 1, 2));
@@ -165,15 +162,13 @@ bool SoundexDateCalculator::Compute(EntryFields& form) {
     form.SetText(kSex, kMale);
   }
 
-  put(PadThreeDigits(dateCode).View());
+  number.Append(PadThreeDigits(dateCode).View());
   if (!rules_->floridaLayout) {
-    *at++ = '-';
-    put(kSquare);
-    put(kSquare);
+    number.Append('-');
+    number.Append(kSquare);
+    number.Append(kSquare);
   }
-  AssignShort(
-      number_,
-      std::string_view(number, static_cast<std::size_t>(at - number)));  // kept, so that its room is kept too
+  AssignShort(number_, number.View());  // kept, so that its room is kept too
   form.SetText(kResult, number_);
   return true;
 }

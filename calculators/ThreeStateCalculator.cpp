@@ -3,6 +3,7 @@
 #include "base/ErrorText.h"
 #include "base/NumericValue.h"
 #include "base/ShortCopy.h"
+#include "base/ShortText.h"
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
@@ -59,17 +60,13 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
   const std::string& lastName = form.Text(kThreeStateLastName);
   const SoundCode code4 = SoundexChars(lastName);
   const std::string_view sound = code4.View();
-  // The number is put together in a buffer, then set at once: every piece
+  // The number is put together in place, then set at once: every piece
   // has its length bounded, so it takes at most 17 characters.
-  char number[24];
-  char* at = number;
-  const auto put = [&at](std::string_view piece) {
-    for (const char c : piece) *at++ = c;
-  };
-  if (!lastName.empty()) *at++ = lastName.front();
-  *at++ = '-';
-  put(sound.substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
-  *at++ = '-';
+  ShortText<24> number;
+  if (!lastName.empty()) number.Append(lastName.front());
+  number.Append('-');
+  number.Append(sound.substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
+  number.Append('-');
 
   int err = 0;
   const int16_t first = names_.FirstNameNumber(form.Text(kThreeStateFirstName), err);
@@ -77,8 +74,8 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     ShowNameListError(form, err);
     return false;
   }
-  put(PadThreeDigits(first).View());
-  *at++ = '-';
+  number.Append(PadThreeDigits(first).View());
+  number.Append('-');
 
   const std::string& middleName = form.Text(kThreeStateMiddleName);
   int16_t middle = names_.NextLetterNumber;
@@ -91,8 +88,8 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
       return false;
     }
   }
-  put(PadThreeDigits(middle).View());
-  *at++ = '-';
+  number.Append(PadThreeDigits(middle).View());
+  number.Append('-');
 
   const std::string_view date = form.Text(kThreeStateDate);
   const int16_t month = NumericValue16(date.substr(0, 2));
@@ -104,10 +101,8 @@ bool ThreeStateCalculator::Compute(EntryFields& form) {
     form.SetFocus(kThreeStateDate);
     return true;
   }
-  put(PadThreeDigits(*code).View());
-  AssignShort(
-      number_,
-      std::string_view(number, static_cast<std::size_t>(at - number)));  // kept, so that its room is kept too
+  number.Append(PadThreeDigits(*code).View());
+  AssignShort(number_, number.View());  // kept, so that its room is kept too
   form.SetText(kThreeStateResult, number_);
   return true;
 }

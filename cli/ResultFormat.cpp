@@ -108,13 +108,6 @@ bool PlainCsvText(std::string_view text, bool raw) {
   return raw ? !CsvNeedsQuotes(text) : bytescan::AllPrintableExcept<',', '"'>(text);
 }
 
-// The common row: texts without a comma, a double quote, a carriage return
-// or a line feed, which go into the row unquoted; it is their bytes as they
-// stand, but for those from the first byte outside printable ASCII on,
-// which are converted unless raw. The texts are copied with a comma after
-// each and the row is checked in one pass. When a text is not such, the
-// plain texts before it stay, each with its comma: how many texts were
-// written (all of them with the row's line feed).
 constexpr std::size_t kLongestRow = 4000;  // what the row scan takes
 
 // Converts the `size` bytes written after the end of the output, in their
@@ -131,6 +124,13 @@ constexpr std::size_t kLongestRow = 4000;  // what the row scan takes
   AppendConvertedText(out, std::string_view(bytes, size));
 }
 
+// The common row: texts without a comma, a double quote, a carriage return
+// or a line feed, which go into the row unquoted; it is their bytes as they
+// stand, but for those from the first byte outside printable ASCII on,
+// which are converted unless raw. The texts are copied with a comma after
+// each and the row is checked in one pass. When a text is not such, the
+// plain texts before it stay, each with its comma: how many texts were
+// written (all of them with the row's line feed).
 std::size_t AppendPlainCsvTexts(OutputBuffer& out, std::span<const std::string_view> texts, bool raw) {
   std::size_t size = texts.size();  // the commas and the line feed
   for (const std::string_view text : texts) size += text.size();

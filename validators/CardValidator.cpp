@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/ShortCopy.h"
+#include "base/ShortText.h"
 #include "validators/Luhn.h"
 
 namespace zarn {
@@ -17,22 +18,7 @@ constexpr std::size_t kMaxDigits = 16;
 
 // The digit string the validator reads from the number (at most 16
 // characters). Held in place, so a run allocates nothing.
-class ShortText {
- public:
-  static constexpr std::size_t kCapacity = 20;
-
-  void Append(std::string_view part) {
-    const std::size_t n = std::min(part.size(), kCapacity - size_);
-    if (n > 0) std::memcpy(chars_.data() + size_, part.data(), n);
-    size_ += n;
-  }
-  std::size_t size() const { return size_; }
-  std::string_view View() const { return {chars_.data(), size_}; }
-
- private:
-  std::array<char, kCapacity> chars_{};
-  std::size_t size_ = 0;
-};
+using DigitText = ShortText<20>;
 
 // The characters from position start (counted from 1) on, at most count of
 // them; empty beyond the end of the text.
@@ -68,7 +54,7 @@ std::size_t WriteGrouped(const char* from, const std::array<int, 4>& groupSizes,
 // Appends the characters at the digit positions of a grouped text: each
 // group starts one position after the end of the one before, the delimiter
 // between them being dropped. Only the first groupCount groups are read.
-void ReadGroups(std::string_view text, const std::array<int, 4>& groups, int groupCount, ShortText& digits) {
+void ReadGroups(std::string_view text, const std::array<int, 4>& groups, int groupCount, DigitText& digits) {
   std::size_t start = 1;
   for (int g = 0; g < groupCount && groups[static_cast<std::size_t>(g)] > 0; ++g) {
     const auto size = static_cast<std::size_t>(groups[static_cast<std::size_t>(g)]);
@@ -201,7 +187,7 @@ CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number
     return typedTotal % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
   }
 
-  ShortText digits;
+  DigitText digits;
   if (length == static_cast<std::size_t>(brand->GroupedLength())) {
     if (!HoldsGroupedLayout(number, brand->groups, brand->GroupCount())) return CheckOutcome::Bad;
     if (brand->firstChar != '\0' && (number.empty() || number.front() != brand->firstChar)) {
