@@ -1,64 +1,6 @@
 // What a licence number tells when it is read back: the codes and the names,
-// dates and letters they stand for, or why the number cannot be read.
+// dates and letters they stand for, or why the number cannot be read. The
+// decoders give the library's own result type.
 #pragma once
 
-#include <string>
-#include <vector>
-
-namespace zarn {
-
-// A position of the number that carries nothing readable (a tie-breaker or a
-// check digit).
-struct UnknownPosition {
-  int position = 0;     // from 1, in the number without blanks and hyphens
-  std::string meaning;  // "tie-breaker"
-  std::string text;     // what the number holds there; empty when it was not given or unknown
-};
-
-// The items a number of an entry tells, as bits of DecodedLicence::parts.
-enum DecodedPart : unsigned {
-  kDecodedLastNameCode = 1u << 0,
-  kDecodedFirstNames = 1u << 1,
-  kDecodedMiddleInitials = 1u << 2,
-  kDecodedMiddleNames = 1u << 3,
-  kDecodedBirthYear = 1u << 4,
-  kDecodedBirthMonth = 1u << 5,
-  kDecodedBirthDay = 1u << 6,
-  kDecodedSex = 1u << 7,
-  kDecodedLetters = 1u << 8,
-  kDecodedUnknown = 1u << 9,
-  kDecodedYearOfIssue = 1u << 10,
-  kDecodedSocialSecurityNumber = 1u << 11,
-};
-
-struct DecodedLicence {
-  // Empty when the number was read; otherwise why not, in one line
-  // ("position 11 is 'X', where a digit belongs").
-  std::string reason;
-  // A data file could not be read (reason then names it, "File THREE.DAT: ...").
-  bool fileError = false;
-
-  // Which of the items below the entry's numbers tell (DecodedPart bits).
-  unsigned parts = 0;
-
-  std::string lastNameCode;  // the sound code of the last name, "S530"
-  // Candidates, best known first: a whole name ("JOHN"), or a beginning
-  // followed by '*' for any name that begins so ("J*", "JIL*"). Empty when
-  // no name in the tables gives the code (or, for the initials, none was
-  // given).
-  std::vector<std::string> firstNames;
-  std::vector<std::string> middleInitials;
-  std::vector<std::string> middleNames;
-  std::string birthYear;  // two digits, "60"
-  int birthMonth = 0;     // 1 to 12
-  int birthDay = 0;       // 1 to 31
-  char sex = 0;           // 'M' or 'F'
-  std::string letters;    // letters of the names as the number holds them
-  std::vector<UnknownPosition> unknown;
-  std::string yearOfIssue;           // four digits
-  std::string socialSecurityNumber;  // as the screen shows it, "234-56-7890"
-
-  bool Ok() const { return reason.empty(); }
-};
-
-}  // namespace zarn
+#include <zarn/licence.h>

@@ -12,12 +12,12 @@
 #include "cli/Commands.h"
 #include "cli/DecodedFormat.h"
 #include "cli/FormatCheck.h"
-#include "cli/LicenceVerifier.h"
 #include "cli/TextEdge.h"
 #include "cli/VerificationFormat.h"
 #include "engine/DecoderRegistry.h"
 #include "engine/EntryLookup.h"
 #include "engine/FieldNames.h"
+#include "engine/LicenceVerifier.h"
 
 namespace zarn {
 namespace {
@@ -34,8 +34,9 @@ struct ModeRun {
   const Entry* entry = nullptr;
   std::unique_ptr<LicenceDecoder> decoder;
   std::unique_ptr<LicenceVerifier> verifier;
-  LicenceFormatTable table;
-  const JurisdictionFormats* formats = nullptr;
+  std::unique_ptr<FormatChecker> checker;
+  const JurisdictionFormatsInfo* formats = nullptr;
+  std::string listText;
   // Verify: the field each column fills (null for the number's column).
   std::vector<const ScreenField*> columns;
   std::size_t numberColumn = 0;
@@ -93,9 +94,9 @@ std::string ReadHeader(const CsvReader& reader, ModeRun& run, std::string& csvHe
 // kExitResult.
 int Prepare(const CliContext& context, const std::string& word, ModeRun& run) {
   if (run.mode == Mode::Check) {
-    if (std::string error = ReadFormatTable(run.table); !error.empty())
-      return Fail(context, kExitFile, error);
-    run.formats = FormatsOfEntry(context, run.table, word, run.entry);
+    run.checker = std::make_unique<FormatChecker>(std::string{});
+    if (!run.checker->Ready()) return Fail(context, kExitFile, run.checker->FileErrorMessage());
+    run.formats = FormatsOfEntry(context, *run.checker, word, run.listText);
     return run.formats == nullptr ? kExitUsage : kExitResult;
   }
   run.entry = LookupEntry(word);
@@ -198,10 +199,10 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context) {
         AppendDecodedCsv(out, number, decoded, args.raw);
       }
     } else if (run.mode == Mode::Check) {
-      const FormatCheck check = CheckFormats(*run.formats, number);
+      const FormatCheck check = run.checker->Check(*run.formats, number);
       rowStatus = check.FitsAny() ? kExitResult : kExitNoResult;
       if (json) {
-        AppendFormatCheckJson(out, run.table, run.entry->text, number, check, args.raw, reader.Line());
+        AppendFormatCheckJson(out, run.listText, number, check, args.raw, reader.Line());
         out += '\n';
       } else {
         AppendFormatCheckCsv(out, number, check, args.raw);

@@ -1,41 +1,31 @@
 // zarn check ENTRY NUMBER [--format text|json] [--raw]
+#include <zarn/zarn.h>
+
 #include <ostream>
 
-#include "base/DosFile.h"
 #include "cli/Commands.h"
 #include "cli/FormatCheck.h"
 #include "cli/TextEdge.h"
-#include "engine/EntryLookup.h"
 
 namespace zarn {
 
-const JurisdictionFormats* FormatsOfEntry(const CliContext& context, const LicenceFormatTable& table,
-                                          const std::string& word, const Entry*& entry) {
-  entry = LookupEntry(word);
-  const JurisdictionFormats* formats = nullptr;
-  if (entry != nullptr) {
-    if (entry->kind != EntryKind::Validator) formats = table.Find(EntryCode(*entry));
-  } else if ((formats = table.Find(word)) != nullptr) {
-    // A code the sources use for an entry of another code (NL for NF).
-    entry = LookupEntry(formats->code);
-  }
-  if (entry == nullptr) {
+const JurisdictionFormatsInfo* FormatsOfEntry(const CliContext& context, const FormatChecker& checker,
+                                              const std::string& word, std::string& listText) {
+  std::optional<EntryInfo> entry = FindListEntry(word);
+  const JurisdictionFormatsInfo* formats = checker.Find(word);
+  // A code the sources use for an entry of another code (NL for NF).
+  if (!entry && formats != nullptr) entry = FindListEntry(formats->code);
+  if (!entry) {
     Fail(context, kExitUsage, "unknown entry '" + word + "' (see zarn list)");
     return nullptr;
   }
+  listText = entry->listText;
   if (formats == nullptr) {
     Fail(context, kExitUsage,
-         std::string("no published licence number formats for ") + entry->text +
+         "no published licence number formats for " + entry->listText +
              " (check takes the 50 states, the District of Columbia and the 10 provinces)");
   }
   return formats;
-}
-
-std::string ReadFormatTable(LicenceFormatTable& table) {
-  const std::string path = ResolveDosPath(kFormatTableFile);
-  if (std::string error = table.Read(path); !error.empty())
-    return std::string("File ") + kFormatTableFile + ": " + error;
-  return {};
 }
 
 int CheckCommand(const CliArgs& args, const CliContext& context) {
@@ -53,22 +43,22 @@ int CheckCommand(const CliArgs& args, const CliContext& context) {
     return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (text or json)");
   }
   // The data directory is the current directory while a command runs.
-  LicenceFormatTable table;
-  if (std::string error = ReadFormatTable(table); !error.empty()) return Fail(context, kExitFile, error);
-  const Entry* entry = nullptr;
-  const JurisdictionFormats* formats = FormatsOfEntry(context, table, args.positional[0], entry);
+  const FormatChecker checker(std::string{});
+  if (!checker.Ready()) return Fail(context, kExitFile, checker.FileErrorMessage());
+  std::string listText;
+  const JurisdictionFormatsInfo* formats = FormatsOfEntry(context, checker, args.positional[0], listText);
   if (formats == nullptr) return kExitUsage;
   std::string number;
   if (std::string error = DecodeOutsideText(JoinedNumber(args.positional), args.raw, number); !error.empty())
     return Fail(context, kExitUsage, "the number: " + error);
 
-  const FormatCheck check = CheckFormats(*formats, number);
+  const FormatCheck check = checker.Check(*formats, number);
   std::string out;
   if (format == "json") {
-    AppendFormatCheckJson(out, table, entry->text, number, check, args.raw);
+    AppendFormatCheckJson(out, listText, number, check, args.raw);
     out += '\n';
   } else {
-    AppendFormatCheckText(out, table, entry->text, number, check, args.raw);
+    AppendFormatCheckText(out, listText, number, check, args.raw);
   }
   context.out << out;
   return check.FitsAny() ? kExitResult : kExitNoResult;

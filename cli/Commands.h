@@ -2,6 +2,8 @@
 // picks one by its word.
 #pragma once
 
+#include <zarn/zarn.h>
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -9,7 +11,6 @@
 #include "cli/CliArgs.h"
 #include "compute/EntryTable.h"
 #include "engine/EntryScreen.h"
-#include "validators/LicenceFormats.h"
 
 namespace zarn {
 
@@ -37,13 +38,11 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context);
 // after the usage message of a wrong one (the status is kExitUsage).
 bool ReadBatchWords(const CliArgs& args, const CliContext& context, std::string& format);
 
-// The format table read from the data directory; empty or the message of
-// the file error.
-std::string ReadFormatTable(LicenceFormatTable& table);
 // The formats of the jurisdiction a word names (an entry's text or code, or
-// the sources' code of an entry such as NL); null after a usage message.
-const JurisdictionFormats* FormatsOfEntry(const CliContext& context, const LicenceFormatTable& table,
-                                          const std::string& word, const Entry*& entry);
+// the sources' code of an entry such as NL) and its list text; null after a
+// usage message.
+const JurisdictionFormatsInfo* FormatsOfEntry(const CliContext& context, const FormatChecker& checker,
+                                              const std::string& word, std::string& listText);
 
 // The number of decode and check: the words after the entry, joined by
 // blanks (a number typed with blanks may come as several words).

@@ -1,11 +1,11 @@
 // zarn decode ENTRY NUMBER [--format text|json] [--raw]
+#include <zarn/zarn.h>
+
 #include <ostream>
 
 #include "cli/Commands.h"
 #include "cli/DecodedFormat.h"
 #include "cli/TextEdge.h"
-#include "engine/DecoderRegistry.h"
-#include "engine/EntryLookup.h"
 
 namespace zarn {
 namespace {
@@ -16,10 +16,10 @@ constexpr char kUsage[] = "usage: zarn decode ENTRY NUMBER [--format text|json] 
 // names them.
 std::string DecodingEntries() {
   std::string codes;
-  for (const Entry& entry : EntryTable()) {
-    if (!HasDecoder(entry)) continue;
+  for (const EntryInfo& entry : ListEntries()) {
+    if (!CanDecode(entry.listText)) continue;
     if (!codes.empty()) codes += ", ";
-    codes += EntryCode(entry);
+    codes += entry.code;
   }
   return codes;
 }
@@ -49,27 +49,25 @@ int DecodeCommand(const CliArgs& args, const CliContext& context) {
   if (format != "text" && format != "json") {
     return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (text or json)");
   }
-  const Entry* entry = LookupEntry(args.positional[0]);
-  if (entry == nullptr)
-    return Fail(context, kExitUsage, "unknown entry '" + args.positional[0] + "' (see zarn list)");
-  if (!HasDecoder(*entry)) {
-    return Fail(
-        context, kExitUsage,
-        std::string(entry->text) + " numbers cannot be read back (decode reads " + DecodingEntries() + ")");
+  const std::optional<EntryInfo> entry = FindListEntry(args.positional[0]);
+  if (!entry) return Fail(context, kExitUsage, "unknown entry '" + args.positional[0] + "' (see zarn list)");
+  if (!CanDecode(entry->listText)) {
+    return Fail(context, kExitUsage,
+                entry->listText + " numbers cannot be read back (decode reads " + DecodingEntries() + ")");
   }
   std::string number;
   if (std::string error = DecodeOutsideText(JoinedNumber(args.positional), args.raw, number); !error.empty())
     return Fail(context, kExitUsage, "the number: " + error);
 
   // The data directory is the current directory while a command runs.
-  const std::unique_ptr<LicenceDecoder> decoder = MakeDecoder(*entry);
-  if (std::string error = decoder->Open(); !error.empty()) return Fail(context, kExitFile, error);
-  const DecodedLicence decoded = decoder->Decode(number);
+  Decoder decoder(entry->listText, std::string{});
+  if (!decoder.Ready()) return Fail(context, kExitFile, decoder.FileErrorMessage());
+  const DecodedLicence decoded = decoder.Decode(number);
   if (decoded.fileError) return Fail(context, kExitFile, decoded.reason);
 
   std::string out;
   if (format == "json") {
-    AppendDecodedJson(out, entry->text, number, decoded, args.raw);
+    AppendDecodedJson(out, entry->listText, number, decoded, args.raw);
     out += '\n';
   } else {
     AppendDecodedText(out, number, decoded, args.raw);

@@ -10,41 +10,13 @@
 #include "cli/TextEdge.h"
 
 namespace zarn {
-namespace {
-
-// The keys of the sources that the jurisdiction's formats name, in the
-// order they are first named.
-std::vector<std::string> NamedSources(const JurisdictionFormats& jurisdiction) {
-  std::vector<std::string> keys;
-  for (const PublishedFormat& format : jurisdiction.formats) {
-    for (const std::string& key : format.sources) {
-      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-    }
-  }
-  return keys;
-}
-
-}  // namespace
-
-bool FormatCheck::FitsAny() const { return std::find(fits.begin(), fits.end(), true) != fits.end(); }
-
-FormatCheck CheckFormats(const JurisdictionFormats& jurisdiction, std::string_view number) {
-  FormatCheck check;
-  check.jurisdiction = &jurisdiction;
-  check.positions = LicencePositions(number);
-  for (const PublishedFormat& format : jurisdiction.formats)
-    check.fits.push_back(format.pattern.Fits(check.positions));
-  return check;
-}
-
-void AppendFormatCheckText(std::string& out, const LicenceFormatTable& table, std::string_view entry,
-                           std::string_view number, const FormatCheck& check, bool raw) {
-  const JurisdictionFormats& j = *check.jurisdiction;
-  std::string text =
-      std::string(entry) + " " + std::string(number) + ": " + NumberShape(check.positions) + "\n";
+void AppendFormatCheckText(std::string& out, std::string_view entry, std::string_view number,
+                           const FormatCheck& check, bool raw) {
+  const JurisdictionFormatsInfo& j = *check.jurisdiction;
+  std::string text = std::string(entry) + " " + std::string(number) + ": " + check.shape + "\n";
   std::size_t fitting = 0;
   for (std::size_t i = 0; i < j.formats.size(); ++i) {
-    const PublishedFormat& format = j.formats[i];
+    const PublishedFormatInfo& format = j.formats[i];
     fitting += check.fits[i] ? 1 : 0;
     text += std::string(check.fits[i] ? "  fits  " : "  no    ") + format.text + " [" +
             Joined(format.sources, ", ") + "]\n";
@@ -58,29 +30,27 @@ void AppendFormatCheckText(std::string& out, const LicenceFormatTable& table, st
     text += "Fits " + std::to_string(fitting) + " of " + std::to_string(count) + " published formats.\n";
   }
   text += "Sources:\n";
-  for (const std::string& key : NamedSources(j)) {
-    const FormatSource* source = table.Source(key);
-    text += "  " + key + ": " + source->title + ", " + source->url + "\n";
-  }
+  for (const FormatSourceInfo& source : j.sources)
+    text += "  " + source.key + ": " + source.title + ", " + source.url + "\n";
   AppendOutsideText(out, text, raw);
 }
 
-void AppendFormatCheckJson(std::string& out, const LicenceFormatTable& table, std::string_view entry,
-                           std::string_view number, const FormatCheck& check, bool raw, long line) {
-  const JurisdictionFormats& j = *check.jurisdiction;
+void AppendFormatCheckJson(std::string& out, std::string_view entry, std::string_view number,
+                           const FormatCheck& check, bool raw, long line) {
+  const JurisdictionFormatsInfo& j = *check.jurisdiction;
   AppendLicenceJsonHead(out, entry, number, raw, line);
   out += ",\"shape\":";
-  AppendJsonText(out, NumberShape(check.positions), raw);
+  AppendJsonText(out, check.shape, raw);
   out += ",\"fits\":";
   out += check.FitsAny() ? "true" : "false";
   out += ",\"formats\":[";
   for (std::size_t i = 0; i < j.formats.size(); ++i) {
-    const PublishedFormat& format = j.formats[i];
+    const PublishedFormatInfo& format = j.formats[i];
     if (i > 0) out += ',';
     out += "{\"format\":";
     AppendJsonString(out, format.text);
     out += ",\"pattern\":";
-    AppendJsonString(out, format.patternText);
+    AppendJsonString(out, format.pattern);
     out += ",\"sources\":[";
     for (std::size_t k = 0; k < format.sources.size(); ++k) {
       if (k > 0) out += ',';
@@ -92,15 +62,14 @@ void AppendFormatCheckJson(std::string& out, const LicenceFormatTable& table, st
   }
   out += "],\"sources\":{";
   bool first = true;
-  for (const std::string& key : NamedSources(j)) {
-    const FormatSource* source = table.Source(key);
+  for (const FormatSourceInfo& source : j.sources) {
     if (!first) out += ',';
     first = false;
-    AppendJsonString(out, key);
+    AppendJsonString(out, source.key);
     out += ":{\"title\":";
-    AppendJsonString(out, source->title);
+    AppendJsonString(out, source.title);
     out += ",\"url\":";
-    AppendJsonString(out, source->url);
+    AppendJsonString(out, source.url);
     out += '}';
   }
   out += "}}";
@@ -109,7 +78,7 @@ void AppendFormatCheckJson(std::string& out, const LicenceFormatTable& table, st
 void AppendFormatCheckCsv(std::string& out, std::string_view number, const FormatCheck& check, bool raw) {
   AppendCsvField(out, OutsideText(number, raw));
   out += ',';
-  AppendCsvField(out, OutsideText(NumberShape(check.positions), raw));
+  AppendCsvField(out, OutsideText(check.shape, raw));
   out += check.FitsAny() ? ",yes," : ",no,";
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < check.fits.size(); ++i) {

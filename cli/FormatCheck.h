@@ -1,35 +1,26 @@
-// Which published formats a licence number fits (zarn check and batch
-// --mode check), and how the command line writes it: lines of text, one
+// How the command line writes which published formats a licence number
+// fits (zarn check and batch --mode check): lines of text, one
 // JSON object, or one CSV row.
 #pragma once
+
+#include <zarn/licence.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "validators/LicenceFormats.h"
-
 namespace zarn {
-
-struct FormatCheck {
-  const JurisdictionFormats* jurisdiction = nullptr;
-  std::string positions;   // the number without blanks and hyphens, in capitals
-  std::vector<bool> fits;  // by format
-  bool FitsAny() const;
-};
-
-FormatCheck CheckFormats(const JurisdictionFormats& jurisdiction, std::string_view number);
 
 // The number and its shape, a line for each format ("fits" or "no", its
 // text and its sources), how many it fits, and the sources named.
-void AppendFormatCheckText(std::string& out, const LicenceFormatTable& table, std::string_view entry,
-                           std::string_view number, const FormatCheck& check, bool raw);
+void AppendFormatCheckText(std::string& out, std::string_view entry, std::string_view number,
+                           const FormatCheck& check, bool raw);
 
 // {"entry", "license-number", "shape", "fits", "formats": [{"format",
 // "pattern", "sources", "fits"}...], "sources": {KEY: {"title", "url"}...}};
 // with line > 0 it starts with "line". No line end.
-void AppendFormatCheckJson(std::string& out, const LicenceFormatTable& table, std::string_view entry,
-                           std::string_view number, const FormatCheck& check, bool raw, long line = 0);
+void AppendFormatCheckJson(std::string& out, std::string_view entry, std::string_view number,
+                           const FormatCheck& check, bool raw, long line = 0);
 
 // license-number, shape, fits (yes or no), formats (the texts of those it
 // fits, joined by "; ").

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/LicenceVerifier.h"
+#include "engine/LicenceVerifier.h"
 
 namespace zarn {
 

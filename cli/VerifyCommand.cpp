@@ -1,11 +1,11 @@
 // zarn verify ENTRY --FIELD VALUE... --license-number NUMBER [--format text|json] [--raw]
+#include <zarn/zarn.h>
+
 #include <ostream>
 
 #include "cli/Commands.h"
-#include "cli/LicenceVerifier.h"
 #include "cli/TextEdge.h"
 #include "cli/VerificationFormat.h"
-#include "engine/EntryLookup.h"
 #include "engine/FieldNames.h"
 
 namespace zarn {
@@ -15,19 +15,18 @@ constexpr char kNumberField[] = "license-number";
 
 std::string VerifyingEntries() {
   std::string codes;
-  for (const Entry& entry : EntryTable()) {
-    if (LicenceLayout(entry).empty()) continue;
+  for (const EntryInfo& entry : ListEntries()) {
+    if (!CanVerify(entry.listText)) continue;
     if (!codes.empty()) codes += ", ";
-    codes += EntryCode(entry);
+    codes += entry.code;
   }
   return codes;
 }
 
 // The fields a person gives: every field of the screen but the number's.
-std::string PersonFields(const LicenceVerifier& verifier) {
+std::string PersonFields(const Verifier& verifier) {
   std::string list;
-  for (const ScreenField& field : verifier.Screen().Fields()) {
-    if (&field == verifier.NumberField()) continue;
+  for (const FieldInfo& field : verifier.PersonFields()) {
     if (!list.empty()) list += ", ";
     list += "--" + field.name;
   }
@@ -52,23 +51,23 @@ int VerifyCommand(const CliArgs& args, const CliContext& context) {
   if (format != "text" && format != "json") {
     return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (text or json)");
   }
-  const Entry* entry = LookupEntry(args.positional[0]);
-  if (entry == nullptr)
-    return Fail(context, kExitUsage, "unknown entry '" + args.positional[0] + "' (see zarn list)");
-  if (LicenceLayout(*entry).empty()) {
+  const std::optional<EntryInfo> entry = FindListEntry(args.positional[0]);
+  if (!entry) return Fail(context, kExitUsage, "unknown entry '" + args.positional[0] + "' (see zarn list)");
+  if (!CanVerify(entry->listText)) {
     return Fail(context, kExitUsage,
-                std::string("no licence number is computed for ") + entry->text + " (verify takes " +
+                "no licence number is computed for " + entry->listText + " (verify takes " +
                     VerifyingEntries() + ")");
   }
-  LicenceVerifier verifier(*entry);
-  if (!verifier.Screen().Opened()) return Fail(context, kExitFile, verifier.Screen().FileErrorMessage());
+  // The data directory is the current directory while a command runs.
+  Verifier verifier(entry->listText, std::string{});
+  if (!verifier.Ready()) return Fail(context, kExitFile, verifier.FileErrorMessage());
   if (args.help) {
-    context.out << Usage(EntryCode(*entry)) << "Fields of " << entry->text << ": "
+    context.out << Usage(entry->code) << "Fields of " << entry->listText << ": "
                 << OutsideText(PersonFields(verifier), false) << '\n';
     return kExitResult;
   }
 
-  std::vector<FieldInput> person;
+  std::vector<Input> person;
   std::string number;
   bool numberGiven = false;
   for (const auto& [name, value] : args.fields) {
@@ -81,19 +80,19 @@ int VerifyCommand(const CliArgs& args, const CliContext& context) {
       numberGiven = true;
       continue;
     }
-    const ScreenField* field = verifier.Screen().FindField(name);
-    if (field == nullptr || field == verifier.NumberField()) {
+    const FieldInfo* field = verifier.FindPersonField(name);
+    if (field == nullptr) {
       return Fail(context, kExitUsage,
-                  "unknown field --" + name + " for " + entry->text + " (fields: " + PersonFields(verifier) +
-                      ", --license-number)");
+                  "unknown field --" + name + " for " + entry->listText +
+                      " (fields: " + PersonFields(verifier) + ", --license-number)");
     }
-    for (const FieldInput& earlier : person) {
-      if (earlier.index == field->index)
+    for (const Input& earlier : person) {
+      if (earlier.field == field->name)
         return Fail(context, kExitUsage, "field --" + field->name + " given twice");
     }
-    if (std::string error = EntryScreen::TypingError(*field, text); !error.empty())
+    if (std::string error = Engine::TextError(*field, text); !error.empty())
       return Fail(context, kExitUsage, "--" + field->name + ": " + error);
-    person.push_back({field->index, std::move(text)});
+    person.push_back({field->name, std::move(text)});
   }
   if (!numberGiven) return Fail(context, kExitUsage, "verify needs --license-number NUMBER");
 
@@ -101,7 +100,7 @@ int VerifyCommand(const CliArgs& args, const CliContext& context) {
   if (verification.fileError) return Fail(context, kExitFile, verification.reason);
   std::string out;
   if (format == "json") {
-    AppendVerificationJson(out, entry->text, number, verification, args.raw);
+    AppendVerificationJson(out, entry->listText, number, verification, args.raw);
     out += '\n';
   } else {
     AppendVerificationText(out, number, verification, args.raw);

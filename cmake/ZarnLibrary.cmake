@@ -44,15 +44,17 @@ target_compile_definitions(zarn_library PRIVATE
   ZARN_VERSION="${PROJECT_VERSION}"
   ZARN_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}/zarn")
 
-# The engine layer implements the public header, and the command line uses it.
-target_include_directories(zarn_engine PUBLIC ${ZARN_LIBRARY_HEADER_DIR})
+# The engine layer implements the public header, and the command line uses
+# it. Its result types are those the computations give, so every layer sees
+# them.
+target_include_directories(zarn_base PUBLIC ${ZARN_LIBRARY_HEADER_DIR})
 target_compile_definitions(zarn_engine PRIVATE ZARN_DATADIR="${CMAKE_INSTALL_FULL_DATADIR}/zarn")
 
 set(ZARN_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/zarn)
 set(ZARN_PACKAGE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/zarn)
 install(TARGETS zarn_library EXPORT zarnTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES ${ZARN_LIBRARY_HEADER_DIR}/zarn/zarn.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zarn)
+install(FILES ${ZARN_LIBRARY_HEADER_DIR}/zarn/zarn.h ${ZARN_LIBRARY_HEADER_DIR}/zarn/licence.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zarn)
 install(EXPORT zarnTargets NAMESPACE zarn:: DESTINATION ${ZARN_PACKAGE_DIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/zarnConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/zarnConfig.cmake

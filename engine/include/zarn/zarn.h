@@ -33,6 +33,8 @@
 // "File Error" box does.
 #pragma once
 
+#include <zarn/licence.h>
+
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -74,10 +76,11 @@ std::string DefaultDataDirectory();
 
 enum class ErrorCode {
   UnknownEntry,     // no entry of that name or code
-  NotComputable,    // an information entry
+  NotComputable,    // the entry offers no such operation (an information entry for Engine)
   UnknownField,     // no field of that name (an input or the Enter field)
   FieldGivenTwice,  // two inputs name the same field
   BadText,          // the text cannot be typed into its field
+  DataFile,         // a data file could not be read (CheckFormats)
 };
 
 // A request the screen could not take; what() says why, in one line.
@@ -192,5 +195,143 @@ class Engine {
 // enterField). A data file that cannot be read gives a Result with fileError.
 Result Compute(std::string_view entry, const std::vector<Input>& inputs, std::string_view enterField = {},
                std::string dataDir = DefaultDataDirectory());
+
+// ---- Reading numbers back ------------------------------------------------
+//
+// The operations on a licence number that exists: decode it, verify it
+// against a person, check its published formats. Each comes as a class to
+// keep for many numbers (one per thread, as with Engine) and as a function
+// for one number. A number is given as people write it: with or without
+// blanks and hyphens, in any case; '?' (or byte 254) stands for a position
+// that is not known.
+
+// Whether the entry's numbers can be read back (decode), compared with a
+// person's (verify), or checked against published formats (check).
+bool CanDecode(std::string_view entry);
+bool CanVerify(std::string_view entry);
+bool CanCheck(std::string_view entry);
+
+class Decoder {
+ public:
+  // The entry that `entry` names (as FindListEntry reads it). Throws Error
+  // (UnknownEntry; NotComputable when its numbers cannot be read back). A
+  // data file that cannot be read leaves it not Ready().
+  explicit Decoder(std::string_view entry, std::string dataDir = DefaultDataDirectory());
+  ~Decoder();
+  Decoder(Decoder&& other) noexcept;
+  Decoder& operator=(Decoder&& other) noexcept;
+
+  const EntryInfo& Info() const;
+  bool Ready() const;
+  const std::string& FileErrorMessage() const;
+  // The items every result tells (DecodedPart bits).
+  unsigned Parts() const;
+  // A number that is not Ready() gives a result with fileError.
+  DecodedLicence Decode(std::string_view number);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+DecodedLicence Decode(std::string_view entry, std::string_view number,
+                      std::string dataDir = DefaultDataDirectory());
+
+class Verifier {
+ public:
+  // The entry's screen, set up as Engine sets it up. Throws Error
+  // (UnknownEntry; NotComputable when no number is computed for it).
+  explicit Verifier(std::string_view entry, std::string dataDir = DefaultDataDirectory());
+  ~Verifier();
+  Verifier(Verifier&& other) noexcept;
+  Verifier& operator=(Verifier&& other) noexcept;
+
+  const EntryInfo& Info() const;
+  bool Ready() const;
+  const std::string& FileErrorMessage() const;
+  // The fields a person gives: every field of the screen but the number's.
+  const std::vector<FieldInfo>& PersonFields() const;
+  const FieldInfo* FindPersonField(std::string_view name) const;
+
+  // The person's fields as Engine::Compute takes them (none of them the
+  // number's), then the number that the fields give compared part by part
+  // with the given one. Throws Error as Engine::Compute does.
+  Verification Verify(const std::vector<Input>& person, std::string_view number);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+Verification Verify(std::string_view entry, const std::vector<Input>& person, std::string_view number,
+                    std::string dataDir = DefaultDataDirectory());
+
+class FormatChecker {
+ public:
+  // Reads the table of published formats (FORMATS.DAT) in dataDir. A table
+  // that cannot be read leaves it not Ready().
+  explicit FormatChecker(std::string dataDir = DefaultDataDirectory());
+  ~FormatChecker();
+  FormatChecker(FormatChecker&& other) noexcept;
+  FormatChecker& operator=(FormatChecker&& other) noexcept;
+
+  bool Ready() const;
+  const std::string& FileErrorMessage() const;
+  // The formats of every jurisdiction, in the table's order.
+  const std::vector<JurisdictionFormatsInfo>& Jurisdictions() const;
+  // The formats of the entry (a word as FindListEntry reads it, or a code
+  // the sources use, such as NL); null when it has none.
+  const JurisdictionFormatsInfo* Find(std::string_view entry) const;
+
+  // Throws Error (UnknownEntry; NotComputable when the entry has no
+  // published formats).
+  FormatCheck Check(std::string_view entry, std::string_view number) const;
+  // The same for formats found already: safe on many threads at once.
+  FormatCheck Check(const JurisdictionFormatsInfo& formats, std::string_view number) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// With a checker of its own; a table that cannot be read throws Error
+// (DataFile).
+FormatCheck CheckFormats(std::string_view entry, std::string_view number,
+                         std::string dataDir = DefaultDataDirectory());
+
+// ---- Card and Social Insurance Number checks ----------------------------
+
+enum class CheckVerdict {
+  Passed,       // layout right, check digit right
+  Failed,       // layout right, check digit wrong
+  NotRequired,  // a number the check digit does not apply to
+  BadNumber,    // not a number of the entry's layout
+};
+
+// "passed", "failed", "not-required", "bad-number".
+const char* CheckVerdictName(CheckVerdict verdict);
+
+// The check of one validator entry's numbers (the card brands and the
+// Social Insurance Number), without a screen: as fast as the check digit
+// itself. Const and safe on many threads at once.
+class NumberChecker {
+ public:
+  // Throws Error (UnknownEntry; NotComputable for an entry that is no
+  // validator).
+  explicit NumberChecker(std::string_view entry);
+  ~NumberChecker();
+  NumberChecker(NumberChecker&& other) noexcept;
+  NumberChecker& operator=(NumberChecker&& other) noexcept;
+
+  const EntryInfo& Info() const;
+  CheckVerdict Check(std::string_view number) const noexcept;
+  // The same, and the number as the screen shows it afterwards (grouped,
+  // "4111-1111-1111-1111") into `shown`.
+  CheckVerdict Check(std::string_view number, std::string& shown) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 }  // namespace zarn

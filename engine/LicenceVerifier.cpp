@@ -1,4 +1,4 @@
-#include "cli/LicenceVerifier.h"
+#include "engine/LicenceVerifier.h"
 
 #include <algorithm>
 
@@ -113,7 +113,8 @@ std::vector<PartCheck> CompareParts(std::span<const LayoutPart> layout, std::str
   return parts;
 }
 
-LicenceVerifier::LicenceVerifier(const Entry& entry) : screen_(entry), layout_(LicenceLayout(entry)) {
+LicenceVerifier::LicenceVerifier(const Entry& entry, const std::string& dataDir)
+    : screen_(entry, dataDir), layout_(LicenceLayout(entry)) {
   if (!screen_.Opened()) return;
   numberField_ = screen_.FindField(kNumberField);
   enterField_ = screen_.DefaultEnterField();

@@ -4,6 +4,8 @@
 // digits) do not count against a match.
 #pragma once
 
+#include <zarn/licence.h>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,44 +16,15 @@
 
 namespace zarn {
 
-struct PartCheck {
-  enum class Result {
-    Same,
-    Differs,
-    Missing,      // the given number ends before the part
-    NotGiven,     // the given number has an unknown position there
-    NotComputed,  // the calculator cannot know the part; it does not count
-  };
-  std::string part;      // "birth year"; "extra positions" for what follows the last part
-  std::string given;     // the given number's positions there
-  std::string computed;  // the computed number's
-  Result result = Result::Same;
-};
-
-// "same", "differs", "missing", "not given", "not computed".
-const char* PartResultText(PartCheck::Result result);
-
-struct Verification {
-  std::string computed;  // the text of the screen's number field
-  // Empty when the numbers were compared; otherwise why not ("the fields
-  // give no number: INCOMPLETE").
-  std::string reason;
-  bool match = false;
-  std::vector<PartCheck> parts;
-  bool fileError = false;
-  // The names of the parts that differ (or are missing or not given).
-  std::vector<std::string> Differing() const;
-};
-
 // Compares the positions of a given and a computed number over a layout.
 std::vector<PartCheck> CompareParts(std::span<const LayoutPart> layout, std::string_view given,
                                     std::string_view computed);
 
 class LicenceVerifier {
  public:
-  // The entry's screen, its data files read in the current directory. The
-  // entry must have a layout (LicenceLayout).
-  explicit LicenceVerifier(const Entry& entry);
+  // The entry's screen, its data files read in dataDir (empty: the current
+  // directory). The entry must have a layout (LicenceLayout).
+  explicit LicenceVerifier(const Entry& entry, const std::string& dataDir = {});
 
   const EntryScreen& Screen() const { return screen_; }
   // The screen's field that shows the number.

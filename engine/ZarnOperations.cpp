@@ -1,0 +1,354 @@
+// The library's operations on a licence number that exists (decode, verify,
+// check) and the validators' checks without a screen.
+#include <zarn/zarn.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "calculators/LicenceLayout.h"
+#include "calculators/LicencePositions.h"
+#include "compute/DataFilePath.h"
+#include "engine/CalculatorRegistry.h"
+#include "engine/DecoderRegistry.h"
+#include "engine/EntryLookup.h"
+#include "engine/FieldNames.h"
+#include "engine/LicenceVerifier.h"
+#include "validators/LicenceFormats.h"
+#include "validators/NumberValidator.h"
+
+namespace zarn {
+namespace {
+
+constexpr char kNumberField[] = "license-number";
+
+EntryInfo InfoOfEntry(const Entry& entry) {
+  Kind kind = Kind::Information;
+  if (entry.kind == EntryKind::Calculator) kind = Kind::Calculator;
+  if (entry.kind == EntryKind::Validator) kind = Kind::Validator;
+  return {entry.text, EntryCode(entry), kind};
+}
+
+const Entry& NamedEntry(std::string_view word) {
+  const Entry* entry = LookupEntry(word);
+  if (entry == nullptr) throw Error(ErrorCode::UnknownEntry, "unknown entry '" + std::string(word) + "'");
+  return *entry;
+}
+
+std::string FieldNameList(const std::vector<FieldInfo>& fields) {
+  std::string list;
+  for (const FieldInfo& field : fields) {
+    if (!list.empty()) list += ", ";
+    list += field.name;
+  }
+  return list;
+}
+
+// The keys of the sources that the jurisdiction's formats name, in the
+// order they are first named.
+std::vector<std::string> NamedSources(const JurisdictionFormats& jurisdiction) {
+  std::vector<std::string> keys;
+  for (const PublishedFormat& format : jurisdiction.formats) {
+    for (const std::string& key : format.sources) {
+      if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    }
+  }
+  return keys;
+}
+
+}  // namespace
+
+bool CanDecode(std::string_view entry) {
+  const Entry* found = LookupEntry(entry);
+  return found != nullptr && HasDecoder(*found);
+}
+
+bool CanVerify(std::string_view entry) {
+  const Entry* found = LookupEntry(entry);
+  return found != nullptr && !LicenceLayout(*found).empty();
+}
+
+bool CanCheck(std::string_view entry) {
+  // Every state, the District of Columbia and every province has published
+  // formats; the card brands and the Social Insurance Number have none.
+  const Entry* found = LookupEntry(entry);
+  return found != nullptr && found->kind != EntryKind::Validator;
+}
+
+bool FormatCheck::FitsAny() const { return std::find(fits.begin(), fits.end(), true) != fits.end(); }
+
+// ---- Decoder ---------------------------------------------------------------
+
+struct Decoder::Impl {
+  EntryInfo info;
+  std::unique_ptr<LicenceDecoder> decoder;
+  std::string fileError;
+};
+
+Decoder::Decoder(std::string_view entry, std::string dataDir) : impl_(std::make_unique<Impl>()) {
+  const Entry& found = NamedEntry(entry);
+  if (!HasDecoder(found))
+    throw Error(ErrorCode::NotComputable, std::string(found.text) + " numbers cannot be read back");
+  impl_->info = InfoOfEntry(found);
+  impl_->decoder = MakeDecoder(found, dataDir);
+  impl_->fileError = impl_->decoder->Open();
+}
+
+Decoder::~Decoder() = default;
+Decoder::Decoder(Decoder&& other) noexcept = default;
+Decoder& Decoder::operator=(Decoder&& other) noexcept = default;
+
+const EntryInfo& Decoder::Info() const { return impl_->info; }
+bool Decoder::Ready() const { return impl_->fileError.empty(); }
+const std::string& Decoder::FileErrorMessage() const { return impl_->fileError; }
+unsigned Decoder::Parts() const { return impl_->decoder->Parts(); }
+
+DecodedLicence Decoder::Decode(std::string_view number) {
+  if (!Ready()) {
+    DecodedLicence decoded;
+    decoded.parts = Parts();
+    decoded.fileError = true;
+    decoded.reason = impl_->fileError;
+    return decoded;
+  }
+  return impl_->decoder->Decode(number);
+}
+
+DecodedLicence Decode(std::string_view entry, std::string_view number, std::string dataDir) {
+  return Decoder(entry, std::move(dataDir)).Decode(number);
+}
+
+// ---- Verifier --------------------------------------------------------------
+
+struct Verifier::Impl {
+  EntryInfo info;
+  std::unique_ptr<LicenceVerifier> verifier;
+  std::string fileError;
+  std::vector<FieldInfo> fields;  // the person's
+  std::vector<int> indexes;       // the TEXT2 index of each
+  std::vector<FieldInput> person;
+
+  std::size_t Position(std::string_view name) const {
+    const std::string wanted = NormalizeFieldName(name);
+    std::size_t at = 0;
+    while (at < fields.size() && fields[at].name != wanted) ++at;
+    return at;
+  }
+};
+
+Verifier::Verifier(std::string_view entry, std::string dataDir) : impl_(std::make_unique<Impl>()) {
+  const Entry& found = NamedEntry(entry);
+  if (LicenceLayout(found).empty())
+    throw Error(ErrorCode::NotComputable, std::string("no licence number is computed for ") + found.text);
+  Impl& impl = *impl_;
+  impl.info = InfoOfEntry(found);
+  impl.verifier = std::make_unique<LicenceVerifier>(found, dataDir);
+  const EntryScreen& screen = impl.verifier->Screen();
+  if (!screen.Opened()) {
+    impl.fileError = screen.FileErrorMessage();
+    return;
+  }
+  for (const ScreenField& field : screen.Fields()) {
+    if (&field == impl.verifier->NumberField()) continue;
+    impl.fields.push_back({field.caption, field.name, field.width, field.capacity});
+    impl.indexes.push_back(field.index);
+  }
+}
+
+Verifier::~Verifier() = default;
+Verifier::Verifier(Verifier&& other) noexcept = default;
+Verifier& Verifier::operator=(Verifier&& other) noexcept = default;
+
+const EntryInfo& Verifier::Info() const { return impl_->info; }
+bool Verifier::Ready() const { return impl_->fileError.empty(); }
+const std::string& Verifier::FileErrorMessage() const { return impl_->fileError; }
+const std::vector<FieldInfo>& Verifier::PersonFields() const { return impl_->fields; }
+
+const FieldInfo* Verifier::FindPersonField(std::string_view name) const {
+  const std::size_t at = impl_->Position(name);
+  return at < impl_->fields.size() ? &impl_->fields[at] : nullptr;
+}
+
+Verification Verifier::Verify(const std::vector<Input>& person, std::string_view number) {
+  Impl& impl = *impl_;
+  if (!Ready()) {
+    Verification verification;
+    verification.fileError = true;
+    verification.reason = impl.fileError;
+    return verification;
+  }
+  impl.person.clear();
+  std::vector<bool> taken(impl.fields.size(), false);
+  for (const Input& input : person) {
+    const std::size_t at = impl.Position(input.field);
+    if (at == impl.fields.size()) {
+      throw Error(ErrorCode::UnknownField, "unknown field '" + input.field + "' for " + impl.info.listText +
+                                               " (fields: " + FieldNameList(impl.fields) + ", " +
+                                               kNumberField + ")");
+    }
+    const FieldInfo& field = impl.fields[at];
+    if (taken[at]) throw Error(ErrorCode::FieldGivenTwice, "field " + field.name + " given twice");
+    taken[at] = true;
+    if (std::string why = Engine::TextError(field, input.text); !why.empty())
+      throw Error(ErrorCode::BadText, field.name + ": " + why);
+    impl.person.push_back({impl.indexes[at], input.text});
+  }
+  return impl.verifier->Verify(impl.person, number);
+}
+
+Verification Verify(std::string_view entry, const std::vector<Input>& person, std::string_view number,
+                    std::string dataDir) {
+  return Verifier(entry, std::move(dataDir)).Verify(person, number);
+}
+
+// ---- FormatChecker ---------------------------------------------------------
+
+struct FormatChecker::Impl {
+  LicenceFormatTable table;
+  std::vector<JurisdictionFormatsInfo> infos;  // by the table's jurisdictions
+  std::string fileError;
+};
+
+FormatChecker::FormatChecker(std::string dataDir) : impl_(std::make_unique<Impl>()) {
+  Impl& impl = *impl_;
+  if (std::string error = impl.table.Read(DataFilePath(dataDir, kFormatTableFile)); !error.empty()) {
+    impl.fileError = std::string("File ") + kFormatTableFile + ": " + error;
+    return;
+  }
+  for (const JurisdictionFormats& j : impl.table.Jurisdictions()) {
+    JurisdictionFormatsInfo info{j.code, j.tableCode, j.name, {}, {}};
+    for (const PublishedFormat& format : j.formats)
+      info.formats.push_back({format.text, format.patternText, format.sources});
+    for (const std::string& key : NamedSources(j)) {
+      const FormatSource* source = impl.table.Source(key);
+      info.sources.push_back({key, source != nullptr ? source->title : std::string(),
+                              source != nullptr ? source->url : std::string()});
+    }
+    impl.infos.push_back(std::move(info));
+  }
+}
+
+FormatChecker::~FormatChecker() = default;
+FormatChecker::FormatChecker(FormatChecker&& other) noexcept = default;
+FormatChecker& FormatChecker::operator=(FormatChecker&& other) noexcept = default;
+
+bool FormatChecker::Ready() const { return impl_->fileError.empty(); }
+const std::string& FormatChecker::FileErrorMessage() const { return impl_->fileError; }
+const std::vector<JurisdictionFormatsInfo>& FormatChecker::Jurisdictions() const { return impl_->infos; }
+
+const JurisdictionFormatsInfo* FormatChecker::Find(std::string_view entry) const {
+  const JurisdictionFormats* formats = nullptr;
+  if (const Entry* found = LookupEntry(entry)) {
+    if (found->kind == EntryKind::Validator) return nullptr;
+    formats = impl_->table.Find(EntryCode(*found));
+  } else {
+    // A code the sources use for an entry of another code (NL for NF).
+    formats = impl_->table.Find(entry);
+  }
+  if (formats == nullptr) return nullptr;
+  return &impl_->infos[static_cast<std::size_t>(formats - impl_->table.Jurisdictions().data())];
+}
+
+FormatCheck FormatChecker::Check(std::string_view entry, std::string_view number) const {
+  if (!Ready()) throw Error(ErrorCode::DataFile, impl_->fileError);
+  const JurisdictionFormatsInfo* formats = Find(entry);
+  if (formats == nullptr) {
+    const Entry& found = NamedEntry(entry);
+    throw Error(ErrorCode::NotComputable,
+                std::string("no published licence number formats for ") + found.text);
+  }
+  return Check(*formats, number);
+}
+
+FormatCheck FormatChecker::Check(const JurisdictionFormatsInfo& formats, std::string_view number) const {
+  const auto at = static_cast<std::size_t>(&formats - impl_->infos.data());
+  const JurisdictionFormats& j = impl_->table.Jurisdictions()[at];
+  FormatCheck check;
+  // Points at the checker's own formats without owning them: copies of a
+  // result on many threads then share no count.
+  check.jurisdiction =
+      std::shared_ptr<const JurisdictionFormatsInfo>(std::shared_ptr<const void>(), &formats);
+  check.positions = LicencePositions(number);
+  check.shape = NumberShape(check.positions);
+  check.fits.reserve(j.formats.size());
+  for (const PublishedFormat& format : j.formats) check.fits.push_back(format.pattern.Fits(check.positions));
+  return check;
+}
+
+FormatCheck CheckFormats(std::string_view entry, std::string_view number, std::string dataDir) {
+  // The checker goes when the call ends, so the result owns a copy of the
+  // jurisdiction's formats.
+  const FormatChecker checker(std::move(dataDir));
+  FormatCheck check = checker.Check(entry, number);
+  check.jurisdiction = std::make_shared<const JurisdictionFormatsInfo>(*check.jurisdiction);
+  return check;
+}
+
+// ---- NumberChecker ---------------------------------------------------------
+
+const char* CheckVerdictName(CheckVerdict verdict) {
+  switch (verdict) {
+    case CheckVerdict::Passed:
+      return "passed";
+    case CheckVerdict::Failed:
+      return "failed";
+    case CheckVerdict::NotRequired:
+      return "not-required";
+    case CheckVerdict::BadNumber:
+      break;
+  }
+  return "bad-number";
+}
+
+struct NumberChecker::Impl {
+  EntryInfo info;
+  std::unique_ptr<Calculator> calculator;
+  const NumberValidator* validator = nullptr;
+};
+
+NumberChecker::NumberChecker(std::string_view entry) : impl_(std::make_unique<Impl>()) {
+  const Entry& found = NamedEntry(entry);
+  impl_->info = InfoOfEntry(found);
+  if (found.kind == EntryKind::Validator) impl_->calculator = MakeCalculator(found);
+  impl_->validator = dynamic_cast<const NumberValidator*>(impl_->calculator.get());
+  if (impl_->validator == nullptr)
+    throw Error(ErrorCode::NotComputable, std::string(found.text) + " numbers have no check digit");
+}
+
+NumberChecker::~NumberChecker() = default;
+NumberChecker::NumberChecker(NumberChecker&& other) noexcept = default;
+NumberChecker& NumberChecker::operator=(NumberChecker&& other) noexcept = default;
+
+const EntryInfo& NumberChecker::Info() const { return impl_->info; }
+
+namespace {
+
+CheckVerdict VerdictOf(CheckOutcome outcome) {
+  switch (outcome) {
+    case CheckOutcome::Passed:
+      return CheckVerdict::Passed;
+    case CheckOutcome::Failed:
+      return CheckVerdict::Failed;
+    case CheckOutcome::NotRequired:
+      return CheckVerdict::NotRequired;
+    case CheckOutcome::Bad:
+      break;
+  }
+  return CheckVerdict::BadNumber;
+}
+
+}  // namespace
+
+CheckVerdict NumberChecker::Check(std::string_view number) const noexcept {
+  // No layout is longer than the longest number the check reads.
+  if (number.size() > kMaxCheckedLength) return CheckVerdict::BadNumber;
+  char out[kCheckRoom];
+  std::size_t size = 0;
+  return VerdictOf(impl_->validator->CheckInto(number, out, size));
+}
+
+CheckVerdict NumberChecker::Check(std::string_view number, std::string& shown) const {
+  shown.assign(number.data(), number.size());
+  return VerdictOf(impl_->validator->Check(shown));
+}
+
+}  // namespace zarn
