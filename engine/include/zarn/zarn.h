@@ -34,6 +34,7 @@
 #pragma once
 
 #include <zarn/licence.h>
+#include <zarn/outcome.h>
 
 #include <memory>
 #include <optional>
