@@ -52,6 +52,7 @@ run_project() {
 }
 
 run_project example "$source/examples" compute_licence "$source/tests/engine/library_example.expected"
+run_project read "$source/examples" read_licence "$source/tests/engine/read_licence.expected"
 
 # The README's section: its cmake lines, its program and the output it shows.
 section=$scratch/readme-section.md
