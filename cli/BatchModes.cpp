@@ -192,7 +192,7 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context) {
       }
       rowStatus = decoded.Ok() ? kExitResult : kExitNoResult;
       if (json) {
-        AppendDecodedJson(out, run.entry->text, number, decoded, args.raw, reader.Line());
+        AppendDecodedJson(out, *run.entry, number, decoded, args.raw, reader.Line());
         out += '\n';
       } else {
         AppendDecodedCsv(out, number, decoded, args.raw);
@@ -201,7 +201,7 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context) {
       const FormatCheck check = CheckFormats(*run.formats, number);
       rowStatus = check.FitsAny() ? kExitResult : kExitNoResult;
       if (json) {
-        AppendFormatCheckJson(out, run.table, run.entry->text, number, check, args.raw, reader.Line());
+        AppendFormatCheckJson(out, run.table, *run.entry, number, check, args.raw, reader.Line());
         out += '\n';
       } else {
         AppendFormatCheckCsv(out, number, check, args.raw);
@@ -229,7 +229,7 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context) {
       }
       rowStatus = verification.match ? kExitResult : kExitNoResult;
       if (json) {
-        AppendVerificationJson(out, run.entry->text, number, verification, args.raw, reader.Line());
+        AppendVerificationJson(out, *run.entry, number, verification, args.raw, reader.Line());
       } else {
         for (std::size_t c = 0; c < reader.FieldCount(); ++c) {
           if (c > 0) out += ',';

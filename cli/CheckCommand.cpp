@@ -65,7 +65,7 @@ int CheckCommand(const CliArgs& args, const CliContext& context) {
   const FormatCheck check = CheckFormats(*formats, number);
   std::string out;
   if (format == "json") {
-    AppendFormatCheckJson(out, table, entry->text, number, check, args.raw);
+    AppendFormatCheckJson(out, table, *entry, number, check, args.raw);
     out += '\n';
   } else {
     AppendFormatCheckText(out, table, entry->text, number, check, args.raw);

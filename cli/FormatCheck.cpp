@@ -65,10 +65,14 @@ void AppendFormatCheckText(std::string& out, const LicenceFormatTable& table, st
   AppendOutsideText(out, text, raw);
 }
 
-void AppendFormatCheckJson(std::string& out, const LicenceFormatTable& table, std::string_view entry,
+std::string_view FormatCheckOutcome(const FormatCheck& check) {
+  return check.FitsAny() ? "fits" : "fits-none";
+}
+
+void AppendFormatCheckJson(std::string& out, const LicenceFormatTable& table, const Entry& entry,
                            std::string_view number, const FormatCheck& check, bool raw, long line) {
   const JurisdictionFormats& j = *check.jurisdiction;
-  AppendLicenceJsonHead(out, entry, number, raw, line);
+  AppendLicenceJsonHead(out, entry, check.FitsAny(), FormatCheckOutcome(check), number, raw, line);
   out += ",\"shape\":";
   AppendJsonText(out, NumberShape(check.positions), raw);
   out += ",\"fits\":";

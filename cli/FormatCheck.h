@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "compute/EntryTable.h"
 #include "validators/LicenceFormats.h"
 
 namespace zarn {
@@ -25,10 +26,15 @@ FormatCheck CheckFormats(const JurisdictionFormats& jurisdiction, std::string_vi
 void AppendFormatCheckText(std::string& out, const LicenceFormatTable& table, std::string_view entry,
                            std::string_view number, const FormatCheck& check, bool raw);
 
-// {"entry", "license-number", "shape", "fits", "formats": [{"format",
-// "pattern", "sources", "fits"}...], "sources": {KEY: {"title", "url"}...}};
-// with line > 0 it starts with "line". No line end.
-void AppendFormatCheckJson(std::string& out, const LicenceFormatTable& table, std::string_view entry,
+// What a format check gave, by name: "fits" (at least one format) or
+// "fits-none".
+std::string_view FormatCheckOutcome(const FormatCheck& check);
+
+// {AppendJsonHead's members ("ok" when it fits one), "license-number",
+// "shape", "fits", "formats": [{"format", "pattern", "sources", "fits"}...],
+// "sources": {KEY: {"title", "url"}...}}; with line > 0 it starts with
+// "line". No line end.
+void AppendFormatCheckJson(std::string& out, const LicenceFormatTable& table, const Entry& entry,
                            std::string_view number, const FormatCheck& check, bool raw, long line = 0);
 
 // license-number, shape, fits (yes or no), formats (the texts of those it

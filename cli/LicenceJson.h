@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "compute/EntryTable.h"
+
 namespace zarn {
 
-// Appends `{`, the line (a batch row's, when above 0), the entry and the
-// number (converted unless raw), leaving the object open for the members
-// that follow.
-void AppendLicenceJsonHead(std::string& out, std::string_view entry, std::string_view number, bool raw,
-                           long line);
+// Appends AppendJsonHead's members and the number as "license-number"
+// (converted unless raw), leaving the object open for the members that
+// follow.
+void AppendLicenceJsonHead(std::string& out, const Entry& entry, bool ok, std::string_view outcome,
+                           std::string_view number, bool raw, long line);
 
 }  // namespace zarn

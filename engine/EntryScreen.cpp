@@ -242,6 +242,10 @@ RunOutcome EntryScreen::Run(std::span<const FieldText> inputs, int enterField) {
   RunOutcome outcome;
   outcome.fileError = !calculator_->Compute(form_);
   if (!outcome.fileError) SelectActiveText(form_);
+  // For now the outcome comes from the flags alone: a failed data file, else
+  // Computed (markers, the bell and a failed check stay flags beside it)
+  // until the compute steps hand over their own.
+  if (outcome.fileError) outcome.outcome = Outcome::DataFileError;
   outcome.bell = form_.Bells() > afterSetup_.Bells();
   // A marker the user typed is no marker of the compute step.
   const auto computedMarker = [&](int i) {

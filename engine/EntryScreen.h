@@ -16,6 +16,7 @@
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "compute/Outcome.h"
 #include "validators/NumberValidator.h"
 
 namespace zarn {
@@ -52,10 +53,11 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitFile = 3;
 
 struct RunOutcome {
-  bool marker = false;       // the compute step wrote a marker text
-  bool bell = false;         // the bell sounded
-  bool failedCheck = false;  // a validator's outcome is not "PASSED"
-  bool fileError = false;    // a data file failed; the screen would close
+  Outcome outcome = Outcome::Computed;  // what the run gave, by name in JSON output
+  bool marker = false;                  // the compute step wrote a marker text
+  bool bell = false;                    // the bell sounded
+  bool failedCheck = false;             // a validator's outcome is not "PASSED"
+  bool fileError = false;               // a data file failed; the screen would close
   int Status() const;
 };
 
