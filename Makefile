@@ -17,7 +17,13 @@ $(BUILD)/zarn: $(BUILD)/Makefile FORCE
 run: $(BUILD)/zarn
 	$(BUILD)/zarn --data data $(ARGS)
 
+# The JSON schema test needs Python's jsonschema module: installed here when
+# it is missing and make runs as root, else that test skips with a message.
 test: $(BUILD)/Makefile
+	@python3 -c 'import jsonschema' 2>/dev/null || [ "$$(id -u)" != 0 ] || ! command -v apt-get >/dev/null || \
+	  apt-get install -y -q python3-jsonschema >/dev/null 2>&1 || \
+	  { apt-get update -q >/dev/null 2>&1 && apt-get install -y -q python3-jsonschema >/dev/null 2>&1; } || \
+	  echo "make test: python3-jsonschema could not be installed; the JSON schema test will skip"
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -30,11 +36,11 @@ install: $(BUILD)/zarn
 
 # Removes what the last make install put in place (CMake lists it in the
 # build tree's install_manifest.txt), and the program's data directory once
-# it is empty.
+# it is empty (its schemas folder first).
 uninstall:
 	@test -f $(BUILD)/install_manifest.txt || { echo "make uninstall: no $(BUILD)/install_manifest.txt; run make install first" >&2; exit 1; }
 	@while IFS= read -r file || [ -n "$$file" ]; do echo "rm $$file"; rm -f "$$file"; done < $(BUILD)/install_manifest.txt
-	@sed -n 's#/[^/]*$$##p' $(BUILD)/install_manifest.txt | grep '/zarn$$' | sort -u | while IFS= read -r dir; do rmdir "$$dir" 2>/dev/null && echo "rmdir $$dir"; done; true
+	@sed -n 's#/[^/]*$$##p' $(BUILD)/install_manifest.txt | grep -E '/zarn(/schemas)?$$' | sort -ru | while IFS= read -r dir; do rmdir "$$dir" 2>/dev/null && echo "rmdir $$dir"; done; true
 
 clean:
 	rm -rf $(BUILD)

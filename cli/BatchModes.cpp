@@ -36,7 +36,7 @@ struct ModeRun {
   std::unique_ptr<LicenceVerifier> verifier;
   std::unique_ptr<FormatChecker> checker;
   const JurisdictionFormatsInfo* formats = nullptr;
-  std::string listText;
+  EntryInfo info;
   // Verify: the field each column fills (null for the number's column).
   std::vector<const ScreenField*> columns;
   std::size_t numberColumn = 0;
@@ -96,10 +96,11 @@ int Prepare(const CliContext& context, const std::string& word, ModeRun& run) {
   if (run.mode == Mode::Check) {
     run.checker = std::make_unique<FormatChecker>(std::string{});
     if (!run.checker->Ready()) return Fail(context, kExitFile, run.checker->FileErrorMessage());
-    run.formats = FormatsOfEntry(context, *run.checker, word, run.listText);
+    run.formats = FormatsOfEntry(context, *run.checker, word, run.info);
     return run.formats == nullptr ? kExitUsage : kExitResult;
   }
   run.entry = LookupEntry(word);
+  if (run.entry != nullptr) run.info = InfoOfEntry(*run.entry);
   if (run.entry == nullptr) return Fail(context, kExitUsage, "unknown entry '" + word + "' (see zarn list)");
   if (run.mode == Mode::Decode) {
     if (!HasDecoder(*run.entry))
@@ -193,7 +194,7 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context) {
       }
       rowStatus = decoded.Ok() ? kExitResult : kExitNoResult;
       if (json) {
-        AppendDecodedJson(out, run.entry->text, number, decoded, args.raw, reader.Line());
+        AppendDecodedJson(out, run.info, number, decoded, args.raw, reader.Line());
         out += '\n';
       } else {
         AppendDecodedCsv(out, number, decoded, args.raw);
@@ -202,7 +203,7 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context) {
       const FormatCheck check = run.checker->Check(*run.formats, number);
       rowStatus = check.FitsAny() ? kExitResult : kExitNoResult;
       if (json) {
-        AppendFormatCheckJson(out, run.listText, number, check, args.raw, reader.Line());
+        AppendFormatCheckJson(out, run.info, number, check, args.raw, reader.Line());
         out += '\n';
       } else {
         AppendFormatCheckCsv(out, number, check, args.raw);
@@ -230,7 +231,7 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context) {
       }
       rowStatus = verification.match ? kExitResult : kExitNoResult;
       if (json) {
-        AppendVerificationJson(out, run.entry->text, number, verification, args.raw, reader.Line());
+        AppendVerificationJson(out, run.info, number, verification, args.raw, reader.Line());
       } else {
         for (std::size_t c = 0; c < reader.FieldCount(); ++c) {
           if (c > 0) out += ',';

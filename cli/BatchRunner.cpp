@@ -127,9 +127,9 @@ bool BatchRunner::RunNumber(const BatchPlan& plan, long line, BatchChunk& chunk)
   // The two rows of the screen, in the order of its fields.
   const std::vector<ScreenField>& fields = screen_.Fields();
   if (plan.json) {
-    const CaptionedText rows[] = {{fields[0].caption, run.number}, {fields[1].caption, run.result}};
+    const NamedText rows[] = {{fields[0].name, run.number}, {fields[1].name, run.result}};
     row_.clear();
-    AppendResultJson(row_, screen_.GetEntry().text, rows, run.outcome, plan.raw, line);
+    AppendResultJson(row_, screen_.Info(), rows, run.outcome, plan.raw, line);
     if (plan.keepRefused) AppendErrorColumn(row_, {}, true);
     row_ += '\n';
     chunk.out.Append(row_);

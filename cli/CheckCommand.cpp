@@ -10,7 +10,7 @@
 namespace zarn {
 
 const JurisdictionFormatsInfo* FormatsOfEntry(const CliContext& context, const FormatChecker& checker,
-                                              const std::string& word, std::string& listText) {
+                                              const std::string& word, EntryInfo& named) {
   std::optional<EntryInfo> entry = FindListEntry(word);
   const JurisdictionFormatsInfo* formats = checker.Find(word);
   // A code the sources use for an entry of another code (NL for NF).
@@ -19,7 +19,7 @@ const JurisdictionFormatsInfo* FormatsOfEntry(const CliContext& context, const F
     Fail(context, kExitUsage, "unknown entry '" + word + "' (see zarn list)");
     return nullptr;
   }
-  listText = entry->listText;
+  named = *entry;
   if (formats == nullptr) {
     Fail(context, kExitUsage,
          "no published licence number formats for " + entry->listText +
@@ -45,8 +45,8 @@ int CheckCommand(const CliArgs& args, const CliContext& context) {
   // The data directory is the current directory while a command runs.
   const FormatChecker checker(std::string{});
   if (!checker.Ready()) return Fail(context, kExitFile, checker.FileErrorMessage());
-  std::string listText;
-  const JurisdictionFormatsInfo* formats = FormatsOfEntry(context, checker, args.positional[0], listText);
+  EntryInfo entry;
+  const JurisdictionFormatsInfo* formats = FormatsOfEntry(context, checker, args.positional[0], entry);
   if (formats == nullptr) return kExitUsage;
   std::string number;
   if (std::string error = DecodeOutsideText(JoinedNumber(args.positional), args.raw, number); !error.empty())
@@ -55,10 +55,10 @@ int CheckCommand(const CliArgs& args, const CliContext& context) {
   const FormatCheck check = checker.Check(*formats, number);
   std::string out;
   if (format == "json") {
-    AppendFormatCheckJson(out, listText, number, check, args.raw);
+    AppendFormatCheckJson(out, entry, number, check, args.raw);
     out += '\n';
   } else {
-    AppendFormatCheckText(out, listText, number, check, args.raw);
+    AppendFormatCheckText(out, entry.listText, number, check, args.raw);
   }
   context.out << out;
   return check.FitsAny() ? kExitResult : kExitNoResult;

@@ -70,7 +70,7 @@ std::string UsageOf(const std::string& command) {
     usage += text;
     usage += '\n';
   };
-  if (command.empty() || command == "list") line("zarn list");
+  if (command.empty() || command == "list") line("zarn list [--format text|json]");
   if (command.empty() || command == "info") line("zarn info ENTRY [--raw]");
   if (command.empty() || command == "calc") {
     line("zarn calc ENTRY [--FIELD VALUE]... [--enter FIELD] [--format text|json|report] [--raw]");
@@ -144,8 +144,10 @@ int RunCommandLine(const std::vector<std::string>& words, const std::string& dat
     return kExitResult;
   }
 
-  // The list needs no file, so it runs wherever the data directory is.
-  const std::string& dir = command == "list" ? std::string() : args.dataDir.empty() ? dataDir : args.dataDir;
+  // The list as text needs no file, so it runs wherever the data directory
+  // is; as JSON it reads the published formats to tell which entries check.
+  const bool listText = command == "list" && args.format != "json";
+  const std::string& dir = listText ? std::string() : args.dataDir.empty() ? dataDir : args.dataDir;
   WorkingDirectory workingDirectory;
   if (const int err = workingDirectory.Enter(dir); err != 0) {
     return Fail(context, kExitFile,

@@ -39,10 +39,10 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context);
 bool ReadBatchWords(const CliArgs& args, const CliContext& context, std::string& format);
 
 // The formats of the jurisdiction a word names (an entry's text or code, or
-// the sources' code of an entry such as NL) and its list text; null after a
+// the sources' code of an entry such as NL), and the entry; null after a
 // usage message.
 const JurisdictionFormatsInfo* FormatsOfEntry(const CliContext& context, const FormatChecker& checker,
-                                              const std::string& word, std::string& listText);
+                                              const std::string& word, EntryInfo& entry);
 
 // The number of decode and check: the words after the entry, joined by
 // blanks (a number typed with blanks may come as several words).

@@ -67,7 +67,7 @@ int DecodeCommand(const CliArgs& args, const CliContext& context) {
 
   std::string out;
   if (format == "json") {
-    AppendDecodedJson(out, entry->listText, number, decoded, args.raw);
+    AppendDecodedJson(out, *entry, number, decoded, args.raw);
     out += '\n';
   } else {
     AppendDecodedText(out, number, decoded, args.raw);

@@ -104,9 +104,13 @@ void AppendDecodedText(std::string& out, std::string_view number, const DecodedL
   }
 }
 
-void AppendDecodedJson(std::string& out, std::string_view entry, std::string_view number,
+std::string_view DecodedOutcome(const DecodedLicence& decoded) {
+  return decoded.Ok() ? "decoded" : "bad-licence";
+}
+
+void AppendDecodedJson(std::string& out, const EntryInfo& entry, std::string_view number,
                        const DecodedLicence& decoded, bool raw, long line) {
-  AppendLicenceJsonHead(out, entry, number, raw, line);
+  AppendLicenceJsonHead(out, entry, decoded.Ok(), DecodedOutcome(decoded), number, raw, line);
   if (!decoded.Ok()) {
     out += ",\"reason\":";
     AppendJsonText(out, decoded.reason, raw);

@@ -3,6 +3,8 @@
 // row. The number is given as it was written (code page 437).
 #pragma once
 
+#include <zarn/zarn.h>
+
 #include <string>
 #include <string_view>
 
@@ -14,12 +16,17 @@ namespace zarn {
 // or a "Reason: ..." line when the number could not be read.
 void AppendDecodedText(std::string& out, std::string_view number, const DecodedLicence& decoded, bool raw);
 
-// {"entry", "license-number", then the keys of the items ("last-name-code",
-// "first-names", "middle-initials", "middle-names", "birth-year",
-// "birth-month", "birth-day", "sex", "letters", "unknown", "year-of-issue",
-// "social-security-number") that the entry's numbers tell, or "reason"};
-// with line > 0 it starts with "line". No line end.
-void AppendDecodedJson(std::string& out, std::string_view entry, std::string_view number,
+// What a decode gave, by name: "decoded" when the number was read,
+// "bad-licence" when it does not fit the entry's layout (with a reason).
+std::string_view DecodedOutcome(const DecodedLicence& decoded);
+
+// {AppendJsonHead's members ("ok" when decoded), "license-number", then the
+// keys of the items ("last-name-code", "first-names", "middle-initials",
+// "middle-names", "birth-year", "birth-month", "birth-day", "sex",
+// "letters", "unknown", "year-of-issue", "social-security-number") that the
+// entry's numbers tell, or "reason"}; with line > 0 it starts with "line".
+// No line end.
+void AppendDecodedJson(std::string& out, const EntryInfo& entry, std::string_view number,
                        const DecodedLicence& decoded, bool raw, long line = 0);
 
 // The CSV header for the items of `parts`: license-number, the keys, reason.

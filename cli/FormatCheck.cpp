@@ -35,10 +35,14 @@ void AppendFormatCheckText(std::string& out, std::string_view entry, std::string
   AppendOutsideText(out, text, raw);
 }
 
-void AppendFormatCheckJson(std::string& out, std::string_view entry, std::string_view number,
+std::string_view FormatCheckOutcome(const FormatCheck& check) {
+  return check.FitsAny() ? "fits" : "fits-none";
+}
+
+void AppendFormatCheckJson(std::string& out, const EntryInfo& entry, std::string_view number,
                            const FormatCheck& check, bool raw, long line) {
   const JurisdictionFormatsInfo& j = *check.jurisdiction;
-  AppendLicenceJsonHead(out, entry, number, raw, line);
+  AppendLicenceJsonHead(out, entry, check.FitsAny(), FormatCheckOutcome(check), number, raw, line);
   out += ",\"shape\":";
   AppendJsonText(out, check.shape, raw);
   out += ",\"fits\":";

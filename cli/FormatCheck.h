@@ -4,6 +4,7 @@
 #pragma once
 
 #include <zarn/licence.h>
+#include <zarn/zarn.h>
 
 #include <string>
 #include <string_view>
@@ -16,10 +17,15 @@ namespace zarn {
 void AppendFormatCheckText(std::string& out, std::string_view entry, std::string_view number,
                            const FormatCheck& check, bool raw);
 
-// {"entry", "license-number", "shape", "fits", "formats": [{"format",
-// "pattern", "sources", "fits"}...], "sources": {KEY: {"title", "url"}...}};
-// with line > 0 it starts with "line". No line end.
-void AppendFormatCheckJson(std::string& out, std::string_view entry, std::string_view number,
+// What a format check gave, by name: "fits" (at least one format) or
+// "fits-none".
+std::string_view FormatCheckOutcome(const FormatCheck& check);
+
+// {AppendJsonHead's members ("ok" when it fits one), "license-number",
+// "shape", "fits", "formats": [{"format", "pattern", "sources", "fits"}...],
+// "sources": {KEY: {"title", "url"}...}}; with line > 0 it starts with
+// "line". No line end.
+void AppendFormatCheckJson(std::string& out, const EntryInfo& entry, std::string_view number,
                            const FormatCheck& check, bool raw, long line = 0);
 
 // license-number, shape, fits (yes or no), formats (the texts of those it

@@ -2,15 +2,17 @@
 // outputs give for one licence number.
 #pragma once
 
+#include <zarn/zarn.h>
+
 #include <string>
 #include <string_view>
 
 namespace zarn {
 
-// Appends `{`, the line (a batch row's, when above 0), the entry and the
-// number (converted unless raw), leaving the object open for the members
-// that follow.
-void AppendLicenceJsonHead(std::string& out, std::string_view entry, std::string_view number, bool raw,
-                           long line);
+// Appends AppendJsonHead's members and the number as "license-number"
+// (converted unless raw), leaving the object open for the members that
+// follow.
+void AppendLicenceJsonHead(std::string& out, const EntryInfo& entry, bool ok, std::string_view outcome,
+                           std::string_view number, bool raw, long line);
 
 }  // namespace zarn

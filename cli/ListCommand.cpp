@@ -1,11 +1,20 @@
-// zarn list: the entries of the selection list; zarn info: an entry's text.
+// zarn list [--format text|json]: the entries of the selection list (as JSON
+// with their fields and operations); zarn info: an entry's text.
+#include <iterator>
 #include <ostream>
 
 #include "base/DosFile.h"
 #include "base/ErrorText.h"
+#include "base/Json.h"
+#include "calculators/LicenceLayout.h"
 #include "cli/Commands.h"
 #include "cli/TextEdge.h"
+#include "engine/CalculatorRegistry.h"
+#include "engine/DecoderRegistry.h"
 #include "engine/EntryLookup.h"
+#include "engine/EntryScreen.h"
+#include "engine/FieldNames.h"
+#include "validators/LicenceFormats.h"
 
 namespace zarn {
 namespace {
@@ -13,15 +22,95 @@ namespace {
 // The longest information text the entry form holds.
 constexpr std::size_t kInfoMaxBytes = 32767;
 
+// Appends the fields of the entry's screen after set-up as a JSON array of
+// {"name", "caption", "width", "capacity"}; gives the file error of a set-up
+// that failed, else empty.
+std::string AppendFieldsJson(std::string& out, const EntryInfo& entry) {
+  out += '[';
+  if (entry.kind != Kind::Information) {
+    // The data directory is the current directory while a command runs.
+    const Engine engine(entry.listText, std::string{});
+    if (!engine.Ready()) return engine.FileErrorMessage();
+    bool first = true;
+    for (const FieldInfo& field : engine.Fields()) {
+      if (!first) out += ',';
+      first = false;
+      out += "{\"name\":";
+      AppendJsonString(out, field.name);
+      out += ",\"caption\":";
+      AppendJsonText(out, CaptionKey(field.caption), false);
+      out += ",\"width\":" + std::to_string(field.width);
+      out += ",\"capacity\":" + std::to_string(field.capacity) + "}";
+    }
+  }
+  out += ']';
+  return {};
+}
+
+// The operations of the command line that take the entry, in a fixed order.
+void AppendOperationsJson(std::string& out, const EntryInfo& entry, const FormatChecker& checker) {
+  const bool offers[] = {
+      entry.kind != Kind::Information,
+      CanDecode(entry.listText),
+      CanVerify(entry.listText),
+      checker.Find(entry.listText) != nullptr,
+      true,
+  };
+  const char* const names[] = {"compute", "decode", "verify", "check", "info"};
+  out += '[';
+  bool first = true;
+  for (std::size_t k = 0; k < std::size(names); ++k) {
+    if (!offers[k]) continue;
+    if (!first) out += ',';
+    first = false;
+    AppendJsonString(out, names[k]);
+  }
+  out += ']';
+}
+
+// The whole list as one JSON array, an entry a line: {"entry", "code",
+// "kind", "fields", "operations"}. Gives the exit status.
+int AppendEntryListJson(std::string& out, const CliContext& context) {
+  const FormatChecker checker(std::string{});
+  if (!checker.Ready()) return Fail(context, kExitFile, checker.FileErrorMessage());
+  out += "[\n";
+  bool first = true;
+  for (const EntryInfo& entry : ListEntries()) {
+    if (!first) out += ",\n";
+    first = false;
+    out += "{\"entry\":";
+    AppendJsonString(out, entry.listText);
+    out += ",\"code\":";
+    AppendJsonString(out, entry.code);
+    out += ",\"kind\":";
+    AppendJsonString(out, KindName(entry.kind));
+    out += ",\"fields\":";
+    if (std::string error = AppendFieldsJson(out, entry); !error.empty())
+      return Fail(context, kExitFile, error);
+    out += ",\"operations\":";
+    AppendOperationsJson(out, entry, checker);
+    out += '}';
+  }
+  out += "\n]\n";
+  return kExitResult;
+}
+
 }  // namespace
 
 int ListCommand(const CliArgs& args, const CliContext& context) {
   if (!args.positional.empty())
     return Fail(context, kExitUsage, "list takes no words: '" + args.positional[0] + "'");
-  if (!args.format.empty() || !args.enter.empty() || args.help) {
-    return Fail(context, kExitUsage, "usage: zarn list");
+  if (!args.enter.empty() || args.help)
+    return Fail(context, kExitUsage, "usage: zarn list [--format text|json]");
+  if (!args.format.empty() && args.format != "text" && args.format != "json") {
+    return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (text or json)");
   }
   std::string out;
+  if (args.format == "json") {
+    if (const int status = AppendEntryListJson(out, context); status != kExitResult) return status;
+    context.out << out;
+    return kExitResult;
+  }
   for (const Entry& entry : EntryTable()) {
     out += entry.text;
     out += '\t';

@@ -6,7 +6,9 @@
 #include "base/ByteScan.h"
 #include "base/Csv.h"
 #include "base/Json.h"
+#include "cli/JsonHead.h"
 #include "cli/TextEdge.h"
+#include "compute/EntryTable.h"
 #include "engine/FieldNames.h"
 
 namespace zarn {
@@ -33,62 +35,92 @@ void AppendJsonOutsideText(std::string& out, std::string_view cp437, bool raw, s
   AppendJsonString(out, scratch);
 }
 
-// The JSON object of the rows that `forEachRow(row)` gives, each row called
-// with its caption and text.
-template <typename ForEachRow>
-void AppendJsonObject(std::string& out, std::string_view entry, ForEachRow forEachRow, bool marker, bool bell,
-                      bool raw, long line) {
-  std::string scratch;
-  out += '{';
-  if (line > 0) {
-    out += "\"line\":";
-    out += std::to_string(line);
-    out += ',';
+// Appends a field name as a JSON key: the names of the screens' fields are
+// plain ASCII; one made from another caption is converted as text is.
+void AppendJsonName(std::string& out, std::string_view name, std::string& scratch) {
+  if (bytescan::AllPrintableExcept<'"', '\\'>(name)) {
+    out += '"';
+    out += name;
+    out += '"';
+    return;
   }
-  out += "\"entry\":";
-  AppendJsonString(out, entry);
+  AppendJsonOutsideText(out, name, false, scratch);
+}
+
+// The JSON object of the rows that `forEachRow(row)` gives, each row called
+// with its field name and text.
+template <typename ForEachRow>
+void AppendJsonObject(std::string& out, const EntryInfo& entry, ForEachRow forEachRow,
+                      const RunOutcome& outcome, bool raw, long line) {
+  std::string scratch;
+  AppendJsonHead(out, entry, outcome.Status() == kExitResult, OutcomeName(outcome.outcome), line);
   out += ",\"fields\":{";
   bool first = true;
-  forEachRow([&](std::string_view caption, std::string_view text) {
+  forEachRow([&](std::string_view name, std::string_view text) {
     if (!first) out += ',';
     first = false;
-    AppendJsonOutsideText(out, CaptionKey(caption), raw, scratch);
+    AppendJsonName(out, name, scratch);
     out += ':';
     AppendJsonOutsideText(out, text, raw, scratch);
   });
   out += "},\"marker\":";
-  out += marker ? "true" : "false";
+  AppendJsonBool(out, outcome.marker);
   out += ",\"bell\":";
-  out += bell ? "true" : "false";
+  AppendJsonBool(out, outcome.bell);
   out += '}';
+}
+
+// The flags of a library result as the outcome of a run. The result carries
+// no outcome of its own yet: a data file error never reaches the JSON (the
+// command fails before), so this is Computed.
+RunOutcome OutcomeOf(const Result& result) {
+  RunOutcome outcome;
+  outcome.marker = result.marker;
+  outcome.bell = result.bell;
+  outcome.failedCheck = result.failedCheck;
+  outcome.fileError = result.fileError;
+  if (result.fileError) outcome.outcome = Outcome::DataFileError;
+  return outcome;
 }
 
 }  // namespace
 
 void AppendResultJson(std::string& out, const Result& result, bool raw) {
+  const std::optional<EntryInfo> entry = FindListEntry(result.entry);
+  if (!entry) return;  // a result names an entry of the list
   const auto forEachRow = [&result](const auto& row) {
-    for (const FieldValue& field : result.fields) row(field.caption, field.text);
+    for (const FieldValue& field : result.fields) row(field.name, field.text);
   };
-  AppendJsonObject(out, result.entry, forEachRow, result.marker, result.bell, raw, 0);
+  AppendJsonObject(out, *entry, forEachRow, OutcomeOf(result), raw, 0);
 }
 
 void AppendResultJson(std::string& out, const EntryScreen& screen, const RunOutcome& outcome, bool raw,
                       long line) {
   const MemoryForm& form = screen.Form();
-  const auto forEachRow = [&form](const auto& row) {
+  const std::vector<ScreenField>& fields = screen.Fields();
+  std::string madeName;
+  const auto forEachRow = [&](const auto& row) {
+    std::size_t k = 0;  // the fields come in index order
     for (int i = 0; i < kFieldCount; ++i) {
-      if (form.LabelVisible(i)) row(form.LabelAt(i).caption, form.FieldAt(i).text);
+      if (!form.LabelVisible(i)) continue;
+      while (k < fields.size() && fields[k].index < i) ++k;
+      if (k < fields.size() && fields[k].index == i) {
+        row(fields[k].name, form.FieldAt(i).text);
+      } else {  // a row that set-up left hidden
+        madeName = FieldName(form.LabelAt(i).caption);
+        row(madeName, form.FieldAt(i).text);
+      }
     }
   };
-  AppendJsonObject(out, screen.GetEntry().text, forEachRow, outcome.marker, outcome.bell, raw, line);
+  AppendJsonObject(out, screen.Info(), forEachRow, outcome, raw, line);
 }
 
-void AppendResultJson(std::string& out, std::string_view entry, std::span<const CaptionedText> rows,
+void AppendResultJson(std::string& out, const EntryInfo& entry, std::span<const NamedText> rows,
                       const RunOutcome& outcome, bool raw, long line) {
   const auto forEachRow = [rows](const auto& row) {
-    for (const CaptionedText& r : rows) row(r.caption, r.text);
+    for (const NamedText& r : rows) row(r.name, r.text);
   };
-  AppendJsonObject(out, entry, forEachRow, outcome.marker, outcome.bell, raw, line);
+  AppendJsonObject(out, entry, forEachRow, outcome, raw, line);
 }
 
 void AppendCsvHeader(std::string& out, const EntryScreen& screen) {
@@ -198,14 +230,11 @@ void AppendRefusedCsv(std::string& out, const EntryScreen& screen, const std::ve
 
 void AppendRefusedJson(std::string& out, const EntryScreen& screen, const std::vector<std::string>& given,
                        long line) {
-  out += "{\"line\":";
-  out += std::to_string(line);
-  out += ",\"entry\":";
-  AppendJsonString(out, screen.GetEntry().text);
+  AppendJsonHead(out, screen.Info(), false, kBadInputOutcome, line);
   out += ",\"fields\":{";
   for (std::size_t k = 0; k < screen.Fields().size(); ++k) {
     if (k > 0) out += ',';
-    AppendJsonString(out, OutsideText(CaptionKey(screen.Fields()[k].caption), false));
+    AppendJsonString(out, screen.Fields()[k].name);
     out += ':';
     AppendJsonString(out, k < given.size() ? given[k] : std::string());
   }
@@ -214,8 +243,9 @@ void AppendRefusedJson(std::string& out, const EntryScreen& screen, const std::v
 
 void AppendErrorColumn(std::string& out, std::string_view reason, bool json) {
   if (json) {
+    if (reason.empty()) return;  // a row that ran has no reason
     if (!out.empty() && out.back() == '}') out.pop_back();
-    out += ",\"error\":";
+    out += ",\"reason\":";
     AppendJsonString(out, reason);
     out += '}';
     return;

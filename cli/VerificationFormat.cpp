@@ -17,6 +17,23 @@ std::string Caption(std::string_view name) {
   return caption;
 }
 
+// A part's result as a JSON name: "not computed" is "not-computed".
+std::string_view PartResultName(PartCheck::Result result) {
+  switch (result) {
+    case PartCheck::Result::Same:
+      return "same";
+    case PartCheck::Result::Differs:
+      return "differs";
+    case PartCheck::Result::Missing:
+      return "missing";
+    case PartCheck::Result::NotGiven:
+      return "not-given";
+    case PartCheck::Result::NotComputed:
+      return "not-computed";
+  }
+  return "differs";
+}
+
 }  // namespace
 
 void AppendVerificationText(std::string& out, std::string_view number, const Verification& verification,
@@ -51,9 +68,14 @@ void AppendVerificationText(std::string& out, std::string_view number, const Ver
   AppendOutsideText(out, text, raw);
 }
 
-void AppendVerificationJson(std::string& out, std::string_view entry, std::string_view number,
+std::string_view VerificationOutcome(const Verification& verification) {
+  if (!verification.reason.empty()) return "no-number";
+  return verification.match ? "match" : "mismatch";
+}
+
+void AppendVerificationJson(std::string& out, const EntryInfo& entry, std::string_view number,
                             const Verification& verification, bool raw, long line) {
-  AppendLicenceJsonHead(out, entry, number, raw, line);
+  AppendLicenceJsonHead(out, entry, verification.match, VerificationOutcome(verification), number, raw, line);
   out += ",\"computed\":";
   AppendJsonText(out, verification.computed, raw);
   out += ",\"match\":";
@@ -75,7 +97,7 @@ void AppendVerificationJson(std::string& out, std::string_view entry, std::strin
     out += ",\"computed\":";
     AppendJsonText(out, part.computed, raw);
     out += ",\"result\":";
-    AppendJsonString(out, PartResultText(part.result));
+    AppendJsonString(out, PartResultName(part.result));
     out += '}';
   }
   out += "],\"differs\":[";

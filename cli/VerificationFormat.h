@@ -15,11 +15,17 @@ namespace zarn {
 void AppendVerificationText(std::string& out, std::string_view number, const Verification& verification,
                             bool raw);
 
-// {"entry", "license-number", "computed", "match", "parts": [{"part",
-// "given", "computed", "result"}...], "differs": [...]}, or "reason" in
-// place of the parts when nothing was compared; with line > 0 it starts with
-// "line". No line end.
-void AppendVerificationJson(std::string& out, std::string_view entry, std::string_view number,
+// What a verification gave, by name: "match", "mismatch" (a part differs,
+// is missing or not given), or "no-number" when the fields give no number
+// to compare (with a reason).
+std::string_view VerificationOutcome(const Verification& verification);
+
+// {AppendJsonHead's members ("ok" on a match), "license-number", "computed",
+// "match", "parts": [{"part", "given", "computed", "result"}...], "differs":
+// [...]}, or "reason" in place of the parts when nothing was compared; with
+// line > 0 it starts with "line". A part's result is "same", "differs",
+// "missing", "not-given" or "not-computed". No line end.
+void AppendVerificationJson(std::string& out, const EntryInfo& entry, std::string_view number,
                             const Verification& verification, bool raw, long line = 0);
 
 // The CSV columns after the input's: computed, match (yes or no), differs

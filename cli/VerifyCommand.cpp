@@ -100,7 +100,7 @@ int VerifyCommand(const CliArgs& args, const CliContext& context) {
   if (verification.fileError) return Fail(context, kExitFile, verification.reason);
   std::string out;
   if (format == "json") {
-    AppendVerificationJson(out, entry->listText, number, verification, args.raw);
+    AppendVerificationJson(out, *entry, number, verification, args.raw);
     out += '\n';
   } else {
     AppendVerificationText(out, number, verification, args.raw);

@@ -17,6 +17,13 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 std::string EntryCode(const Entry& entry) { return std::string(entry.datFile).substr(0, 2); }
 
+EntryInfo InfoOfEntry(const Entry& entry) {
+  Kind kind = Kind::Information;
+  if (entry.kind == EntryKind::Calculator) kind = Kind::Calculator;
+  if (entry.kind == EntryKind::Validator) kind = Kind::Validator;
+  return {entry.text, EntryCode(entry), kind};
+}
+
 const char* EntryKindName(EntryKind kind) {
   switch (kind) {
     case EntryKind::Calculator:

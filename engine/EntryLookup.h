@@ -1,6 +1,8 @@
 // Finding an entry of the selection list from a word of the command line.
 #pragma once
 
+#include <zarn/zarn.h>
+
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,9 @@ namespace zarn {
 
 // The two-letter code of an entry: its data file name without ".DAT" ("FL").
 std::string EntryCode(const Entry& entry);
+
+// The entry as the library names it: list text, code and kind.
+EntryInfo InfoOfEntry(const Entry& entry);
 
 // "calculator", "validator" or "information".
 const char* EntryKindName(EntryKind kind);

@@ -8,6 +8,7 @@
 #include "compute/EntryOps.h"
 #include "compute/FieldKeyRule.h"
 #include "engine/CalculatorRegistry.h"
+#include "engine/EntryLookup.h"
 #include "engine/FieldNames.h"
 
 namespace zarn {
@@ -92,7 +93,7 @@ bool IsMarkerText(std::string_view text) {
 }
 
 EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
-    : entry_(&entry), afterSetup_(entry.text), form_(entry.text) {
+    : entry_(&entry), info_(InfoOfEntry(entry)), afterSetup_(entry.text), form_(entry.text) {
   // The screen runs many inputs on one set-up, so the files a computation
   // reads are read once.
   calculator_ = MakeCalculator(entry, dataDir, {.readDataFilesOnce = true});
@@ -242,6 +243,10 @@ RunOutcome EntryScreen::Run(std::span<const FieldText> inputs, int enterField) {
   RunOutcome outcome;
   outcome.fileError = !calculator_->Compute(form_);
   if (!outcome.fileError) SelectActiveText(form_);
+  // For now the outcome comes from the flags alone: a failed data file, else
+  // Computed (markers, the bell and a failed check stay flags beside it)
+  // until the compute steps hand over their own.
+  if (outcome.fileError) outcome.outcome = Outcome::DataFileError;
   outcome.bell = form_.Bells() > afterSetup_.Bells();
   // A marker the user typed is no marker of the compute step.
   const auto computedMarker = [&](int i) {

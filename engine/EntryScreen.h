@@ -5,6 +5,8 @@
 // the same results for the same input.
 #pragma once
 
+#include <zarn/zarn.h>
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
 #include "compute/MemoryForm.h"
+#include "compute/Outcome.h"
 #include "validators/NumberValidator.h"
 
 namespace zarn {
@@ -52,10 +55,11 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitFile = 3;
 
 struct RunOutcome {
-  bool marker = false;       // the compute step wrote a marker text
-  bool bell = false;         // the bell sounded
-  bool failedCheck = false;  // a validator's outcome is not "PASSED"
-  bool fileError = false;    // a data file failed; the screen would close
+  Outcome outcome = Outcome::Computed;  // what the run gave, by name in JSON output
+  bool marker = false;                  // the compute step wrote a marker text
+  bool bell = false;                    // the bell sounded
+  bool failedCheck = false;             // a validator's outcome is not "PASSED"
+  bool fileError = false;               // a data file failed; the screen would close
   int Status() const;
 };
 
@@ -73,6 +77,8 @@ class EntryScreen {
   explicit EntryScreen(const Entry& entry, const std::string& dataDir = {});
 
   const Entry& GetEntry() const { return *entry_; }
+  // The entry as the library names it, for what the command line writes.
+  const EntryInfo& Info() const { return info_; }
   // False when the set-up failed on a data file (FileErrorMessage()).
   bool Opened() const { return opened_; }
   // "File CAL.DAT: File not found" for the first file error of the form.
@@ -127,6 +133,7 @@ class EntryScreen {
                            const std::string_view* typedResult) const;
 
   const Entry* entry_;
+  EntryInfo info_;
   std::unique_ptr<Calculator> calculator_;
   MemoryForm afterSetup_;
   MemoryForm form_;

@@ -12,20 +12,6 @@
 namespace zarn {
 namespace {
 
-Kind KindOf(EntryKind kind) {
-  switch (kind) {
-    case EntryKind::Calculator:
-      return Kind::Calculator;
-    case EntryKind::Validator:
-      return Kind::Validator;
-    case EntryKind::Information:
-      break;
-  }
-  return Kind::Information;
-}
-
-EntryInfo InfoOf(const Entry& entry) { return {entry.text, EntryCode(entry), KindOf(entry.kind)}; }
-
 std::string NameList(const std::vector<FieldInfo>& fields) {
   std::string list;
   for (const FieldInfo& field : fields) {
@@ -89,14 +75,14 @@ const char* KindName(Kind kind) {
 
 std::vector<EntryInfo> ListEntries() {
   std::vector<EntryInfo> entries;
-  for (const Entry& entry : EntryTable()) entries.push_back(InfoOf(entry));
+  for (const Entry& entry : EntryTable()) entries.push_back(InfoOfEntry(entry));
   return entries;
 }
 
 std::optional<EntryInfo> FindListEntry(std::string_view word) {
   const Entry* entry = LookupEntry(word);
   if (entry == nullptr) return std::nullopt;
-  return InfoOf(*entry);
+  return InfoOfEntry(*entry);
 }
 
 std::string DefaultDataDirectory() { return ZARN_DATADIR; }
@@ -142,7 +128,7 @@ Engine::Engine(std::string_view entry, std::string dataDir) : impl_(std::make_un
     throw Error(ErrorCode::NotComputable, std::string(found->text) + " has an information text only");
   }
   Impl& impl = *impl_;
-  impl.info = InfoOf(*found);
+  impl.info = InfoOfEntry(*found);
   impl.dataDir = std::move(dataDir);
   impl.screen = std::make_unique<ScreenRun>(*found, impl.dataDir);
   if (!impl.screen->Opened()) {

@@ -21,13 +21,6 @@ namespace {
 
 constexpr char kNumberField[] = "license-number";
 
-EntryInfo InfoOfEntry(const Entry& entry) {
-  Kind kind = Kind::Information;
-  if (entry.kind == EntryKind::Calculator) kind = Kind::Calculator;
-  if (entry.kind == EntryKind::Validator) kind = Kind::Validator;
-  return {entry.text, EntryCode(entry), kind};
-}
-
 const Entry& NamedEntry(std::string_view word) {
   const Entry* entry = LookupEntry(word);
   if (entry == nullptr) throw Error(ErrorCode::UnknownEntry, "unknown entry '" + std::string(word) + "'");

@@ -30,6 +30,7 @@
 #include "compute/EntryOps.h"
 #include "compute/MemoryForm.h"
 #include "engine/CalculatorRegistry.h"
+#include "engine/EntryLookup.h"
 #include "engine/EntryScreen.h"
 #include "engine/FieldNames.h"
 #include "tests/CliRun.h"
@@ -553,13 +554,17 @@ ReferenceRun RunReference(const EntryCase& c, const std::string& input, bool jso
     if (json) {
       run.out += "{\"line\":" + std::to_string(line) + ",\"entry\":";
       AppendJsonString(run.out, entry.text);
-      run.out += ",\"fields\":{";
+      run.out += ",\"code\":";
+      AppendJsonString(run.out, EntryCode(entry));
+      run.out += std::string(",\"ok\":") + (marker || bell || failedCheck ? "false" : "true");
+      // Every run is "computed" while the compute steps give no outcome of their own.
+      run.out += ",\"outcome\":\"computed\",\"fields\":{";
       bool first = true;
       for (int i = 0; i < kFieldCount; ++i) {
         if (!form.LabelVisible(i)) continue;
         if (!first) run.out += ',';
         first = false;
-        AppendJsonString(run.out, OutsideText(CaptionKey(form.Label(i)), raw));
+        AppendJsonString(run.out, FieldName(form.Label(i)));
         run.out += ':';
         AppendJsonString(run.out, OutsideText(form.Text(i), raw));
       }

@@ -38,7 +38,8 @@ TEST(CliBatchModes, RunEachRowOfTheInput) {
       {"decode, JSON lines",
        {"batch", "MD", "--mode", "decode", "--format", "jsonl"},
        "License Number\r\nS-530-429-887-559\r\n",
-       "{\"line\":2,\"entry\":\"Maryland\",\"license-number\":\"S-530-429-887-559\",\"last-name-code\":"
+       "{\"line\":2,\"entry\":\"Maryland\",\"code\":\"MD\",\"ok\":true,\"outcome\":\"decoded\",\"license-"
+       "number\":\"S-530-429-887-559\",\"last-name-code\":"
        "\"S530\","
        "\"first-names\":[\"JOHN*\"],\"middle-names\":[\"WILLIAM*\"],\"birth-month\":7,\"birth-day\":15}\n",
        "",
@@ -64,7 +65,8 @@ TEST(CliBatchModes, RunEachRowOfTheInput) {
       {"verify, JSON lines",
        {"batch", "NV", "--mode", "verify", "--format", "jsonl"},
        "license-number,social-security-number,year-of-birth\n306913578155,234567890,55\n",
-       "{\"line\":2,\"entry\":\"Nevada\",\"license-number\":\"306913578155\",\"computed\":\"306913578155\","
+       "{\"line\":2,\"entry\":\"Nevada\",\"code\":\"NV\",\"ok\":true,\"outcome\":\"match\",\"license-"
+       "number\":\"306913578155\",\"computed\":\"306913578155\","
        "\"match\":true,\"parts\":[{\"part\":\"Social Security number\",\"given\":\"3069135781\","
        "\"computed\":\"3069135781\",\"result\":\"same\"},{\"part\":\"year of birth\",\"given\":\"55\","
        "\"computed\":\"55\",\"result\":\"same\"}],\"differs\":[]}\n",
@@ -81,7 +83,8 @@ TEST(CliBatchModes, RunEachRowOfTheInput) {
       {"check of an information entry, JSON lines",
        {"batch", "PA", "--mode", "check", "--format", "jsonl"},
        "license-number\n12345678\n",
-       "{\"line\":2,\"entry\":\"Pennsylvania\",\"license-number\":\"12345678\",\"shape\":\"8 "
+       "{\"line\":2,\"entry\":\"Pennsylvania\",\"code\":\"PA\",\"ok\":true,\"outcome\":\"fits\",\"license-"
+       "number\":\"12345678\",\"shape\":\"8 "
        "digits\",\"fits\":true,"
        "\"formats\":[{\"format\":\"8 "
        "digits\",\"pattern\":\"[0-9]{8}\",\"sources\":[\"NTSI\",\"UDR\",\"DLV\",\"ECL\","

@@ -91,10 +91,11 @@ TEST(CliBatch, RowsInRowsOut) {
       {"jsonl gives one object per row with its line",
        {"batch", "CO", "--format", "jsonl"},
        "license-number\nA123456\nM1\n",
-       "{\"line\":2,\"entry\":\"Colorado\",\"fields\":{\"License Number\":\"A123456\",\"Year of "
-       "Issue\":\"1981\"},"
+       "{\"line\":2,\"entry\":\"Colorado\",\"code\":\"CO\",\"ok\":true,\"outcome\":\"computed\","
+       "\"fields\":{\"license-number\":\"A123456\",\"year-of-issue\":\"1981\"},"
        "\"marker\":false,\"bell\":false}\n"
-       "{\"line\":3,\"entry\":\"Colorado\",\"fields\":{\"License Number\":\"M1\",\"Year of Issue\":\"UNAV\"},"
+       "{\"line\":3,\"entry\":\"Colorado\",\"code\":\"CO\",\"ok\":false,\"outcome\":\"computed\","
+       "\"fields\":{\"license-number\":\"M1\",\"year-of-issue\":\"UNAV\"},"
        "\"marker\":true,\"bell\":true}\n",
        "",
        1},
@@ -189,8 +190,9 @@ TEST(CliBatch, HeaderlessInputAndRefusedRowsKept) {
       {"jsonl lines count from the first row",
        {"batch", "CO", "--format", "jsonl", "--columns", "license-number", "--no-header"},
        "A123456\n",
-       "{\"line\":1,\"entry\":\"Colorado\",\"fields\":{\"License Number\":\"A123456\",\"Year of "
-       "Issue\":\"1981\"},\"marker\":false,\"bell\":false}\n",
+       "{\"line\":1,\"entry\":\"Colorado\",\"code\":\"CO\",\"ok\":true,\"outcome\":\"computed\","
+       "\"fields\":{\"license-number\":\"A123456\",\"year-of-issue\":\"1981\"},\"marker\":false,\"bell\":"
+       "false}\n",
        "",
        0},
       {"--keep-refused: every row comes out, a refused one with its values and why",
@@ -207,13 +209,15 @@ TEST(CliBatch, HeaderlessInputAndRefusedRowsKept) {
        "zarn: line 6: social-security-number: character U+4E2D '\xE4\xB8\xAD' is not in code page 437\n"
        "zarn: line 7: a quoted field is not closed\n",
        1},
-      {"--keep-refused in JSON lines: an error member, empty for a row that ran",
+      {"--keep-refused in JSON lines: a refused row is bad-input with its reason; one that ran has none",
        {"batch", "VS", "--keep-refused", "--format", "jsonl"},
        "credit-card-number\n4111111111111111\n\xFF\n",
-       "{\"line\":2,\"entry\":\"Visa\",\"fields\":{\"Credit Card Number\":\"4111-1111-1111-1111\",\"Checksum "
-       "Validation\":\"PASSED\"},\"marker\":false,\"bell\":false,\"error\":\"\"}\n"
-       "{\"line\":3,\"entry\":\"Visa\",\"fields\":{\"Credit Card Number\":\"\xEF\xBF\xBD\",\"Checksum "
-       "Validation\":\"\"},\"marker\":false,\"bell\":false,\"error\":\"credit-card-number: byte 0xFF is not "
+       "{\"line\":2,\"entry\":\"Visa\",\"code\":\"VS\",\"ok\":true,\"outcome\":\"computed\","
+       "\"fields\":{\"credit-card-number\":\"4111-1111-1111-1111\",\"checksum-validation\":\"PASSED\"},"
+       "\"marker\":false,\"bell\":false}\n"
+       "{\"line\":3,\"entry\":\"Visa\",\"code\":\"VS\",\"ok\":false,\"outcome\":\"bad-input\","
+       "\"fields\":{\"credit-card-number\":\"\xEF\xBF\xBD\",\"checksum-validation\":\"\"},"
+       "\"marker\":false,\"bell\":false,\"reason\":\"credit-card-number: byte 0xFF is not "
        "UTF-8 (use --raw for code page 437 bytes)\"}\n",
        "zarn: line 3: credit-card-number: byte 0xFF is not UTF-8 (use --raw for code page 437 bytes)\n",
        1},

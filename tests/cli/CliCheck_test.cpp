@@ -70,7 +70,8 @@ TEST(CliCheck, StatusOneWhenTheNumberFitsNoFormat) {
 TEST(CliCheck, JsonHasEveryFormatAndTheSources) {
   const testing::CliRun run = RunCli({"check", "NF", "A12345678", "--format", "json"});
   EXPECT_EQ(run.out,
-            "{\"entry\":\"Newfoundland\",\"license-number\":\"A12345678\",\"shape\":\"1 letter + 8 digits\","
+            "{\"entry\":\"Newfoundland\",\"code\":\"NF\",\"ok\":false,\"outcome\":\"fits-none\",\"license-"
+            "number\":\"A12345678\",\"shape\":\"1 letter + 8 digits\","
             "\"fits\":false,\"formats\":[{\"format\":\"1 letter + 9 digits (10 characters)\","
             "\"pattern\":\"[A-Z][0-9]{9}\",\"sources\":[\"MSP\",\"DLV\",\"ECL\"],\"fits\":false}],"
             "\"sources\":{\"MSP\":{\"title\":\"data-protection pattern catalogue for Canadian licences\","

@@ -75,6 +75,51 @@ TEST(CliList, EveryEntryWithCodeAndKind) {
   EXPECT_EQ(RunCli({"list"}, "", "/nonexistent/zarn").status, 0);
 }
 
+TEST(CliList, JsonGivesTheFieldsAndTheOperationsOfEachEntry) {
+  const testing::CliRun run = RunCli({"list", "--format", "json"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("[\n{\"entry\":\"Alabama\",", 0), 0u);
+  EXPECT_EQ(run.out.substr(run.out.size() - 4), "}\n]\n");
+  std::size_t lines = 0;
+  for (char c : run.out) lines += c == '\n';
+  EXPECT_EQ(lines, EntryTable().size() + 2);  // an entry a line between the brackets
+  for (const char* item : {
+           // an information entry with published formats; one without (Newfoundland goes by NF)
+           "{\"entry\":\"Alabama\",\"code\":\"AL\",\"kind\":\"information\",\"fields\":[],"
+           "\"operations\":[\"check\",\"info\"]}",
+           "{\"entry\":\"Newfoundland\",\"code\":\"NF\",\"kind\":\"information\",\"fields\":[],"
+           "\"operations\":[\"check\",\"info\"]}",
+           // a calculator that decodes, verifies and checks
+           "{\"entry\":\"Nevada\",\"code\":\"NV\",\"kind\":\"calculator\",\"fields\":["
+           "{\"name\":\"social-security-number\",\"caption\":\"Social Security Number\",\"width\":12,"
+           "\"capacity\":11},{\"name\":\"year-of-birth\",\"caption\":\"Year of Birth\",\"width\":5,"
+           "\"capacity\":4},{\"name\":\"license-number\",\"caption\":\"License Number\",\"width\":13,"
+           "\"capacity\":12}],\"operations\":[\"compute\",\"decode\",\"verify\",\"check\",\"info\"]}",
+           // a validator: no decoder, no layout, no published formats
+           "{\"entry\":\"Visa\",\"code\":\"VS\",\"kind\":\"validator\",\"fields\":["
+           "{\"name\":\"credit-card-number\",\"caption\":\"Credit Card Number\",\"width\":20,"
+           "\"capacity\":19},{\"name\":\"checksum-validation\",\"caption\":\"Checksum Validation\","
+           "\"width\":7,\"capacity\":6}],\"operations\":[\"compute\",\"info\"]}",
+       }) {
+    EXPECT_NE(run.out.find(item), std::string::npos) << item;
+  }
+  // A calculator that computes but reads no number back: no decode.
+  EXPECT_NE(run.out.find("\"entry\":\"Missouri\""), std::string::npos);
+  const std::size_t missouri = run.out.find("\"entry\":\"Missouri\"");
+  const std::string missouriLine = run.out.substr(missouri, run.out.find('\n', missouri) - missouri);
+  EXPECT_EQ(missouriLine.find("\"decode\""), std::string::npos) << missouriLine;
+  EXPECT_NE(missouriLine.find("\"compute\""), std::string::npos) << missouriLine;
+
+  // As JSON the list reads the published formats: without them it fails.
+  const testing::CliRun missing = RunCli({"list", "--format", "json"}, "", "/nonexistent/zarn");
+  EXPECT_EQ(missing.status, 3);
+  EXPECT_EQ(missing.out, "");
+  const testing::CliRun bad = RunCli({"list", "--format", "csv"});
+  EXPECT_EQ(bad.err, "zarn: bad value for --format: 'csv' (text or json)\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(RunCli({"list", "--format", "text"}).out, RunCli({"list"}).out);
+}
+
 TEST(CliInfo, TextWithTerminalLineEndsOrRaw) {
   char pattern[] = "/tmp/zarn-cli-info-XXXXXX";
   const std::string dir = mkdtemp(pattern);
@@ -98,7 +143,8 @@ TEST(CliExitStatus, UsageErrorsAreOneLineAndStatusTwo) {
   };
   const Case cases[] = {
       {{}, "zarn: no command (list, info, calc, batch, decode, verify or check)\n"},
-      {{"frobnicate"}, "zarn: unknown command 'frobnicate' (list, info, calc, batch, decode, verify or check)\n"},
+      {{"frobnicate"},
+       "zarn: unknown command 'frobnicate' (list, info, calc, batch, decode, verify or check)\n"},
       {{"calc"}, "zarn: calc needs an entry (see zarn list)\n"},
       {{"calc", "Atlantis"}, "zarn: unknown entry 'Atlantis' (see zarn list)\n"},
       {{"calc", "Alabama"}, "zarn: Alabama has an information text only (see zarn info AL)\n"},
@@ -167,8 +213,9 @@ TEST(CliCalcFormats, JsonReportAndRaw) {
   };
   const testing::CliRun json = RunCli(with({"--format", "json"}));
   EXPECT_EQ(json.out,
-            "{\"entry\":\"New Hampshire\",\"fields\":{\"Last Name\":\"SMITH\",\"First Name\":\"JOHN\","
-            "\"Date of Birth\":\"07/15/60\",\"License Number\":\"07SHJ6015\xE2\x96\xA0\"},"
+            "{\"entry\":\"New Hampshire\",\"code\":\"NH\",\"ok\":true,\"outcome\":\"computed\","
+            "\"fields\":{\"last-name\":\"SMITH\",\"first-name\":\"JOHN\","
+            "\"date-of-birth\":\"07/15/60\",\"license-number\":\"07SHJ6015\xE2\x96\xA0\"},"
             "\"marker\":false,\"bell\":false}\n");
   EXPECT_EQ(json.status, 0);
 
@@ -263,9 +310,9 @@ TEST(CliBinary, VersionAndHelpOfEveryCommand) {
       {"-V", "zarn " ZARN_VERSION "\n"},
       {"--version", "zarn " ZARN_VERSION "\n"},
       {"-h", "usage: zarn [--data DIR]"},
-      {"help", "usage: zarn list\n"},
-      {"list --help", "usage: zarn list\n"},
-      {"list -h", "usage: zarn list\n"},
+      {"help", "usage: zarn list [--format text|json]\n"},
+      {"list --help", "usage: zarn list [--format text|json]\n"},
+      {"list -h", "usage: zarn list [--format text|json]\n"},
       {"info --help", "usage: zarn info ENTRY [--raw]\n"},
       {"info AL --help", "usage: zarn info ENTRY [--raw]\n"},
       {"calc --help", "usage: zarn calc ENTRY [--FIELD VALUE]..."},

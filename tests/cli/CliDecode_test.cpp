@@ -74,31 +74,36 @@ TEST(CliDecode, PrintsWhatTheNumberTells) {
 TEST(CliDecode, JsonHasTheKeysOfWhatTheNumberTells) {
   const std::vector<DecodeCase> cases = {
       {{"decode", "WI", "S530-4756-0255-\xE2\x96\xA0\xE2\x96\xA0", "--format", "json"},
-       "{\"entry\":\"Wisconsin\",\"license-number\":\"S530-4756-0255-\xE2\x96\xA0\xE2\x96\xA0\","
+       "{\"entry\":\"Wisconsin\",\"code\":\"WI\",\"ok\":true,\"outcome\":\"decoded\",\"license-number\":"
+       "\"S530-4756-0255-\xE2\x96\xA0\xE2\x96\xA0\","
        "\"last-name-code\":\"S530\",\"first-names\":[\"JEAN\",\"JOHN\"],\"middle-initials\":[\"P\",\"Q\"],"
        "\"birth-year\":\"60\",\"birth-month\":7,\"birth-day\":15,\"sex\":\"M\",\"unknown\":["
        "{\"position\":13,\"meaning\":\"tie-breaker\",\"text\":\"\"},"
        "{\"position\":14,\"meaning\":\"check digit\",\"text\":\"\"}]}\n",
        0},
       {{"decode", "MI", "S 530 429 000 559", "--format=json"},
-       "{\"entry\":\"Michigan\",\"license-number\":\"S 530 429 000 559\",\"last-name-code\":\"S530\","
+       "{\"entry\":\"Michigan\",\"code\":\"MI\",\"ok\":true,\"outcome\":\"decoded\",\"license-number\":\"S "
+       "530 429 000 559\",\"last-name-code\":\"S530\","
        "\"first-names\":[\"JOHN\"],\"middle-names\":[],\"birth-month\":7,\"birth-day\":15}\n",
        0},
       {{"decode", "nh", "07shj60150", "--format", "json"},
-       "{\"entry\":\"New "
-       "Hampshire\",\"license-number\":\"07shj60150\",\"birth-year\":\"60\",\"birth-month\":7,"
+       "{\"entry\":\"New Hampshire\",\"code\":\"NH\",\"ok\":true,\"outcome\":\"decoded\","
+       "\"license-number\":\"07shj60150\",\"birth-year\":\"60\",\"birth-month\":7,"
        "\"birth-day\":15,\"letters\":\"SHJ\",\"unknown\":[{\"position\":10,\"meaning\":\"tie-break\","
        "\"text\":\"0\"}]}\n",
        0},
       {{"decode", "CO", "K123456", "--format", "json"},
-       "{\"entry\":\"Colorado\",\"license-number\":\"K123456\",\"year-of-issue\":\"1990\"}\n",
+       "{\"entry\":\"Colorado\",\"code\":\"CO\",\"ok\":true,\"outcome\":\"decoded\",\"license-number\":"
+       "\"K123456\",\"year-of-issue\":\"1990\"}\n",
        0},
       {{"decode", "NV", "306913578155", "--format", "json"},
-       "{\"entry\":\"Nevada\",\"license-number\":\"306913578155\",\"birth-year\":\"55\","
+       "{\"entry\":\"Nevada\",\"code\":\"NV\",\"ok\":true,\"outcome\":\"decoded\",\"license-number\":"
+       "\"306913578155\",\"birth-year\":\"55\","
        "\"social-security-number\":\"234-56-7890\"}\n",
        0},
       {{"decode", "FL", "S530", "--format", "json"},
-       "{\"entry\":\"Florida\",\"license-number\":\"S530\",\"reason\":\"a Florida number has 12 or 13 "
+       "{\"entry\":\"Florida\",\"code\":\"FL\",\"ok\":false,\"outcome\":\"bad-licence\",\"license-number\":"
+       "\"S530\",\"reason\":\"a Florida number has 12 or 13 "
        "letters and "
        "digits (1 letter and 11 or 12 digits), not 4\"}\n",
        1},

@@ -133,7 +133,9 @@ TEST(CliVerify, JsonNamesThePartsAndWhatDiffers) {
               "--license-number", "08SHJ6015", "--format", "json"});
   EXPECT_EQ(
       run.out,
-      "{\"entry\":\"New Hampshire\",\"license-number\":\"08SHJ6015\",\"computed\":\"07SHJ6015\xE2\x96\xA0\","
+      "{\"entry\":\"New "
+      "Hampshire\",\"code\":\"NH\",\"ok\":false,\"outcome\":\"mismatch\",\"license-number\":\"08SHJ6015\","
+      "\"computed\":\"07SHJ6015\xE2\x96\xA0\","
       "\"match\":false,\"parts\":["
       "{\"part\":\"birth month\",\"given\":\"08\",\"computed\":\"07\",\"result\":\"differs\"},"
       "{\"part\":\"first letter of the last name\",\"given\":\"S\",\"computed\":\"S\",\"result\":\"same\"},"
@@ -141,7 +143,7 @@ TEST(CliVerify, JsonNamesThePartsAndWhatDiffers) {
       "{\"part\":\"first letter of the first name\",\"given\":\"J\",\"computed\":\"J\",\"result\":\"same\"},"
       "{\"part\":\"birth year\",\"given\":\"60\",\"computed\":\"60\",\"result\":\"same\"},"
       "{\"part\":\"birth day\",\"given\":\"15\",\"computed\":\"15\",\"result\":\"same\"},"
-      "{\"part\":\"tie-break\",\"given\":\"\",\"computed\":\"\xE2\x96\xA0\",\"result\":\"not computed\"}],"
+      "{\"part\":\"tie-break\",\"given\":\"\",\"computed\":\"\xE2\x96\xA0\",\"result\":\"not-computed\"}],"
       "\"differs\":[\"birth month\"]}\n");
   EXPECT_EQ(run.status, 1);
 }
@@ -157,7 +159,8 @@ TEST(CliVerify, FieldsThatGiveNoNumberMatchNothing) {
       RunCli({"verify", "NV", "--social-security-number", "650-00-0000", "--year-of-birth", "1955",
               "--license-number", "1", "--format", "json"});
   EXPECT_EQ(json.out,
-            "{\"entry\":\"Nevada\",\"license-number\":\"1\",\"computed\":\"INVALID SSN\",\"match\":false,"
+            "{\"entry\":\"Nevada\",\"code\":\"NV\",\"ok\":false,\"outcome\":\"no-number\",\"license-number\":"
+            "\"1\",\"computed\":\"INVALID SSN\",\"match\":false,"
             "\"reason\":\"the fields give no number: INVALID SSN\"}\n");
   EXPECT_EQ(json.status, 1);
 }
