@@ -11,10 +11,11 @@ namespace zarn {
 
 const JurisdictionFormats* FormatsOfEntry(const CliContext& context, const LicenceFormatTable& table,
                                           const std::string& word, const Entry*& entry) {
-  entry = LookupEntry(word);
+  const Jurisdiction* row = LookupJurisdiction(word);
+  entry = row == nullptr ? nullptr : row->entry;
   const JurisdictionFormats* formats = nullptr;
-  if (entry != nullptr) {
-    if (entry->kind != EntryKind::Validator) formats = table.Find(EntryCode(*entry));
+  if (row != nullptr) {
+    if (!row->formats.empty()) formats = table.Find(row->formats);
   } else if ((formats = table.Find(word)) != nullptr) {
     // A code the sources use for an entry of another code (NL for NF).
     entry = LookupEntry(formats->code);
