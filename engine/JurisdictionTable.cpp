@@ -61,8 +61,8 @@ std::unique_ptr<LicenceDecoder> MakeSoundexDateDecoder(const Entry& entry, const
 std::unique_ptr<LicenceDecoder> MakeThreeStateDecoder(const Entry& entry, const std::string& dataDir) {
   return std::make_unique<ThreeStateDecoder>(entry, dataDir);
 }
-std::unique_ptr<LicenceDecoder> MakeNewHampshireDecoder(const Entry& entry, const std::string&) {
-  return std::make_unique<NewHampshireDecoder>(entry);
+std::unique_ptr<LicenceDecoder> MakeNewHampshireDecoder(const Entry&, const std::string&) {
+  return std::make_unique<NewHampshireDecoder>();
 }
 
 // The entry of a list text; a text that is not in the list does not build.

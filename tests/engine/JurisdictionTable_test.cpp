@@ -142,14 +142,16 @@ TEST(JurisdictionTable, EachEntryKeepsItsComputationDecoderAndLayout) {
     EXPECT_NE(entry.kind, EntryKind::Information);
     EXPECT_EQ(row.code, expected->code);
     ASSERT_NE(calculator, nullptr);
-    EXPECT_EQ(std::type_index(typeid(*calculator)), expected->calculator);
+    const Calculator& made = *calculator;
+    EXPECT_EQ(std::type_index(typeid(made)), expected->calculator);
     EXPECT_EQ(row.HasDecoder(), expected->decoder != kNone);
     EXPECT_EQ(HasDecoder(entry), expected->decoder != kNone);
     if (expected->decoder == kNone) {
       EXPECT_EQ(decoder, nullptr);
     } else {
       ASSERT_NE(decoder, nullptr);
-      EXPECT_EQ(std::type_index(typeid(*decoder)), expected->decoder);
+      const LicenceDecoder& madeDecoder = *decoder;
+      EXPECT_EQ(std::type_index(typeid(madeDecoder)), expected->decoder);
     }
     EXPECT_EQ(row.screenReading, expected->reading);
     EXPECT_EQ(row.layout.data(), expected->layout.data());
