@@ -20,8 +20,8 @@
 namespace zarn {
 namespace {
 
-// The computations. The entry tells the calculators that serve several
-// entries which of them they serve.
+// The factories of the computations that the rows name. The entry tells the
+// calculators that serve several entries which of them they serve.
 std::unique_ptr<Calculator> MakeSoundexDate(const Entry& entry, const std::string&, CalculatorOptions) {
   return std::make_unique<SoundexDateCalculator>(entry);
 }
