@@ -10,10 +10,10 @@
 
 #include "calculators/BirthDays.h"
 #include "calculators/LicenceLayout.h"
-#include "engine/JurisdictionTable.h"
 #include "calculators/SoundexCode.h"
 #include "calculators/SoundexCodeFault.h"
 #include "compute/EntryTable.h"
+#include "engine/JurisdictionTable.h"
 
 namespace zarn {
 namespace {
