@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "calculators/DecodedLicence.h"
-#include "compute/EntryTable.h"
 
 namespace zarn {
 
@@ -23,9 +22,52 @@ struct LayoutPart {
   bool starFilled = false;
 };
 
-// The layout of the numbers of an entry that computes them; empty for any
-// other entry (California computes no number).
-std::span<const LayoutPart> LicenceLayout(const Entry& entry);
+// The layouts of the numbers the calculators compute, one for each kind of
+// number; the jurisdiction table gives each entry its own (California
+// computes no number and has none).
+inline constexpr LayoutPart kFloridaLayout[] = {
+    {"last-name code", 4, true},  {"first name and middle initial", 3, true},
+    {"birth year", 2, true},      {"birth date and sex", 3, true},
+    {"overflow digit", 1, false},
+};
+inline constexpr LayoutPart kWisconsinIllinoisLayout[] = {
+    {"last-name code", 4, true}, {"first name and middle initial", 3, true},
+    {"birth year", 2, true},     {"birth date and sex", 3, true},
+    {"tie-breaker", 1, false},   {"check digit", 1, false},
+};
+inline constexpr LayoutPart kThreeStateLayout[] = {
+    {"last-name code", 4, true},
+    {"first name", 3, true},
+    {"middle name", 3, true},
+    {"birth month and day", 3, true},
+};
+inline constexpr LayoutPart kNewHampshireLayout[] = {
+    {"birth month", 2, true},
+    {"first letter of the last name", 1, true},
+    {"last letter of the last name", 1, true},
+    {"first letter of the first name", 1, true},
+    {"birth year", 2, true},
+    {"birth day", 2, true},
+    {"tie-break", 1, false},
+};
+// The digits of the name sum run into those of the date code, so the
+// number does not show where one ends.
+inline constexpr LayoutPart kMissouriLayout[] = {
+    {"first letter of the last name", 1, true},
+    {"name sum and date code", 0, true},
+};
+inline constexpr LayoutPart kWashingtonLayout[] = {
+    {"last name", 5, true, true}, {"initials", 0, true, true}, {"birth year", 2, true},
+    {"check digit", 1, false},    {"birth month", 1, true},    {"birth day", 1, true},
+};
+inline constexpr LayoutPart kNevadaLayout[] = {
+    {"Social Security number", 10, true},
+    {"year of birth", 2, true},
+};
+inline constexpr LayoutPart kColoradoLayout[] = {
+    {"year of issue", 1, true},
+    {"serial number", 0, false},
+};
 
 // The positions of a layout's parts that the calculator cannot know (one
 // for each position of such a part), with what the number holds there:

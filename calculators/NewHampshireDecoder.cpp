@@ -56,7 +56,7 @@ DecodedLicence NewHampshireDecoder::Decode(std::string_view written) {
   }
   decoded.birthMonth = month;
   decoded.birthDay = day;
-  decoded.unknown = UncomputedPositions(LicenceLayout(entry_), p);
+  decoded.unknown = UncomputedPositions(kNewHampshireLayout, p);
   return decoded;
 }
 

@@ -4,19 +4,14 @@
 #pragma once
 
 #include "calculators/LicenceDecoder.h"
-#include "compute/EntryTable.h"
 
 namespace zarn {
 
 class NewHampshireDecoder : public LicenceDecoder {
  public:
-  explicit NewHampshireDecoder(const Entry& entry) : entry_(entry) {}
   // MM LLL YY DD T, the tie-break character T may be left out.
   DecodedLicence Decode(std::string_view written) override;
   unsigned Parts() const override;
-
- private:
-  Entry entry_;
 };
 
 }  // namespace zarn

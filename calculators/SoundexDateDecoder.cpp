@@ -139,7 +139,8 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
     return decoded;
   }
 
-  decoded.unknown = UncomputedPositions(LicenceLayout(entry_), p);
+  decoded.unknown = UncomputedPositions(
+      florida ? std::span<const LayoutPart>(kFloridaLayout) : kWisconsinIllinoisLayout, p);
   return decoded;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/EntryLookup.h"
 #include "engine/FieldNames.h"
 #include "engine/LicenceVerifier.h"
+#include "engine/JurisdictionTable.h"
 
 namespace zarn {
 namespace {

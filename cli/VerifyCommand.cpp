@@ -7,6 +7,7 @@
 #include "cli/TextEdge.h"
 #include "cli/VerificationFormat.h"
 #include "engine/FieldNames.h"
+#include "engine/JurisdictionTable.h"
 
 namespace zarn {
 namespace {

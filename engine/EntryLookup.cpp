@@ -1,5 +1,7 @@
 #include "engine/EntryLookup.h"
 
+#include "engine/JurisdictionTable.h"
+
 namespace zarn {
 namespace {
 
@@ -15,7 +17,10 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string EntryCode(const Entry& entry) { return std::string(entry.datFile).substr(0, 2); }
+std::string EntryCode(const Entry& entry) {
+  const Jurisdiction* row = FindJurisdiction(entry);
+  return row == nullptr ? std::string(entry.datFile).substr(0, 2) : std::string(row->code);
+}
 
 EntryInfo InfoOfEntry(const Entry& entry) {
   Kind kind = Kind::Information;
@@ -36,19 +41,16 @@ const char* EntryKindName(EntryKind kind) {
   return "information";
 }
 
+const Jurisdiction* LookupJurisdiction(std::string_view word) {
+  for (const Jurisdiction& row : Jurisdictions()) {
+    if (EqualNoCase(word, row.entry->text)) return &row;
+  }
+  return FindJurisdictionByCode(word);
+}
+
 const Entry* LookupEntry(std::string_view word) {
-  for (const Entry& entry : EntryTable()) {
-    if (EqualNoCase(word, entry.text)) return &entry;
-  }
-  if (word.size() != 2) return nullptr;
-  const Entry* found = nullptr;
-  for (const Entry& entry : EntryTable()) {
-    const std::string code = EntryCode(entry);
-    if (!EqualNoCase(word, code)) continue;
-    if (found == nullptr) found = &entry;
-    if (EqualNoCase(std::string_view(entry.text).substr(0, 2), code)) return &entry;
-  }
-  return found;
+  const Jurisdiction* row = LookupJurisdiction(word);
+  return row == nullptr ? nullptr : row->entry;
 }
 
 }  // namespace zarn

@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "compute/EntryTable.h"
+#include "engine/Jurisdiction.h"
 
 namespace zarn {
 
-// The two-letter code of an entry: its data file name without ".DAT" ("FL").
+// The two-letter code of an entry ("FL", "CB"); for an entry that is not in
+// the list, its data file name without ".DAT".
 std::string EntryCode(const Entry& entry);
 
 // The entry as the library names it: list text, code and kind.
@@ -20,9 +22,11 @@ EntryInfo InfoOfEntry(const Entry& entry);
 const char* EntryKindName(EntryKind kind);
 
 // The entry whose list text equals the word without regard to case
-// ("diners club"), else the entry whose two-letter code does ("fl", "VS").
-// Where two entries share a code (Carte Blanche and Diners Club share DI) the
-// code names the one whose list text begins with it. Null when none matches.
+// ("diners club"), else the entry whose two-letter code does ("fl", "VS",
+// "DI" Diners Club, "CB" Carte Blanche). Null when none matches.
 const Entry* LookupEntry(std::string_view word);
+
+// The row of the jurisdiction table of that entry.
+const Jurisdiction* LookupJurisdiction(std::string_view word);
 
 }  // namespace zarn

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "calculators/LicencePositions.h"
-#include "engine/EntryLookup.h"
+#include "engine/JurisdictionTable.h"
 
 namespace zarn {
 namespace {
 
 constexpr char kNumberField[] = "license-number";
-// Colorado computes the first character of the number from the year of
-// issue, the other way round from the field its screen starts in.
-constexpr char kColoradoYearField[] = "year-of-issue";
 
 struct Slice {
   std::size_t begin = 0;
@@ -113,14 +110,17 @@ std::vector<PartCheck> CompareParts(std::span<const LayoutPart> layout, std::str
   return parts;
 }
 
-LicenceVerifier::LicenceVerifier(const Entry& entry, const std::string& dataDir)
-    : screen_(entry, dataDir), layout_(LicenceLayout(entry)) {
+LicenceVerifier::LicenceVerifier(const Entry& entry, const std::string& dataDir) : screen_(entry, dataDir) {
+  const Jurisdiction* row = FindJurisdiction(entry);
+  if (row != nullptr) {
+    layout_ = row->layout;
+    numbers_ = row->numbers;
+  }
   if (!screen_.Opened()) return;
   numberField_ = screen_.FindField(kNumberField);
   enterField_ = screen_.DefaultEnterField();
-  washington_ = EntryCode(entry) == "WA";
-  if (EntryCode(entry) == "CO") {
-    if (const ScreenField* year = screen_.FindField(kColoradoYearField)) enterField_ = year->index;
+  if (numbers_.computeField != nullptr) {
+    if (const ScreenField* field = screen_.FindField(numbers_.computeField)) enterField_ = field->index;
   }
 }
 
@@ -138,8 +138,8 @@ Verification LicenceVerifier::Verify(const std::vector<FieldInput>& person, std:
                           (verification.computed.empty() ? std::string() : ": " + verification.computed);
     return verification;
   }
-  verification.parts = CompareParts(layout_, LicencePositions(given, washington_),
-                                    LicencePositions(verification.computed, washington_));
+  verification.parts = CompareParts(layout_, LicencePositions(given, numbers_.blankBeforeDigitIsZero),
+                                    LicencePositions(verification.computed, numbers_.blankBeforeDigitIsZero));
   verification.match = verification.Differing().empty();
   return verification;
 }

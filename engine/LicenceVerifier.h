@@ -13,6 +13,7 @@
 
 #include "calculators/LicenceLayout.h"
 #include "engine/EntryScreen.h"
+#include "engine/Jurisdiction.h"
 
 namespace zarn {
 
@@ -23,7 +24,7 @@ std::vector<PartCheck> CompareParts(std::span<const LayoutPart> layout, std::str
 class LicenceVerifier {
  public:
   // The entry's screen, its data files read in dataDir (empty: the current
-  // directory). The entry must have a layout (LicenceLayout).
+  // directory). The entry must have a layout in the jurisdiction table.
   explicit LicenceVerifier(const Entry& entry, const std::string& dataDir = {});
 
   const EntryScreen& Screen() const { return screen_; }
@@ -39,7 +40,7 @@ class LicenceVerifier {
   std::span<const LayoutPart> layout_;
   const ScreenField* numberField_ = nullptr;
   int enterField_ = kNoField;
-  bool washington_ = false;  // a blank before a digit is a 0 (the year digits)
+  NumberRule numbers_;
   std::vector<FieldInput> inputs_;
 };
 

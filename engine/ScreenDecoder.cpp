@@ -2,7 +2,6 @@
 
 #include "calculators/BirthDays.h"
 #include "calculators/LicencePositions.h"
-#include "engine/EntryLookup.h"
 
 namespace zarn {
 namespace {
@@ -30,8 +29,10 @@ int ShownNumber(std::string_view text) {
 
 }  // namespace
 
-ScreenDecoder::ScreenDecoder(const Entry& entry, const std::string& dataDir)
-    : code_(EntryCode(entry)), screen_(entry, dataDir) {}
+ScreenDecoder::ScreenDecoder(const Jurisdiction& jurisdiction, const std::string& dataDir)
+    : reading_(jurisdiction.screenReading),
+      numbers_(jurisdiction.numbers),
+      screen_(*jurisdiction.entry, dataDir) {}
 
 std::string ScreenDecoder::Open() { return screen_.Opened() ? std::string() : screen_.FileErrorMessage(); }
 
@@ -41,9 +42,17 @@ std::string ScreenDecoder::FieldText(std::string_view name) const {
 }
 
 unsigned ScreenDecoder::Parts() const {
-  if (code_ == "WA") return kDecodedBirthYear | kDecodedBirthMonth | kDecodedBirthDay | kDecodedUnknown;
-  if (code_ == "CO") return kDecodedYearOfIssue;
-  return kDecodedSocialSecurityNumber | kDecodedBirthYear;
+  switch (reading_) {
+    case ScreenReading::BirthDate:
+      return kDecodedBirthYear | kDecodedBirthMonth | kDecodedBirthDay | kDecodedUnknown;
+    case ScreenReading::YearOfIssue:
+      return kDecodedYearOfIssue;
+    case ScreenReading::SocialSecurityNumber:
+      return kDecodedSocialSecurityNumber | kDecodedBirthYear;
+    case ScreenReading::None:
+      break;
+  }
+  return 0;
 }
 
 DecodedLicence ScreenDecoder::Decode(std::string_view written) {
@@ -54,9 +63,9 @@ DecodedLicence ScreenDecoder::Decode(std::string_view written) {
     decoded.reason = "this screen decodes no licence number";
     return decoded;
   }
-  std::string positions = LicencePositions(written, code_ == "WA");
+  std::string positions = LicencePositions(written, numbers_.blankBeforeDigitIsZero);
   const auto capacity = static_cast<std::size_t>(field->capacity);
-  if (code_ == "CO" && positions.size() > capacity) {
+  if (reading_ == ScreenReading::YearOfIssue && positions.size() > capacity) {
     // The screen looks at the first character only.
     positions.resize(capacity);
   }
@@ -80,12 +89,18 @@ DecodedLicence ScreenDecoder::Decode(std::string_view written) {
     decoded.reason = screen_.FileErrorMessage();
     return decoded;
   }
-  if (code_ == "WA") {
-    ReadWashington(positions, decoded);
-  } else if (code_ == "CO") {
-    ReadColorado(positions, decoded);
-  } else {
-    ReadNevada(decoded);
+  switch (reading_) {
+    case ScreenReading::BirthDate:
+      ReadWashington(positions, decoded);
+      break;
+    case ScreenReading::YearOfIssue:
+      ReadColorado(positions, decoded);
+      break;
+    case ScreenReading::SocialSecurityNumber:
+      ReadNevada(decoded);
+      break;
+    case ScreenReading::None:
+      break;
   }
   return decoded;
 }

@@ -7,15 +7,15 @@
 #include <string_view>
 
 #include "calculators/LicenceDecoder.h"
-#include "compute/EntryTable.h"
 #include "engine/EntryScreen.h"
+#include "engine/Jurisdiction.h"
 
 namespace zarn {
 
 class ScreenDecoder : public LicenceDecoder {
  public:
-  // The entry must be Washington, Colorado or Nevada.
-  explicit ScreenDecoder(const Entry& entry, const std::string& dataDir = {});
+  // The screen of a row whose screenReading is not None.
+  explicit ScreenDecoder(const Jurisdiction& jurisdiction, const std::string& dataDir = {});
 
   std::string Open() override;
   DecodedLicence Decode(std::string_view written) override;
@@ -29,7 +29,8 @@ class ScreenDecoder : public LicenceDecoder {
   void ReadColorado(const std::string& positions, DecodedLicence& decoded) const;
   void ReadNevada(DecodedLicence& decoded) const;
 
-  std::string code_;
+  ScreenReading reading_;
+  NumberRule numbers_;
   EntryScreen screen_;
 };
 

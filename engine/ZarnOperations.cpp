@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "calculators/LicenceLayout.h"
 #include "calculators/LicencePositions.h"
 #include "compute/DataFilePath.h"
 #include "engine/CalculatorRegistry.h"
 #include "engine/DecoderRegistry.h"
 #include "engine/EntryLookup.h"
 #include "engine/FieldNames.h"
+#include "engine/JurisdictionTable.h"
 #include "engine/LicenceVerifier.h"
 #include "validators/LicenceFormats.h"
 #include "validators/NumberValidator.h"
@@ -61,10 +61,8 @@ bool CanVerify(std::string_view entry) {
 }
 
 bool CanCheck(std::string_view entry) {
-  // Every state, the District of Columbia and every province has published
-  // formats; the card brands and the Social Insurance Number have none.
-  const Entry* found = LookupEntry(entry);
-  return found != nullptr && found->kind != EntryKind::Validator;
+  const Jurisdiction* row = LookupJurisdiction(entry);
+  return row != nullptr && !row->formats.empty();
 }
 
 bool FormatCheck::FitsAny() const { return std::find(fits.begin(), fits.end(), true) != fits.end(); }
@@ -230,9 +228,9 @@ const std::vector<JurisdictionFormatsInfo>& FormatChecker::Jurisdictions() const
 
 const JurisdictionFormatsInfo* FormatChecker::Find(std::string_view entry) const {
   const JurisdictionFormats* formats = nullptr;
-  if (const Entry* found = LookupEntry(entry)) {
-    if (found->kind == EntryKind::Validator) return nullptr;
-    formats = impl_->table.Find(EntryCode(*found));
+  if (const Jurisdiction* row = LookupJurisdiction(entry)) {
+    if (row->formats.empty()) return nullptr;
+    formats = impl_->table.Find(row->formats);
   } else {
     // A code the sources use for an entry of another code (NL for NF).
     formats = impl_->table.Find(entry);

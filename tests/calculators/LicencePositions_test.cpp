@@ -13,6 +13,7 @@
 #include "calculators/SoundexCode.h"
 #include "calculators/SoundexCodeFault.h"
 #include "compute/EntryTable.h"
+#include "engine/JurisdictionTable.h"
 
 namespace zarn {
 namespace {

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "compute/EntryTable.h"
-
 namespace zarn {
 namespace {
 
@@ -28,7 +26,7 @@ TEST(NewHampshireDecoder, ReadsTheMonthLettersYearDayAndTieBreak) {
       {"07shj60153", "SHJ", "60", 7, 15, "3"},         {"07 SHJ 60 15", "SHJ", "60", 7, 15, ""},
       {"12ZZA0031?", "ZZA", "00", 12, 31, ""},         {"02ABC0029", "ABC", "00", 2, 29, ""},
   };
-  NewHampshireDecoder decoder(*FindEntry("New Hampshire"));
+  NewHampshireDecoder decoder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     const DecodedLicence d = decoder.Decode(c.number);
@@ -65,7 +63,7 @@ TEST(NewHampshireDecoder, GivesTheReasonOfANumberThatDoesNotFit) {
       {"02SHJ61290", "positions 8 and 9 are the day of birth, and February of the year 61 has no day 29"},
       {"02SHJ61000", "positions 8 and 9 are the day of birth, and February has no day 00"},
   };
-  NewHampshireDecoder decoder(*FindEntry("New Hampshire"));
+  NewHampshireDecoder decoder;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.number);
     const DecodedLicence d = decoder.Decode(c.number);

@@ -46,6 +46,10 @@ TEST(CliLookup, EntriesByListTextOrCode) {
       {"diners club", "Diners Club"},
       {"DI", "Diners Club"},
       {"CARTE BLANCHE", "Carte Blanche"},
+      {"CB", "Carte Blanche"},
+      {"cb", "Carte Blanche"},
+      {"Di", "Diners Club"},
+      {"nf", "Newfoundland"},
       {"VS", "Visa"},
       {"si", "Social Insurance Number (Canada)"},
       {"social insurance number (canada)", "Social Insurance Number (Canada)"},
@@ -56,7 +60,29 @@ TEST(CliLookup, EntriesByListTextOrCode) {
     ASSERT_NE(entry, nullptr) << word;
     EXPECT_STREQ(entry->text, text) << word;
   }
-  for (const char* word : {"", "flor", "F", "XX", "florida "}) EXPECT_EQ(LookupEntry(word), nullptr) << word;
+  for (const char* word : {"", "flor", "F", "XX", "florida ", "NL", "CB "}) {
+    EXPECT_EQ(LookupEntry(word), nullptr) << word;
+    EXPECT_EQ(LookupJurisdiction(word), nullptr) << word;
+  }
+  EXPECT_EQ(LookupJurisdiction("carte blanche")->code, "CB");
+  EXPECT_EQ(LookupJurisdiction("DI")->entry, LookupEntry("diners club"));
+}
+
+// Carte Blanche is named by its own code everywhere an entry is, and shows
+// the text and follows the rules it shares with Diners Club.
+TEST(CliLookup, CarteBlancheByItsCode) {
+  const testing::CliRun byCode = RunCli({"calc", "CB", "--credit-card-number", "30569309025904"});
+  const testing::CliRun byName = RunCli({"calc", "carte blanche", "--credit-card-number", "30569309025904"});
+  EXPECT_EQ(byCode.status, 0);
+  EXPECT_EQ(byCode.out, "Credit Card Number: 3056-930902-5904\nChecksum Validation: PASSED\n");
+  EXPECT_EQ(byCode.out, byName.out);
+  const testing::CliRun help = RunCli({"calc", "Carte Blanche", "--help"});
+  EXPECT_EQ(help.out.rfind("usage: zarn calc CB ", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("Fields of Carte Blanche:"), std::string::npos);
+  const testing::CliRun info = RunCli({"info", "cb", "--raw"});
+  EXPECT_EQ(info.status, 0);
+  EXPECT_FALSE(info.out.empty());
+  EXPECT_EQ(info.out, RunCli({"info", "DI", "--raw"}).out);
 }
 
 TEST(CliList, EveryEntryWithCodeAndKind) {
@@ -66,8 +92,8 @@ TEST(CliList, EveryEntryWithCodeAndKind) {
   for (char c : run.out) lines += c == '\n';
   EXPECT_EQ(lines, EntryTable().size());
   for (const char* line :
-       {"Alabama\tAL\tinformation\n", "Florida\tFL\tcalculator\n", "Diners Club\tDI\tvalidator\n",
-        "Social Insurance Number (Canada)\tSI\tvalidator\n"}) {
+       {"Alabama\tAL\tinformation\n", "Florida\tFL\tcalculator\n", "Carte Blanche\tCB\tvalidator\n",
+        "Diners Club\tDI\tvalidator\n", "Social Insurance Number (Canada)\tSI\tvalidator\n"}) {
     EXPECT_NE(run.out.find(line), std::string::npos) << line;
   }
   EXPECT_EQ(run.out.rfind("Alabama\t", 0), 0u);

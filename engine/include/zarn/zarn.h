@@ -57,7 +57,7 @@ const char* KindName(Kind kind);
 
 struct EntryInfo {
   std::string listText;  // as the selection list shows it: "Florida", "Diners Club"
-  std::string code;      // two letters: "FL", "DI"
+  std::string code;      // two letters, one entry's own: "FL", "DI", "CB"
   Kind kind = Kind::Information;
 };
 
@@ -66,8 +66,8 @@ std::vector<EntryInfo> ListEntries();
 
 // The entry a word names, read as the command line reads it: the list text
 // without regard to case ("diners club"), else the two-letter code ("fl",
-// "VS"); "DI" is Diners Club, Carte Blanche goes by its name. None when no
-// entry matches.
+// "VS"); "DI" is Diners Club, "CB" Carte Blanche. None when no entry
+// matches.
 std::optional<EntryInfo> FindListEntry(std::string_view word);
 
 // The data directory of the installation the library was built for
