@@ -123,6 +123,12 @@ def main():
                                      for r in rows]
         lines = [l.replace("\xff".encode(), b"\xff") for l in lines]
         write(f"verify_{e}.csv", lines, crlf_at=(1,))
+    # Inputs without a double quote, which batch cuts into pieces of lines
+    # rather than of records.
+    for name in ("decode_FL", "decode_NH", "verify_FL", "check_WA"):
+        with open(os.path.join(HERE, name + ".csv"), "rb") as f:
+            lines = f.read().split(b"\n")[:-1]
+        write(name.replace("_", "_plain_") + ".csv", [l for l in lines if b'"' not in l])
     # Raw input: code page 437 bytes as they stand (0x81 is u with diaeresis,
     # 0xFE the square).
     write("decode_raw_FL.csv", [b"license-number", good["FL"][0].encode(), b"S530\xfe", b"S\x81\x81", b"\xff"])
