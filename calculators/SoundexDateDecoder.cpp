@@ -45,7 +45,52 @@ std::vector<FirstNameCandidate> FirstNameCandidates() {
 }  // namespace
 
 SoundexDateDecoder::SoundexDateDecoder(const Entry& entry)
-    : entry_(entry), rules_(&SoundexDateRulesFor(entry.datFile)) {}
+    : entry_(entry), rules_(&SoundexDateRulesFor(entry.datFile)), names_(kCodes) {
+  // The name codes: every first name and middle initial whose codes add up
+  // to one. The first-name codes step by 20 and the addends stay below 20,
+  // so the pairs of a code are all the first names of one code with all the
+  // initials of one addend.
+  const auto addOnce = [](std::vector<std::string>& list, const std::string& item) {
+    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
+  };
+  std::array<std::string, 27> letters;  // "" for none
+  std::array<int, 27> addends{};
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    if (i > 0) letters[i] = std::string(1, static_cast<char>('A' + i - 1));
+    addends[i] = MiddleInitialAddend(letters[i]);
+  }
+  std::vector<std::vector<std::string>> initials(kCodes);
+  for (const FirstNameCandidate& first : FirstNameCandidates()) {
+    const int firstCode = FirstNameCode(first.example);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      const int code = firstCode + addends[i];
+      if (code < 0 || code >= static_cast<int>(kCodes)) continue;
+      addOnce(names_[static_cast<std::size_t>(code)].firstNames, first.text);
+      addOnce(initials[static_cast<std::size_t>(code)], letters[i]);
+    }
+  }
+  for (std::size_t code = 0; code < kCodes; ++code) {
+    std::vector<std::string>& middle = names_[code].middleInitials;
+    for (const std::string& letter : initials[code]) {
+      if (!letter.empty()) middle.push_back(letter);
+    }
+    std::sort(middle.begin(), middle.end());
+  }
+  // The date codes: the first month and day (a man's, then a woman's, with
+  // the female addend) whose code it is.
+  for (const char sex : {'M', 'F'}) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= DaysInMonth(month); ++day) {
+        const int code =
+            SoundexDateCode(static_cast<int16_t>(month), static_cast<int16_t>(day), rules_->monthMultiplier) +
+            (sex == 'F' ? rules_->femaleAddend : 0);
+        if (code < 0 || code >= static_cast<int>(kCodes)) continue;
+        DatePart& date = dates_[static_cast<std::size_t>(code)];
+        if (date.sex == 0) date = {sex, month, day};
+      }
+    }
+  }
+}
 
 unsigned SoundexDateDecoder::Parts() const {
   return kDecodedLastNameCode | kDecodedFirstNames | kDecodedMiddleInitials | kDecodedBirthYear |
@@ -80,59 +125,28 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
     return decoded;
   }
 
-  // The name part: every first name and middle initial whose codes add up to
-  // it. The first-name codes step by 20 and the addends stay below 20, so
-  // the pairs are all the first names of one code with all the initials of
-  // one addend.
+  // The name part and the date code, as the tables made with the decoder
+  // give them.
   const int nameCode = Number(p.substr(4, 3));
-  const auto addOnce = [](std::vector<std::string>& list, const std::string& item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-  };
-  std::vector<std::string> initials;  // "" for none
-  for (const FirstNameCandidate& first : FirstNameCandidates()) {
-    const int firstCode = FirstNameCode(first.example);
-    for (const char initial : std::string_view("\0ABCDEFGHIJKLMNOPQRSTUVWXYZ", 27)) {
-      const std::string letter = initial == '\0' ? std::string() : std::string(1, initial);
-      if (firstCode + MiddleInitialAddend(letter) != nameCode) continue;
-      addOnce(decoded.firstNames, first.text);
-      addOnce(initials, letter);
-    }
-  }
-  if (decoded.firstNames.empty()) {
+  const NamePart& name = names_[static_cast<std::size_t>(nameCode)];
+  if (name.firstNames.empty()) {
     decoded.reason = "no first name and middle initial give the code " + p.substr(4, 3);
     return decoded;
   }
-  for (const std::string& letter : initials) {
-    if (!letter.empty()) decoded.middleInitials.push_back(letter);
-  }
-  std::sort(decoded.middleInitials.begin(), decoded.middleInitials.end());
+  decoded.firstNames = name.firstNames;
+  decoded.middleInitials = name.middleInitials;
 
   decoded.birthYear = p.substr(7, 2);
 
-  // The date code: the month and day whose code it is, plus the female
-  // addend for a woman.
   const int dateCode = Number(p.substr(9, 3));
-  const auto findDate = [&] {
-    for (const char sex : {'M', 'F'}) {
-      for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= DaysInMonth(month); ++day) {
-          const int code = SoundexDateCode(static_cast<int16_t>(month), static_cast<int16_t>(day),
-                                           rules_->monthMultiplier) +
-                           (sex == 'F' ? rules_->femaleAddend : 0);
-          if (code != dateCode) continue;
-          decoded.sex = sex;
-          decoded.birthMonth = month;
-          decoded.birthDay = day;
-          return;
-        }
-      }
-    }
-  };
-  findDate();
-  if (decoded.sex == 0) {
+  const DatePart& date = dates_[static_cast<std::size_t>(dateCode)];
+  if (date.sex == 0) {
     decoded.reason = "no date of birth has the day code " + PadThree(static_cast<int16_t>(dateCode));
     return decoded;
   }
+  decoded.sex = date.sex;
+  decoded.birthMonth = date.month;
+  decoded.birthDay = date.day;
   if (decoded.birthDay > DaysInMonth(decoded.birthMonth, decoded.birthYear)) {
     decoded.reason =
         "the day code " + p.substr(9, 3) + " is February 29, and the year " + decoded.birthYear + " has none";

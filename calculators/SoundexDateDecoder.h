@@ -4,7 +4,10 @@
 // those the calculator computes with, searched through its own tables.
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculators/LicenceDecoder.h"
 #include "calculators/SoundexDateCalculator.h"
@@ -23,8 +26,23 @@ class SoundexDateDecoder : public LicenceDecoder {
   unsigned Parts() const override;
 
  private:
+  // What a three-digit code of the number stands for, found once for every
+  // code when the decoder is made, in the order a search would find it.
+  struct NamePart {
+    std::vector<std::string> firstNames;
+    std::vector<std::string> middleInitials;
+  };
+  struct DatePart {
+    char sex = 0;  // 0: no date has the code
+    int month = 0;
+    int day = 0;
+  };
+  static constexpr std::size_t kCodes = 1000;
+
   Entry entry_;
   const SoundexDateRules* rules_;
+  std::vector<NamePart> names_;         // by name code
+  std::array<DatePart, kCodes> dates_;  // by date code
 };
 
 }  // namespace zarn

@@ -1,12 +1,15 @@
-// zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--columns NAME,...]
-// [--no-header] [--keep-refused] [FILE]: one compute step per CSV row, the
-// header line (or --columns) naming the fields.
+// zarn batch ENTRY [--mode calc|decode|verify|check] [--enter FIELD]
+// [--format csv|jsonl] [--jobs N] [--columns NAME,...] [--no-header]
+// [--keep-refused] [FILE]: one compute step (or decode, verification or
+// format check) per CSV row, the header line (or --columns) naming the
+// fields. Every mode runs on the same piece engine: the input cut into
+// pieces, run on threads with a runner each, written in input order.
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -14,14 +17,22 @@
 #include "base/Csv.h"
 #include "base/ErrorText.h"
 #include "base/FdStream.h"
+#include "cli/BatchCheckRunner.h"
 #include "cli/BatchChunk.h"
+#include "cli/BatchDecodeRunner.h"
 #include "cli/BatchInput.h"
 #include "cli/BatchProgress.h"
 #include "cli/BatchRunner.h"
+#include "cli/BatchVerifyRunner.h"
 #include "cli/BatchWorkers.h"
 #include "cli/Commands.h"
+#include "cli/DecodedFormat.h"
+#include "cli/FormatCheck.h"
 #include "cli/ResultFormat.h"
+#include "cli/VerificationFormat.h"
+#include "engine/DecoderRegistry.h"
 #include "engine/EntryLookup.h"
+#include "engine/FieldNames.h"
 
 namespace zarn {
 namespace {
@@ -42,6 +53,132 @@ std::optional<int> JobsValue(const std::string& text) {
   return value;
 }
 
+enum class BatchMode { Compute, Decode, Verify, Check };
+
+constexpr char kNumberColumn[] = "license-number";
+
+// The runner of one more thread, or null with the message of the data file
+// that failed in `error`.
+using MakeRunner = std::function<std::unique_ptr<BatchPieceRunner>(std::string& error)>;
+
+// A mode that reads numbers back, set up for its entry: the runner of the
+// first thread and how to make more, and what the columns are checked
+// against.
+struct ModeSetup {
+  const Entry* entry = nullptr;
+  std::unique_ptr<BatchPieceRunner> first;
+  MakeRunner more;
+  unsigned decodedParts = 0;                 // decode: what the numbers tell
+  const EntryScreen* screen = nullptr;       // verify: the person's fields
+  const ScreenField* numberField = nullptr;  // verify: the screen's number field
+  std::unique_ptr<FormatChecker> checker;    // check: read once, shared by the threads
+  const JurisdictionFormatsInfo* formats = nullptr;
+  EntryInfo info;  // what the rows name
+};
+
+// Sets up the mode for the entry the word names; gives the exit status of a
+// failure (after its message), or kExitResult.
+int PrepareMode(const CliContext& context, BatchMode mode, const std::string& word, ModeSetup& setup) {
+  if (mode == BatchMode::Check) {
+    // The data directory is the current directory while a command runs.
+    setup.checker = std::make_unique<FormatChecker>(std::string{});
+    if (!setup.checker->Ready()) return Fail(context, kExitFile, setup.checker->FileErrorMessage());
+    setup.formats = FormatsOfEntry(context, *setup.checker, word, setup.info);
+    if (setup.formats == nullptr) return kExitUsage;
+    setup.more = [info = setup.info, checker = setup.checker.get(), formats = setup.formats](std::string&) {
+      return std::make_unique<BatchCheckRunner>(info, *checker, *formats);
+    };
+    std::string unused;
+    setup.first = setup.more(unused);
+    return kExitResult;
+  }
+  setup.entry = LookupEntry(word);
+  if (setup.entry == nullptr)
+    return Fail(context, kExitUsage, "unknown entry '" + word + "' (see zarn list)");
+  const Entry& entry = *setup.entry;
+  setup.info = InfoOfEntry(entry);
+  std::string error;
+  if (mode == BatchMode::Decode) {
+    if (!CanDecode(entry.text))
+      return Fail(context, kExitUsage, std::string(entry.text) + " numbers cannot be read back");
+    setup.more = [entry = &entry](std::string& failed) -> std::unique_ptr<BatchPieceRunner> {
+      std::unique_ptr<LicenceDecoder> decoder = MakeDecoder(*entry);
+      failed = decoder->Open();
+      if (!failed.empty()) return nullptr;
+      return std::make_unique<BatchDecodeRunner>(InfoOfEntry(*entry), std::move(decoder));
+    };
+    std::unique_ptr<LicenceDecoder> decoder = MakeDecoder(entry);
+    if (error = decoder->Open(); !error.empty()) return Fail(context, kExitFile, error);
+    setup.decodedParts = decoder->Parts();
+    setup.first = std::make_unique<BatchDecodeRunner>(setup.info, std::move(decoder));
+    return kExitResult;
+  }
+  if (!CanVerify(entry.text))
+    return Fail(context, kExitUsage, std::string("no licence number is computed for ") + entry.text);
+  setup.more = [entry = &entry](std::string& failed) -> std::unique_ptr<BatchPieceRunner> {
+    auto verifier = std::make_unique<LicenceVerifier>(*entry);
+    if (!verifier->Screen().Opened()) {
+      failed = verifier->Screen().FileErrorMessage();
+      return nullptr;
+    }
+    return std::make_unique<BatchVerifyRunner>(InfoOfEntry(*entry), std::move(verifier));
+  };
+  auto verifier = std::make_unique<LicenceVerifier>(entry);
+  if (!verifier->Screen().Opened()) return Fail(context, kExitFile, verifier->Screen().FileErrorMessage());
+  setup.screen = &verifier->Screen();
+  setup.numberField = verifier->NumberField();
+  setup.first = std::make_unique<BatchVerifyRunner>(setup.info, std::move(verifier));
+  return kExitResult;
+}
+
+// The columns of a mode that reads numbers back, named by the header or
+// --columns (namedBy), into the plan, and the CSV header of the output; empty
+// or the usage message.
+std::string ModeColumns(BatchMode mode, const ModeSetup& setup, const std::vector<std::string>& names,
+                        const std::string& namedBy, BatchPlan& plan, std::string& header) {
+  bool numberSeen = false;
+  std::vector<std::string> columnNames;
+  for (std::size_t c = 0; c < names.size(); ++c) {
+    const std::string name = NormalizeFieldName(names[c]);
+    if (name == kNumberColumn) {
+      if (numberSeen) return namedBy + " names license-number twice";
+      numberSeen = true;
+      plan.numberColumn = c;
+      ScreenField number;
+      if (setup.numberField != nullptr) number = *setup.numberField;
+      number.name = kNumberColumn;
+      plan.columns.push_back(number);
+      columnNames.push_back(name);
+      continue;
+    }
+    const ScreenField* field = mode == BatchMode::Verify ? setup.screen->FindField(name) : nullptr;
+    if (field == nullptr || field == setup.numberField) {
+      return namedBy + " names '" + names[c] + "', " +
+             (mode == BatchMode::Verify ? "which is no field of " + std::string(setup.entry->text)
+                                        : "and this mode reads license-number only");
+    }
+    const auto same = [field](const ScreenField& column) { return column.index == field->index; };
+    if (std::any_of(plan.columns.begin(), plan.columns.end(), same))
+      return namedBy + " names " + field->name + " twice";
+    plan.columns.push_back(*field);
+    columnNames.push_back(field->name);
+  }
+  if (!numberSeen) return namedBy + " must name license-number";
+  if (mode == BatchMode::Decode) {
+    AppendDecodedCsvHeader(header, setup.decodedParts);
+  } else if (mode == BatchMode::Check) {
+    header = kFormatCheckCsvHeader;
+  } else {
+    for (std::size_t c = 0; c < columnNames.size(); ++c) {
+      if (c > 0) header += ',';
+      AppendCsvField(header, columnNames[c]);
+    }
+    header += kVerificationCsvHeader;
+    header += '\n';
+  }
+  return {};
+}
+
 }  // namespace
 
 bool ReadBatchWords(const CliArgs& args, const CliContext& context, std::string& format) {
@@ -60,7 +197,27 @@ bool ReadBatchWords(const CliArgs& args, const CliContext& context, std::string&
 }
 
 int BatchCommand(const CliArgs& args, const CliContext& context) {
-  if (!args.mode.empty() && args.mode != "calc") return BatchModeCommand(args, context);
+  BatchMode mode = BatchMode::Compute;
+  if (args.mode == "decode") {
+    mode = BatchMode::Decode;
+  } else if (args.mode == "verify") {
+    mode = BatchMode::Verify;
+  } else if (args.mode == "check") {
+    mode = BatchMode::Check;
+  } else if (!args.mode.empty() && args.mode != "calc") {
+    return Fail(context, kExitUsage,
+                "bad value for --mode: '" + args.mode + "' (calc, decode, verify or check)");
+  }
+  const bool computes = mode == BatchMode::Compute;
+  if (!computes) {
+    if (args.help) {
+      context.out << "usage: zarn batch ENTRY --mode " << args.mode
+                  << " [--format csv|jsonl] [--raw] [--jobs N] [--columns NAME,...] [--no-header]"
+                     " [--keep-refused] [FILE]\n";
+      return kExitResult;
+    }
+    if (!args.enter.empty()) return Fail(context, kExitUsage, "option --enter is for --mode calc only");
+  }
   std::string format;
   if (!ReadBatchWords(args, context, format)) return kExitUsage;
   int jobs = DefaultBatchJobs();
@@ -72,8 +229,11 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
           "bad value for --jobs: '" + args.jobs + "' (a number from 1 to " + std::to_string(kMaxJobs) + ")");
     jobs = *value;
   }
-  const Entry* entry = ScreenEntry(context, args.positional[0]);
-  if (entry == nullptr) return kExitUsage;
+  const Entry* entry = nullptr;
+  if (computes) {
+    entry = ScreenEntry(context, args.positional[0]);
+    if (entry == nullptr) return kExitUsage;
+  }
 
   // The input is opened before the data files are read, so that a missing
   // input file is reported as such.
@@ -99,24 +259,45 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     return Fail(context, kExitFile, inputName + ": " + ErrorText(err));
   };
 
-  auto first = std::make_unique<BatchRunner>(*entry);
-  EntryScreen& screen = first->Screen();
-  if (!screen.Opened()) return Fail(context, kExitFile, screen.FileErrorMessage());
-  if (args.help) {
-    context.out << FieldHelp(screen, "batch");
-    return kExitResult;
-  }
   BatchPlan plan;
   plan.raw = args.raw;
   plan.json = format == "jsonl";
-  plan.enterField = screen.DefaultEnterField();
-  if (!args.enter.empty()) {
-    const ScreenField* field = screen.FindField(args.enter);
-    if (field == nullptr) return Fail(context, kExitUsage, "unknown field '" + args.enter + "' for --enter");
-    plan.enterField = field->index;
-  }
-
   plan.keepRefused = args.keepRefused;
+  std::unique_ptr<BatchPieceRunner> first;
+  MakeRunner more;
+  ModeSetup setup;
+  EntryScreen* screen = nullptr;
+  if (computes) {
+    auto runner = std::make_unique<BatchRunner>(*entry);
+    screen = &runner->Screen();
+    if (!screen->Opened()) return Fail(context, kExitFile, screen->FileErrorMessage());
+    if (args.help) {
+      context.out << FieldHelp(*screen, "batch");
+      return kExitResult;
+    }
+    plan.enterField = screen->DefaultEnterField();
+    if (!args.enter.empty()) {
+      const ScreenField* field = screen->FindField(args.enter);
+      if (field == nullptr)
+        return Fail(context, kExitUsage, "unknown field '" + args.enter + "' for --enter");
+      plan.enterField = field->index;
+    }
+    first = std::move(runner);
+    more = [entry](std::string& error) -> std::unique_ptr<BatchPieceRunner> {
+      auto runner = std::make_unique<BatchRunner>(*entry);
+      if (!runner->Screen().Opened()) {
+        error = runner->Screen().FileErrorMessage();
+        return nullptr;
+      }
+      return runner;
+    };
+  } else {
+    if (const int status = PrepareMode(context, mode, args.positional[0], setup); status != kExitResult)
+      return status;
+    entry = setup.entry;
+    first = std::move(setup.first);
+    more = std::move(setup.more);
+  }
 
   // Which field each column fills: named by the header line, or by
   // --columns for input that has none.
@@ -144,26 +325,32 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     }
     for (std::size_t c = 0; c < reader.FieldCount(); ++c) names.emplace_back(reader.Field(c));
   }
-  for (const std::string& name : names) {
-    const ScreenField* field = screen.FindField(name);
-    if (field == nullptr) {
-      return Fail(context, kExitUsage,
-                  namedBy + " names '" + name + "', which is no field of " + entry->text +
-                      " (see zarn batch " + EntryCode(*entry) + " --help)");
+  std::string header;
+  if (computes) {
+    for (const std::string& name : names) {
+      const ScreenField* field = screen->FindField(name);
+      if (field == nullptr) {
+        return Fail(context, kExitUsage,
+                    namedBy + " names '" + name + "', which is no field of " + entry->text +
+                        " (see zarn batch " + EntryCode(*entry) + " --help)");
+      }
+      const auto same = [field](const ScreenField& column) { return column.index == field->index; };
+      if (std::any_of(plan.columns.begin(), plan.columns.end(), same)) {
+        return Fail(context, kExitUsage, namedBy + " names " + field->name + " twice");
+      }
+      plan.columns.push_back(*field);
     }
-    const auto same = [field](const ScreenField& column) { return column.index == field->index; };
-    if (std::any_of(plan.columns.begin(), plan.columns.end(), same)) {
-      return Fail(context, kExitUsage, namedBy + " names " + field->name + " twice");
-    }
-    plan.columns.push_back(*field);
+    AppendCsvHeader(header, *screen);
+  } else if (std::string error = ModeColumns(mode, setup, names, namedBy, plan, header); !error.empty()) {
+    return Fail(context, kExitUsage, error);
+  }
+  if (plan.json || args.noHeader) {
+    header.clear();
+  } else if (plan.keepRefused) {
+    AppendErrorColumn(header, "error", false);
   }
 
   BatchProgress progress(context.err, context.errIsTerminal ? fileBytes : 0);
-  std::string header;
-  if (!plan.json && !args.noHeader) {
-    AppendCsvHeader(header, screen);
-    if (plan.keepRefused) AppendErrorColumn(header, "error", false);
-  }
   context.out << header;
   int worst = kExitResult;
   long rows = 0;
@@ -192,7 +379,7 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
 
   // Every piece runs here with --jobs 1. Otherwise input that goes on past
   // the first piece is run on as many threads, this one among them, each
-  // with a screen of its own. Whenever the input has no more bytes ready,
+  // with a runner of its own. Whenever the input has no more bytes ready,
   // what has been read is run and written out, and the output flushed,
   // before the input is waited for: a row that comes down a pipe is
   // answered at once.
@@ -218,18 +405,19 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     if (jobs > 1) break;
   }
 
-  std::vector<std::unique_ptr<BatchRunner>> runners;
+  std::vector<std::unique_ptr<BatchPieceRunner>> runners;
   runners.push_back(std::move(first));
   for (int j = 1; j < jobs; ++j) {
-    runners.push_back(std::make_unique<BatchRunner>(*entry));
-    if (!runners.back()->Screen().Opened()) {
+    std::string error;
+    runners.push_back(more(error));
+    if (runners.back() == nullptr) {
       // The first piece is written all the same, as it would be had the
       // second waited for it.
       if (second != nullptr) {
         runners.front()->Run(plan, *chunk);
         if (!writeOut(*chunk)) return finish();
       }
-      return Fail(context, kExitFile, runners.back()->Screen().FileErrorMessage());
+      return Fail(context, kExitFile, error);
     }
   }
   BatchWorkers workers(std::move(runners), plan);

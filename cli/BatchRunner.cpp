@@ -11,12 +11,6 @@
 namespace zarn {
 namespace {
 
-void AppendNumber(std::string& out, long n) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  out.append(digits, end);
-}
-
 // Leaves the row out: its message, and the status of a row without a result.
 bool LeaveOut(BatchChunk& chunk, long line, std::string_view why) {
   AppendRowMessage(chunk.err, line, why);
@@ -141,14 +135,6 @@ bool BatchRunner::RunNumber(const BatchPlan& plan, long line, BatchChunk& chunk)
   return true;
 }
 
-void AppendRowMessage(std::string& err, long line, std::string_view message) {
-  err += "zarn: line ";
-  AppendNumber(err, line);
-  err += ": ";
-  err += message;
-  err += '\n';
-}
-
 void BatchRunner::Run(const BatchPlan& plan, BatchChunk& chunk) {
   texts_.resize(plan.columns.size());
   decoded_.resize(plan.columns.size());
@@ -177,16 +163,8 @@ bool BatchRunner::RunRecord(const BatchPlan& plan, long line, const std::string*
   if (readError != nullptr) return leaveOut(*readError);
   const std::size_t columns = plan.columns.size();
   if (fields.size() != columns) {
-    std::string why;
-    AppendNumber(why, static_cast<long>(fields.size()));
-    why += fields.size() == 1 ? " field" : " fields";
-    std::string column = why;
-    why += plan.headerless ? ", --columns names " : ", the header has ";
-    AppendNumber(why, static_cast<long>(columns));
-    column += ", ";
-    AppendNumber(column, static_cast<long>(columns));
-    column += " expected";
-    return leaveOut(why, column);
+    const FieldCountReason reason = WrongFieldCount(fields.size(), columns, plan.headerless);
+    return leaveOut(reason.message, reason.column);
   }
   // Printable ASCII that fits is taken as it stands, in either code: it
   // converts to itself and the keyboard types every character of it.

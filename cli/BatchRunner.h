@@ -10,29 +10,18 @@
 #include <vector>
 
 #include "cli/BatchChunk.h"
+#include "cli/BatchPieceRunner.h"
 #include "engine/EntryScreen.h"
 
 namespace zarn {
 
-// What every row of a run shares.
-struct BatchPlan {
-  std::vector<ScreenField> columns;  // the field each column of the input fills
-  int enterField = kNoField;         // where Enter is pressed
-  bool raw = false;                  // code page 437 in and out
-  bool json = false;                 // JSON lines instead of CSV rows
-  bool headerless = false;           // the columns were named by --columns
-  bool keepRefused = false;          // a row left out is written with its reason, in an added error column
-};
-
-class alignas(64) BatchRunner {  // aligned: runners on different threads share no cache line
+class BatchRunner final : public BatchPieceRunner {
  public:
   explicit BatchRunner(const Entry& entry) : screen_(entry) {}
 
   EntryScreen& Screen() { return screen_; }
 
-  // Reads the piece's lines, if it has them, and runs its records in order,
-  // up to the first that a data file fails on.
-  void Run(const BatchPlan& plan, BatchChunk& chunk);
+  void Run(const BatchPlan& plan, BatchChunk& chunk) override;
 
  private:
   // One record: its fields, or why it could not be read. False after a
@@ -62,8 +51,5 @@ class alignas(64) BatchRunner {  // aligned: runners on different threads share 
   std::string row_;                       // a row put together before it goes into the output
   std::vector<std::string> given_;        // by field of the screen, for AppendRefused
 };
-
-// Appends "zarn: line N: " and the message as one line of standard error.
-void AppendRowMessage(std::string& err, long line, std::string_view message);
 
 }  // namespace zarn

@@ -9,7 +9,7 @@
 
 namespace zarn {
 
-BatchWorkers::BatchWorkers(std::vector<std::unique_ptr<BatchRunner>> runners, const BatchPlan& plan)
+BatchWorkers::BatchWorkers(std::vector<std::unique_ptr<BatchPieceRunner>> runners, const BatchPlan& plan)
     : plan_(plan), runners_(std::move(runners)) {
   // Two pieces a thread: one it runs and one that has run and waits to be
   // written, so that a thread seldom waits for a piece to read into.
@@ -53,7 +53,7 @@ bool BatchWorkers::Run(std::unique_ptr<BatchChunk> first, std::unique_ptr<BatchC
   return !stopped_;
 }
 
-void BatchWorkers::Work(BatchRunner& runner, std::unique_ptr<BatchChunk> piece, long sequence) {
+void BatchWorkers::Work(BatchPieceRunner& runner, std::unique_ptr<BatchChunk> piece, long sequence) {
   for (;;) {
     if (piece == nullptr) {
       {

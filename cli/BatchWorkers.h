@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cli/BatchChunk.h"
-#include "cli/BatchRunner.h"
+#include "cli/BatchPieceRunner.h"
 
 namespace zarn {
 
@@ -27,7 +27,7 @@ class BatchWorkers {
 
   // One thread per runner, the thread that calls Run among them; the plan
   // must outlive the workers.
-  BatchWorkers(std::vector<std::unique_ptr<BatchRunner>> runners, const BatchPlan& plan);
+  BatchWorkers(std::vector<std::unique_ptr<BatchPieceRunner>> runners, const BatchPlan& plan);
   BatchWorkers(const BatchWorkers&) = delete;
   BatchWorkers& operator=(const BatchWorkers&) = delete;
 
@@ -47,13 +47,13 @@ class BatchWorkers {
  private:
   // What a thread does until the input ends or the run stops; `piece` is
   // one to run first, number `sequence`, or null.
-  void Work(BatchRunner& runner, std::unique_ptr<BatchChunk> piece, long sequence);
+  void Work(BatchPieceRunner& runner, std::unique_ptr<BatchChunk> piece, long sequence);
   // Takes a piece that has run, and writes what is next in order unless
   // another thread is writing.
   void Finish(long sequence, std::unique_ptr<BatchChunk> piece);
 
   const BatchPlan& plan_;
-  std::vector<std::unique_ptr<BatchRunner>> runners_;
+  std::vector<std::unique_ptr<BatchPieceRunner>> runners_;
   const ReadPiece* read_ = nullptr;
   const WritePiece* write_ = nullptr;
 

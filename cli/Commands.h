@@ -31,8 +31,6 @@ int BatchCommand(const CliArgs& args, const CliContext& context);
 int DecodeCommand(const CliArgs& args, const CliContext& context);
 int VerifyCommand(const CliArgs& args, const CliContext& context);
 int CheckCommand(const CliArgs& args, const CliContext& context);
-// batch with --mode decode, verify or check.
-int BatchModeCommand(const CliArgs& args, const CliContext& context);
 // The words batch takes in every mode: an entry and at most one file, and
 // the format, "csv" (the default) or "jsonl", put into `format`. False
 // after the usage message of a wrong one (the status is kExitUsage).

@@ -1,7 +1,10 @@
 #include "cli/DecodedFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <vector>
 
+#include "base/ByteScan.h"
 #include "base/Csv.h"
 #include "base/JoinedText.h"
 #include "base/Json.h"
@@ -68,6 +71,35 @@ std::string ValueOf(unsigned part, const DecodedLicence& decoded) {
     default:
       return {};
   }
+}
+
+// Appends code page 437 text as a CSV field of outside text. Printable
+// ASCII without a comma or a quote is the same in either code and needs no
+// quotes, and goes in as it stands.
+void AppendCsvText(std::string& out, std::string_view text, bool raw) {
+  if (bytescan::AllPrintableExcept<',', '"'>(text)) {
+    out += text;
+  } else {
+    AppendCsvField(out, OutsideText(text, raw));
+  }
+}
+
+// A list as one CSV field, its items joined by ';'.
+void AppendCsvList(std::string& out, const std::vector<std::string>& list, bool raw) {
+  const auto plain = [](const std::string& item) { return bytescan::AllPrintableExcept<',', '"'>(item); };
+  if (!std::all_of(list.begin(), list.end(), plain)) {
+    AppendCsvField(out, OutsideText(Joined(list, ";"), raw));
+    return;
+  }
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (i > 0) out += ';';
+    out += list[i];
+  }
+}
+
+void AppendNumber(std::string& out, int n) {
+  char digits[16];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
 }  // namespace
@@ -161,26 +193,28 @@ void AppendDecodedCsvHeader(std::string& out, unsigned parts) {
 }
 
 void AppendDecodedCsv(std::string& out, std::string_view number, const DecodedLicence& decoded, bool raw) {
-  AppendCsvField(out, OutsideText(number, raw));
+  AppendCsvText(out, number, raw);
   for (const Item& item : kItems) {
     if ((decoded.parts & item.part) == 0) continue;
     out += ',';
     if (!decoded.Ok()) continue;
-    std::string text;
     if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
-      text = Joined(*list, ";");
+      AppendCsvList(out, *list, raw);
     } else if (item.part == kDecodedUnknown) {
-      for (const UnknownPosition& u : decoded.unknown) {
-        if (!text.empty()) text += ';';
-        text += std::to_string(u.position);
+      for (std::size_t i = 0; i < decoded.unknown.size(); ++i) {
+        if (i > 0) out += ';';
+        AppendNumber(out, decoded.unknown[i].position);
       }
+    } else if (item.part == kDecodedBirthMonth || item.part == kDecodedBirthDay) {
+      AppendNumber(out, item.part == kDecodedBirthMonth ? decoded.birthMonth : decoded.birthDay);
+    } else if (item.part == kDecodedSex) {
+      if (decoded.sex != 0) AppendCsvText(out, std::string_view(&decoded.sex, 1), raw);
     } else {
-      text = ValueOf(item.part, decoded);
+      AppendCsvText(out, ValueOf(item.part, decoded), raw);
     }
-    AppendCsvField(out, OutsideText(text, raw));
   }
   out += ',';
-  AppendCsvField(out, OutsideText(decoded.reason, raw));
+  AppendCsvText(out, decoded.reason, raw);
   out += '\n';
 }
 

@@ -1,5 +1,6 @@
 #include "validators/LicencePattern.h"
 
+#include <bit>
 #include <charconv>
 
 namespace zarn {
@@ -188,8 +189,10 @@ Reach Once(const Node& node, std::string_view s, Reach from) {
     for (const auto& sequence : node.alternatives) to |= Sequence(sequence, s, from);
     return to;
   }
-  for (std::size_t p = 0; p < s.size(); ++p) {
-    if ((from >> p & 1) == 0) continue;
+  // Only the positions reached so far are looked at, one set bit at a time
+  // (the text holds at most 63 positions, so the mask fits).
+  for (Reach bits = from & ((Reach{1} << s.size()) - 1); bits != 0; bits &= bits - 1) {
+    const auto p = static_cast<std::size_t>(std::countr_zero(bits));
     const auto c = static_cast<unsigned char>(s[p]);
     if (node.characters.test(c) || (s[p] == kUnknown && node.letterOrDigit)) to |= Reach{1} << (p + 1);
   }

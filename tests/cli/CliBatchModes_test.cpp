@@ -3,6 +3,7 @@
 // out with their line, and the exit status of the worst row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,121 @@ TEST(CliBatchModes, UsageErrors) {
     EXPECT_EQ(run.out, c.out) << c.name;
     EXPECT_EQ(run.err, c.err) << c.name;
     EXPECT_EQ(run.status, c.status) << c.name;
+  }
+}
+
+TEST(CliBatchModes, ColumnsNoHeaderAndKeepRefused) {
+  const std::vector<BatchCase> cases = {
+      {"decode, refused rows kept with their reason",
+       {"batch", "FL", "--mode", "decode", "--columns", "license-number", "--keep-refused"},
+       "S530-475-60-255\n1,2\nX\n\xff\n",
+       "license-number,last-name-code,first-names,middle-initials,birth-year,birth-month,birth-day,sex,"
+       "unknown,"
+       "reason,error\n"
+       "S530-475-60-255,S530,JEAN;JOHN,P;Q,60,7,15,M,13,,\n"
+       "1,,,,,,,,,,\"2 fields, 1 expected\"\n"
+       "X,,,,,,,,,\"a Florida number has 12 or 13 letters and digits (1 letter and 11 or 12 digits), not "
+       "1\",\n"
+       "\xef\xbf\xbd,,,,,,,,,,license-number: byte 0xFF is not UTF-8 (use --raw for code page 437 bytes)\n",
+       "zarn: line 2: 2 fields, --columns names 1\n"
+       "zarn: line 4: license-number: byte 0xFF is not UTF-8 (use --raw for code page 437 bytes)\n",
+       1},
+      {"decode, JSON lines without a header line",
+       {"batch", "FL", "--mode", "decode", "--columns", "license-number", "--keep-refused", "--format",
+        "jsonl"},
+       "S530-475-60-255\n1,2\n",
+       "{\"line\":1,\"entry\":\"Florida\",\"code\":\"FL\",\"ok\":true,\"outcome\":\"decoded\","
+       "\"license-number\":\"S530-475-60-255\",\"last-name-code\":\"S530\","
+       "\"first-names\":[\"JEAN\",\"JOHN\"],\"middle-initials\":[\"P\",\"Q\"],\"birth-year\":\"60\","
+       "\"birth-month\":7,\"birth-day\":15,\"sex\":\"M\",\"unknown\":[{\"position\":13,\"meaning\":"
+       "\"overflow digit\",\"text\":\"\"}]}\n"
+       "{\"line\":2,\"entry\":\"Florida\",\"code\":\"FL\",\"ok\":false,\"outcome\":\"bad-input\","
+       "\"license-number\":\"1\",\"reason\":\"2 fields, 1 expected\"}\n",
+       "zarn: line 2: 2 fields, --columns names 1\n",
+       1},
+      {"verify: the columns in any order, a refused row gives what it gave",
+       {"batch", "FL", "--mode", "verify", "--columns", "license-number,last-name,first-name",
+        "--keep-refused"},
+       "S530-475-60-255,Smith,John\nS530-475-60-255,Smith\n\"unclosed\n",
+       "license-number,last-name,first-name,computed,match,differs,error\n"
+       "S530-475-60-255,Smith,John,INCOMPLETE,no,the fields give no number: INCOMPLETE,\n"
+       "S530-475-60-255,Smith,,,,,\"2 fields, 3 expected\"\n"
+       ",,,,,,a quoted field is not closed\n",
+       "zarn: line 2: 2 fields, --columns names 3\nzarn: line 3: a quoted field is not closed\n",
+       1},
+      {"verify: a field that typing refuses",
+       {"batch", "FL", "--mode", "verify", "--keep-refused", "--no-header"},
+       "license-number,sex\nS530-475-60-255,MALESXY\n",
+       "S530-475-60-255,MALESXY,,,,sex: the field takes at most 6 characters\n",
+       "zarn: line 2: sex: the field takes at most 6 characters\n",
+       1},
+      {"check, a column named by its caption, on two threads",
+       {"batch", "PA", "--mode", "check", "--columns", "License Number", "--keep-refused", "--jobs", "2"},
+       "12345678\n1,2\n",
+       "license-number,shape,fits,formats,error\n12345678,8 digits,yes,8 digits,\n1,,,,\"2 fields, 1 "
+       "expected\"\n",
+       "zarn: line 2: 2 fields, --columns names 1\n",
+       1},
+      {"check without a header line",
+       {"batch", "PA", "--mode", "check", "--columns", "license-number", "--no-header"},
+       "12345678\n",
+       "12345678,8 digits,yes,8 digits\n",
+       "",
+       0},
+      {"--columns that name no number",
+       {"batch", "FL", "--mode", "verify", "--columns", "sex,last-name"},
+       "M,Smith\n",
+       "",
+       "zarn: --columns must name license-number\n",
+       2},
+      {"--columns with a field the mode does not read",
+       {"batch", "PA", "--mode", "check", "--columns", "sex"},
+       "1\n",
+       "",
+       "zarn: --columns names 'sex', and this mode reads license-number only\n",
+       2},
+      {"--columns that name a field twice",
+       {"batch", "FL", "--mode", "verify", "--columns", "license-number,sex,Sex"},
+       "1\n",
+       "",
+       "zarn: --columns names sex twice\n",
+       2},
+      {"a bad --jobs",
+       {"batch", "FL", "--mode", "decode", "--jobs", "0"},
+       "",
+       "",
+       "zarn: bad value for --jobs: '0' (a number from 1 to 64)\n",
+       2},
+  };
+  for (const BatchCase& c : cases) {
+    const testing::CliRun run = RunCli(c.words, c.input);
+    EXPECT_EQ(run.out, c.out) << c.name;
+    EXPECT_EQ(run.err, c.err) << c.name;
+    EXPECT_EQ(run.status, c.status) << c.name;
+  }
+}
+
+// A file cut in two at a line end and run in pieces, the header left out,
+// gives what the whole file gives, refused rows and all (what a run in
+// pieces on several hosts relies on).
+TEST(CliBatchModes, PiecesWithoutHeaderGiveWhatTheWholeFileGives) {
+  const std::string head = "license-number\n";
+  const std::string first = "S530-475-60-255\n1,2\nX\n";
+  const std::string second = "J520-580-99-971\n\xff\n\"a, b\"\n";
+  for (const std::string mode : {"decode", "check"}) {
+    const testing::CliRun whole =
+        RunCli({"batch", "FL", "--mode", mode, "--keep-refused"}, head + first + second);
+    std::string pieces =
+        RunCli({"batch", "FL", "--mode", mode, "--keep-refused", "--columns", "license-number"}, "").out;
+    for (const std::string& part : {first, second}) {
+      pieces += RunCli({"batch", "FL", "--mode", mode, "--keep-refused", "--columns", "license-number",
+                        "--no-header"},
+                       part)
+                    .out;
+    }
+    EXPECT_EQ(whole.status, 1) << mode;
+    EXPECT_EQ(std::count(whole.out.begin(), whole.out.end(), '\n'), 7) << mode;
+    EXPECT_EQ(pieces, whole.out) << mode;
   }
 }
 
