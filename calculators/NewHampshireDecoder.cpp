@@ -48,9 +48,8 @@ DecodedLicence NewHampshireDecoder::Decode(std::string_view written) {
   decoded.letters = p.substr(2, 3);
   decoded.birthYear = p.substr(5, 2);
   const int day = Number(p.substr(7, 2));
-  if (day < 1 || day > DaysInMonth(month, decoded.birthYear)) {
+  if (day < 1 || day > DaysInMonth(month)) {
     decoded.reason = "positions 8 and 9 are the day of birth, and " + std::string(MonthName(month)) +
-                     (month == 2 && day == 29 ? " of the year " + decoded.birthYear : std::string()) +
                      " has no day " + p.substr(7, 2);
     return decoded;
   }

@@ -133,11 +133,6 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
     decoded.reason = "no date of birth has the day code " + PadThree(static_cast<int16_t>(dateCode));
     return decoded;
   }
-  if (decoded.birthDay > DaysInMonth(decoded.birthMonth, decoded.birthYear)) {
-    decoded.reason =
-        "the day code " + p.substr(9, 3) + " is February 29, and the year " + decoded.birthYear + " has none";
-    return decoded;
-  }
 
   decoded.unknown = UncomputedPositions(LicenceLayout(entry_), p);
   return decoded;

@@ -137,8 +137,11 @@ Verification LicenceVerifier::Verify(const std::vector<FieldInput>& person, std:
                           (verification.computed.empty() ? std::string() : ": " + verification.computed);
     return verification;
   }
-  verification.parts = CompareParts(layout_, LicencePositions(given, washington_),
-                                    LicencePositions(verification.computed, washington_));
+  // Washington's last name is the number's first characters as the
+  // calculator writes them, blanks and all ("VAN D").
+  const std::size_t keptName = washington_ ? static_cast<std::size_t>(layout_.front().length) : 0;
+  verification.parts = CompareParts(layout_, LicencePositions(given, washington_, keptName),
+                                    LicencePositions(verification.computed, washington_, keptName));
   verification.match = verification.Differing().empty();
   return verification;
 }

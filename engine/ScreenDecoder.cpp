@@ -115,11 +115,9 @@ void ScreenDecoder::ReadWashington(const std::string& positions, DecodedLicence&
     return;
   }
   decoded.birthYear = std::string(1, static_cast<char>('0' + year / 10)) + static_cast<char>('0' + year % 10);
-  if (day > DaysInMonth(month, decoded.birthYear)) {
+  if (day > DaysInMonth(month)) {
     decoded.reason = "the day code at position " + std::to_string(n) + " is day " + std::to_string(day) +
-                     ", and " + MonthName(month) +
-                     (month == 2 && day == 29 ? " of the year " + decoded.birthYear : "") +
-                     " has no such day";
+                     ", and " + MonthName(month) + " has no such day";
     return;
   }
   decoded.birthMonth = month;

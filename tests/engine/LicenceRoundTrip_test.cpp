@@ -66,7 +66,7 @@ class People {
                              : kFirstNames[Below(kFirstNames.size())];
     p.year = Below(100);
     p.month = 1 + Below(12);
-    p.day = 1 + Below(static_cast<std::size_t>(DaysInMonth(p.month, p.Year())));
+    p.day = 1 + Below(static_cast<std::size_t>(DaysInMonth(p.month)));
     p.sex = Below(2) == 0 ? 'M' : 'F';
     return p;
   }

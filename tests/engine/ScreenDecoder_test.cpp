@@ -44,6 +44,12 @@ TEST(ScreenDecoder, WashingtonGivesTheDateOfBirth) {
       {"JONESRT 5" + kSquare + "KS", "95", 5, 10, 10, ""},
       {"JONESRT050KS", "95", 5, 10, 10, "0"},
       {"JONESRT000KS", "00", 5, 10, 10, "0"},
+      // The blank of the year written by the screen, with a check digit.
+      {"JONESRT 50KS", "95", 5, 10, 10, "0"},
+      {"JONES RT 5 0 K S", "95", 5, 10, 10, "0"},
+      {"JONESR 17KS", "99", 5, 10, 9, "7"},
+      // 29 February in any year, as the calculator takes it.
+      {"JONESRT39" + kSquare + "C9", "61", 2, 29, 10, ""},
   };
   const auto decoder = Opened("Washington");
   for (const Case& c : cases) {

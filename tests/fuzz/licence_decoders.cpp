@@ -24,9 +24,8 @@ void CheckDecoded(const zarn::DecodedLicence& d) {
     if (d.fileError) __builtin_trap();  // the data files are there
     return;
   }
-  if ((d.parts & zarn::kDecodedBirthMonth) != 0 &&
-      (d.birthMonth < 1 || d.birthMonth > 12 || d.birthDay < 1 ||
-       d.birthDay > zarn::DaysInMonth(d.birthMonth, d.birthYear))) {
+  if ((d.parts & zarn::kDecodedBirthMonth) != 0 && (d.birthMonth < 1 || d.birthMonth > 12 || d.birthDay < 1 ||
+                                                    d.birthDay > zarn::DaysInMonth(d.birthMonth))) {
     __builtin_trap();
   }
   if ((d.parts & zarn::kDecodedBirthYear) != 0 && d.birthYear.size() != 2) __builtin_trap();
