@@ -7,6 +7,10 @@
 
 namespace zarn {
 
+// Follows a name in a candidate that stands for the name followed by a
+// character that is no letter A to Z, and anything after it: "MARY[^A-Z]*".
+inline constexpr char kNonLetterThenAny[] = "[^A-Z]*";
+
 // A position of the number that carries nothing readable (a tie-breaker or a
 // check digit).
 struct UnknownPosition {
@@ -42,9 +46,12 @@ struct DecodedLicence {
   unsigned parts = 0;
 
   std::string lastNameCode;  // the sound code of the last name, "S530"
-  // Candidates, best known first: a whole name ("JOHN"), or a beginning
-  // followed by '*' for any name that begins so ("J*", "JIL*"). Empty when
-  // no name in the tables gives the code (or, for the initials, none was
+  // Candidates, best known first: a whole name ("JOHN"), a beginning
+  // followed by '*' for any name that begins so ("J*", "JIL*"), or a name
+  // followed by kNonLetterThenAny for any name that is it followed by a
+  // blank, hyphen, apostrophe or other character that is no letter, and
+  // anything after that ("MARY[^A-Z]*" for MARY ANN, MARY-JO). Empty when no
+  // name in the tables gives the code (or, for the initials, none was
   // given).
   std::vector<std::string> firstNames;
   std::vector<std::string> middleInitials;

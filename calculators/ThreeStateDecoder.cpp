@@ -37,23 +37,44 @@ void ThreeStateDecoder::NameListFailed(int err, DecodedLicence& decoded) const {
       std::string("File ") + kNameListFile + ": " + ErrorText(err, DataFilePath(dataDir_, kNameListFile));
 }
 
-bool ThreeStateDecoder::Candidate(int number, std::string& candidate, DecodedLicence& decoded) {
-  if (const int err = names_.NameListEntry(number, candidate); err != 0) {
+bool ThreeStateDecoder::FollowedByNonLetter(int number, const std::string& entry, bool& follows,
+                                            DecodedLicence& decoded) {
+  // A blank stands for every character that is no letter: the lookup
+  // stops at any of them alike.
+  int err = 0;
+  const int16_t longer = names_.FirstNameNumber(entry + ' ', err);
+  if (longer < 0) {
+    NameListFailed(err, decoded);
+    return false;
+  }
+  follows = longer == number;
+  return true;
+}
+
+bool ThreeStateDecoder::Candidates(int number, std::vector<std::string>& candidates,
+                                   DecodedLicence& decoded) {
+  std::string entry;
+  if (const int err = names_.NameListEntry(number, entry); err != 0) {
     NameListFailed(err, decoded);
     return false;
   }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     int err = 0;
-    const int16_t longer = names_.FirstNameNumber(candidate + letter, err);
+    const int16_t longer = names_.FirstNameNumber(entry + letter, err);
     if (longer < 0) {
       NameListFailed(err, decoded);
       return false;
     }
     if (longer == number) {
-      candidate += '*';
-      break;
+      // Every name that begins with the entry, whatever follows.
+      candidates.push_back(entry + '*');
+      return true;
     }
   }
+  candidates.push_back(entry);
+  bool follows = false;
+  if (!FollowedByNonLetter(number, entry, follows, decoded)) return false;
+  if (follows) candidates.push_back(entry + kNonLetterThenAny);
   return true;
 }
 
@@ -130,18 +151,19 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
       }
       decoded.firstNames.push_back(beginning + "*");
     } else if (middle == 0) {
-      // No middle name, and the first name ends where its line does.
+      // No middle name, and the first name ends where its line does, or
+      // goes on after a blank, hyphen, apostrophe or other character that
+      // is no letter ("MARY ANN", "JOHN-PAUL").
       decoded.firstNames.push_back(entry);
+      bool follows = false;
+      if (!FollowedByNonLetter(first, entry, follows, decoded)) return decoded;
+      if (follows) decoded.firstNames.push_back(entry + kNonLetterThenAny);
     } else {
-      std::string candidate;
-      if (!Candidate(first, candidate, decoded)) return decoded;
-      decoded.firstNames.push_back(candidate);
+      if (!Candidates(first, decoded.firstNames, decoded)) return decoded;
     }
   }
   if (middle > 26) {
-    std::string candidate;
-    if (!Candidate(middle, candidate, decoded)) return decoded;
-    decoded.middleNames.push_back(candidate);
+    if (!Candidates(middle, decoded.middleNames, decoded)) return decoded;
   }
 
   const int dateCode = Number(p.substr(10, 3));

@@ -82,7 +82,7 @@ TEST(CliDecode, JsonHasTheKeysOfWhatTheNumberTells) {
        0},
       {{"decode", "MI", "S 530 429 000 559", "--format=json"},
        "{\"entry\":\"Michigan\",\"license-number\":\"S 530 429 000 559\",\"last-name-code\":\"S530\","
-       "\"first-names\":[\"JOHN\"],\"middle-names\":[],\"birth-month\":7,\"birth-day\":15}\n",
+       "\"first-names\":[\"JOHN\",\"JOHN[^A-Z]*\"],\"middle-names\":[],\"birth-month\":7,\"birth-day\":15}\n",
        0},
       {{"decode", "nh", "07shj60150", "--format", "json"},
        "{\"entry\":\"New "
