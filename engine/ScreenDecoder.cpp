@@ -54,12 +54,8 @@ DecodedLicence ScreenDecoder::Decode(std::string_view written) {
     decoded.reason = "this screen decodes no licence number";
     return decoded;
   }
-  std::string positions = LicencePositions(written, code_ == "WA");
+  const std::string positions = LicencePositions(written, code_ == "WA");
   const auto capacity = static_cast<std::size_t>(field->capacity);
-  if (code_ == "CO" && positions.size() > capacity) {
-    // The screen looks at the first character only.
-    positions.resize(capacity);
-  }
   if (positions.empty()) {
     decoded.reason = "the number is empty";
     return decoded;
@@ -69,6 +65,18 @@ DecodedLicence ScreenDecoder::Decode(std::string_view written) {
                      std::to_string(capacity) + " letters and digits, not " +
                      std::to_string(positions.size());
     return decoded;
+  }
+  if (code_ == "CO") {
+    // The screen reads the first character only; what follows it is the
+    // serial number, letters and digits (the screen's own "nnnnnn" among
+    // them).
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+      const char c = positions[i];
+      if ((c >= 'A' && c <= 'Z') || IsDigit(c) || c == kUnknownPosition) continue;
+      decoded.reason = "position " + std::to_string(i + 1) + " is '" + std::string(1, c) +
+                       "', where a letter or digit belongs";
+      return decoded;
+    }
   }
   if (std::string error = EntryScreen::TypingError(*field, positions); !error.empty()) {
     decoded.reason = error;

@@ -57,6 +57,10 @@ TEST(CliDecode, PrintsWhatTheNumberTells) {
       {{"decode", "MN", "S-530-429-887-000"},
        "License Number: S-530-429-887-000\nReason: no date of birth has the month-and-day code 000\n",
        1},
+      {{"decode", "CO", "abcdefghijklmnop"},
+       "License Number: abcdefghijklmnop\nReason: a Colorado number has at most 7 letters and digits, not "
+       "16\n",
+       1},
       {{"decode", "CO", "M123456"},
        "License Number: M123456\nReason: numbers beginning with M are issued to minors, and their year of "
        "issue "
