@@ -73,12 +73,14 @@ std::string ValueOf(unsigned part, const DecodedLicence& decoded) {
 }  // namespace
 
 void AppendDecodedText(std::string& out, std::string_view number, const DecodedLicence& decoded, bool raw) {
+  // The number and what is read from it are shown with their control
+  // bytes escaped, so that each item keeps its line.
   out += "License Number: ";
-  AppendOutsideText(out, number, raw);
+  AppendOutsideText(out, EscapedControls(number), raw);
   out += '\n';
   if (!decoded.Ok()) {
     out += "Reason: ";
-    AppendOutsideText(out, decoded.reason, raw);
+    AppendOutsideText(out, EscapedControls(decoded.reason), raw);
     out += '\n';
     return;
   }
@@ -99,7 +101,7 @@ void AppendDecodedText(std::string& out, std::string_view number, const DecodedL
     }
     out += item.caption;
     out += ": ";
-    AppendOutsideText(out, text, raw);
+    AppendOutsideText(out, EscapedControls(text), raw);
     out += '\n';
   }
 }

@@ -40,8 +40,9 @@ FormatCheck CheckFormats(const JurisdictionFormats& jurisdiction, std::string_vi
 void AppendFormatCheckText(std::string& out, const LicenceFormatTable& table, std::string_view entry,
                            std::string_view number, const FormatCheck& check, bool raw) {
   const JurisdictionFormats& j = *check.jurisdiction;
-  std::string text =
-      std::string(entry) + " " + std::string(number) + ": " + NumberShape(check.positions) + "\n";
+  // Control bytes of the number are shown escaped, so that it keeps its line.
+  std::string text = std::string(entry) + " " + EscapedControls(number) + ": " +
+                     EscapedControls(NumberShape(check.positions)) + "\n";
   std::size_t fitting = 0;
   for (std::size_t i = 0; i < j.formats.size(); ++i) {
     const PublishedFormat& format = j.formats[i];

@@ -75,6 +75,37 @@ TEST(CliDecode, PrintsWhatTheNumberTells) {
   }
 }
 
+TEST(CliDecode, TextOutputShowsControlBytesOfTheNumberEscaped) {
+  // Decode, verify and check echo the number; a line feed, tab or carriage
+  // return in it must not break or overwrite their lines.
+  const std::vector<DecodeCase> cases = {
+      {{"decode", "FL", "S530-475-60\n-255"},
+       "License Number: S530-475-60\\n-255\nReason: position 10 is '\\n', where a digit belongs\n",
+       1},
+      {{"decode", "NH", "07SHJ6015\t", "--raw"},
+       "License Number: 07SHJ6015\\t\nReason: position 10 is '\\t', where a digit belongs\n",
+       1},
+      {{"verify", "NH", "--last-name", "smith", "--first-name", "john", "--date-of-birth", "07/15/60",
+        "--license-number", "07SHJ6\r0153"},
+       "License Number: 07SHJ6\\r0153\nComputed: 07SHJ6015\xE2\x96\xA0\nBirth month: same (07)\n"
+       "First letter of the last name: same (S)\nLast letter of the last name: same (H)\n"
+       "First letter of the first name: same (J)\nBirth year: differs (given 6\\r, computed 60)\n"
+       "Birth day: differs (given 01, computed 15)\nTie-break: not computed (given 5)\n"
+       "Extra positions: differs (given 3, computed nothing)\n"
+       "Match: no (differs: birth year, birth day, extra positions)\n",
+       1},
+  };
+  for (const DecodeCase& c : cases) {
+    const testing::CliRun run = RunCli(c.words);
+    EXPECT_EQ(run.out, c.out) << c.words.back();
+    EXPECT_EQ(run.status, c.status) << c.words.back();
+  }
+  const testing::CliRun check = RunCli({"check", "NS", "FIN\tCH-220867-001"});
+  EXPECT_EQ(check.out.substr(0, check.out.find('\n') + 1),
+            "Nova Scotia FIN\\tCH-220867-001: 3 letters + '\\t' + 2 letters + 9 digits\n");
+  EXPECT_EQ(check.status, 1);
+}
+
 TEST(CliDecode, JsonHasTheKeysOfWhatTheNumberTells) {
   const std::vector<DecodeCase> cases = {
       {{"decode", "WI", "S530-4756-0255-\xE2\x96\xA0\xE2\x96\xA0", "--format", "json"},
