@@ -65,7 +65,19 @@ struct DecodedLicence {
   std::string yearOfIssue;           // four digits
   std::string socialSecurityNumber;  // as the screen shows it, "234-56-7890"
 
+  // The number was read in part: a position that carries something readable
+  // is unknown (written as the square or '?'). The items it feeds are in
+  // unknownItems, and where the entry lists unknown positions, the position
+  // is among them with the name of its part. New Hampshire's letters keep
+  // the square in the place of an unknown letter instead.
+  bool readInPart = false;
+  // The items (DecodedPart bits) left unknown by such a position; they hold
+  // nothing.
+  unsigned unknownItems = 0;
+
   bool Ok() const { return reason.empty(); }
+  // Read, and read whole.
+  bool Complete() const { return Ok() && !readInPart; }
 };
 
 }  // namespace zarn

@@ -14,11 +14,15 @@ bool Fits(char c, PositionKind kind) {
       return IsDigit(c);
     case PositionKind::DigitOrUnknown:
       return IsDigit(c) || c == kUnknownPosition;
+    case PositionKind::LetterOrUnknown:
+      return IsLetter(c) || c == kUnknownPosition;
   }
   return false;
 }
 
-const char* KindText(PositionKind kind) { return kind == PositionKind::Letter ? "a letter" : "a digit"; }
+const char* KindText(PositionKind kind) {
+  return kind == PositionKind::Letter || kind == PositionKind::LetterOrUnknown ? "a letter" : "a digit";
+}
 
 bool IsSeparator(char c) { return c == ' ' || c == '-'; }
 
@@ -67,6 +71,13 @@ std::string PositionFault(std::string_view positions, std::size_t from, std::siz
            " belongs";
   }
   return {};
+}
+
+bool AnyUnknown(std::string_view positions, std::size_t from, std::size_t count) {
+  for (std::size_t p = from; p < from + count; ++p) {
+    if (p >= 1 && p <= positions.size() && positions[p - 1] == kUnknownPosition) return true;
+  }
+  return false;
 }
 
 std::string PositionCountText(std::size_t count) {

@@ -30,10 +30,15 @@ std::string LicencePositions(std::string_view written, bool blankDigitIsZero = f
                              std::size_t keptName = 0);
 
 enum class PositionKind {
-  Letter,          // A to Z
-  Digit,           // 0 to 9
-  DigitOrUnknown,  // 0 to 9 or the square
+  Letter,           // A to Z
+  Digit,            // 0 to 9
+  DigitOrUnknown,   // 0 to 9 or the square
+  LetterOrUnknown,  // A to Z or the square
 };
+
+// Whether a position from `from` (counted from 1) to from + count - 1 holds
+// the square.
+bool AnyUnknown(std::string_view positions, std::size_t from, std::size_t count);
 
 // Empty when the positions from `from` (counted from 1) to from + count - 1
 // are all of the kind; otherwise the reason that names the first that is not

@@ -93,30 +93,42 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
                      std::to_string(p.size());
     return decoded;
   }
-  for (const std::string& fault : {PositionFault(p, 1, 1, PositionKind::Letter),
-                                   PositionFault(p, 2, kPositions - 1, PositionKind::Digit)}) {
+  for (const std::string& fault : {PositionFault(p, 1, 1, PositionKind::LetterOrUnknown),
+                                   PositionFault(p, 2, kPositions - 1, PositionKind::DigitOrUnknown)}) {
     if (!fault.empty()) {
       decoded.reason = fault;
       return decoded;
     }
   }
-  decoded.lastNameCode = p.substr(0, 4);
-  if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
-    decoded.reason = fault;
-    return decoded;
+  // A part with an unknown position is left unknown; the others are read.
+  const auto unknownPart = [&](std::size_t from, std::size_t count, unsigned items) {
+    if (!AnyUnknown(p, from, count)) return false;
+    decoded.readInPart = true;
+    decoded.unknownItems |= items;
+    return true;
+  };
+  if (!unknownPart(1, 4, kDecodedLastNameCode)) {
+    decoded.lastNameCode = p.substr(0, 4);
+    if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
+      decoded.lastNameCode.clear();
+      decoded.reason = fault;
+      return decoded;
+    }
   }
 
-  const int first = Number(p.substr(4, 3));
-  const int middle = Number(p.substr(7, 3));
+  const bool firstKnown = !unknownPart(5, 3, kDecodedFirstNames);
+  const bool middleKnown = !unknownPart(8, 3, kDecodedMiddleNames);
+  const int first = firstKnown ? Number(p.substr(4, 3)) : -1;
+  const int middle = middleKnown ? Number(p.substr(7, 3)) : -1;
   const auto searched = [](int number) {
     return number >= kFirstSearchedEntry && number <= kLastSearchedEntry;
   };
-  if (first != 0 && !searched(first)) {
+  if (firstKnown && first != 0 && !searched(first)) {
     decoded.reason = "the first-name number " + Code(first) + " is none of the name list's (" +
                      Code(kFirstSearchedEntry) + " to " + Code(kLastSearchedEntry) + ")";
     return decoded;
   }
-  if (middle > 26 && !searched(middle)) {
+  if (middleKnown && middle > 26 && !searched(middle)) {
     decoded.reason = "the middle-name number " + Code(middle) + " is none of the name list's";
     return decoded;
   }
@@ -127,7 +139,7 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
     return decoded;
   }
 
-  if (first != 0) {
+  if (firstKnown && first != 0) {
     std::string entry;
     if (const int err = names_.NameListEntry(first, entry); err != 0) {
       NameListFailed(err, decoded);
@@ -159,6 +171,8 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
       if (!FollowedByNonLetter(first, entry, follows, decoded)) return decoded;
       if (follows) decoded.firstNames.push_back(entry + kNonLetterThenAny);
     } else {
+      // A middle name, or an unknown middle-name number: every name that
+      // has the number.
       if (!Candidates(first, decoded.firstNames, decoded)) return decoded;
     }
   }
@@ -166,6 +180,7 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
     if (!Candidates(middle, decoded.middleNames, decoded)) return decoded;
   }
 
+  if (unknownPart(11, 3, kDecodedBirthMonth | kDecodedBirthDay)) return decoded;
   const int dateCode = Number(p.substr(10, 3));
   for (int month = 1; month <= 12 && decoded.birthMonth == 0; ++month) {
     for (int day = 1; day <= DaysInMonth(month); ++day) {

@@ -190,7 +190,7 @@ int BatchModeCommand(const CliArgs& args, const CliContext& context) {
         context.out << out;
         return Fail(context, kExitFile, decoded.reason);
       }
-      rowStatus = decoded.Ok() ? kExitResult : kExitNoResult;
+      rowStatus = decoded.Complete() ? kExitResult : kExitNoResult;
       if (json) {
         AppendDecodedJson(out, run.entry->text, number, decoded, args.raw, reader.Line());
         out += '\n';

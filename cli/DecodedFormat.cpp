@@ -87,7 +87,9 @@ void AppendDecodedText(std::string& out, std::string_view number, const DecodedL
   for (const Item& item : kItems) {
     if ((decoded.parts & item.part) == 0) continue;
     std::string text;
-    if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
+    if ((decoded.unknownItems & item.part) != 0) {
+      text = "unknown";
+    } else if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
       text = list->empty() ? "none" : Joined(*list, ", ");
     } else if (item.part == kDecodedUnknown) {
       for (const UnknownPosition& u : decoded.unknown) {
@@ -120,7 +122,9 @@ void AppendDecodedJson(std::string& out, std::string_view entry, std::string_vie
     out += ",\"";
     out += item.key;
     out += "\":";
-    if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
+    if ((decoded.unknownItems & item.part) != 0) {
+      out += "null";
+    } else if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
       out += '[';
       for (std::size_t i = 0; i < list->size(); ++i) {
         if (i > 0) out += ',';
@@ -163,7 +167,7 @@ void AppendDecodedCsv(std::string& out, std::string_view number, const DecodedLi
   for (const Item& item : kItems) {
     if ((decoded.parts & item.part) == 0) continue;
     out += ',';
-    if (!decoded.Ok()) continue;
+    if (!decoded.Ok() || (decoded.unknownItems & item.part) != 0) continue;
     std::string text;
     if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
       text = Joined(*list, ";");

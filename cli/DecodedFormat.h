@@ -1,6 +1,8 @@
 // How the command line writes what a licence number tells (zarn decode and
 // batch --mode decode): "Caption: text" lines, one JSON object, or one CSV
-// row. The number is given as it was written (code page 437).
+// row. The number is given as it was written (code page 437). An item that
+// an unknown position of the number leaves unknown is "unknown" in text,
+// null in JSON and empty in CSV.
 #pragma once
 
 #include <string>

@@ -118,7 +118,6 @@ TEST(SoundexDateDecoder, GivesTheReasonOfANumberThatDoesNotFit) {
        "a Wisconsin number has 12 to 14 letters and digits (1 letter and 11 to 13 digits), not 15"},
       {"Florida", "5530-475-60-255", "position 1 is '5', where a letter belongs"},
       {"Florida", "S530-475-6O-255", "position 9 is 'O', where a digit belongs"},
-      {"Florida", "S530-475-60-2?5", "position 11 is unknown, and the number cannot be read without it"},
       {"Florida", "S530-475-60-255-X", "position 13 is 'X', where a digit belongs"},
       {"Florida", "S580-475-60-255",
        "the last-name code S580 has the digit 8, and a sound code has only the digits 0 to 6"},

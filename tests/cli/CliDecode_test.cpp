@@ -106,6 +106,40 @@ TEST(CliDecode, TextOutputShowsControlBytesOfTheNumberEscaped) {
   EXPECT_EQ(check.status, 1);
 }
 
+TEST(CliDecode, ANumberReadInPartShowsTheUnknownItemsAndGivesStatusOne) {
+  const std::vector<DecodeCase> cases = {
+      {{"decode", "FL", "S530-475-6?-255"},
+       "License Number: S530-475-6?-255\nLast-Name Code: S530\nFirst Names: JEAN, JOHN\nMiddle Initials: P, "
+       "Q\n"
+       "Birth Year: unknown\nBirth Month: 7\nBirth Day: 15\nSex: M\n"
+       "Unknown: position 9 (birth year), not given; position 13 (overflow digit), not given\n",
+       1},
+      {{"decode", "MD", "S-530-429-88\xE2\x96\xA0-559", "--format", "json"},
+       "{\"entry\":\"Maryland\",\"license-number\":\"S-530-429-88\xE2\x96\xA0-559\",\"last-name-code\":"
+       "\"S530\","
+       "\"first-names\":[\"JOHN*\"],\"middle-names\":null,\"birth-month\":7,\"birth-day\":15}\n",
+       1},
+      {{"decode", "CO", "?123456", "--format", "json"},
+       "{\"entry\":\"Colorado\",\"license-number\":\"?123456\",\"year-of-issue\":null}\n",
+       1},
+  };
+  for (const DecodeCase& c : cases) {
+    const testing::CliRun run = RunCli(c.words);
+    EXPECT_EQ(run.out, c.out) << c.words[2];
+    EXPECT_EQ(run.status, c.status) << c.words[2];
+  }
+  // In CSV an unknown item is empty, and the row counts as one without a
+  // whole result.
+  const testing::CliRun batch =
+      RunCli({"batch", "FL", "--mode", "decode"}, "license-number\nS530-475-60-255\nS530-475-6?-255\n");
+  EXPECT_EQ(batch.out,
+            "license-number,last-name-code,first-names,middle-initials,birth-year,birth-month,birth-day,sex,"
+            "unknown,reason\n"
+            "S530-475-60-255,S530,JEAN;JOHN,P;Q,60,7,15,M,13,\n"
+            "S530-475-6?-255,S530,JEAN;JOHN,P;Q,,7,15,M,9;13,\n");
+  EXPECT_EQ(batch.status, 1);
+}
+
 TEST(CliDecode, JsonHasTheKeysOfWhatTheNumberTells) {
   const std::vector<DecodeCase> cases = {
       {{"decode", "WI", "S530-4756-0255-\xE2\x96\xA0\xE2\x96\xA0", "--format", "json"},
