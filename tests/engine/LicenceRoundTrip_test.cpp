@@ -313,8 +313,9 @@ TEST(LicenceRoundTrip, Washington) {
     ASSERT_NE(square, std::string::npos) << computed;
     const char check = static_cast<char>('0' + people.Below(10));
     licence[square] = check;
-    if (p.middle.empty() && i % 2 == 0) licence.insert(6, "*");
-    if (i % 3 == 0) licence.insert(licence.size() - 3, " ");
+    if (p.middle.empty() && i % 2 == 0) licence = licence.substr(0, 6) + "*" + licence.substr(6);
+    if (i % 3 == 0)
+      licence = licence.substr(0, licence.size() - 3) + " " + licence.substr(licence.size() - 3);
     for (const std::string& number : {computed, licence}) {
       SCOPED_TRACE(p.last + ", " + p.first + " " + p.middle + ", " + p.Date() + ": " + number);
       EXPECT_TRUE(trip.Matches(fields(p), number));
