@@ -12,13 +12,8 @@ constexpr std::array<const char*, 12> kNames = {"January",   "February", "March"
 
 }  // namespace
 
-int DaysInMonth(int month, std::string_view twoDigitYear) {
+int DaysInMonth(int month) {
   if (month < 1 || month > 12) return 0;
-  if (month == 2 && twoDigitYear.size() == 2 && twoDigitYear[0] >= '0' && twoDigitYear[0] <= '9' &&
-      twoDigitYear[1] >= '0' && twoDigitYear[1] <= '9') {
-    const int year = (twoDigitYear[0] - '0') * 10 + (twoDigitYear[1] - '0');
-    if (year % 4 != 0) return 28;
-  }
   return kDays[static_cast<std::size_t>(month - 1)];
 }
 

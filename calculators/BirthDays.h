@@ -1,14 +1,14 @@
-// The days a month has, for reading a birth date back from a licence number.
+// The days a month has: the one date rule of every screen that takes a date
+// of birth and of every decoder that reads one back.
 #pragma once
-
-#include <string_view>
 
 namespace zarn {
 
-// The days of a month from 1 to 12 (0 for any other): February has 29 unless
-// the two-digit year is known and is not a multiple of 4 (no year of either
-// century that ends so is a leap year). An empty year leaves February at 29.
-int DaysInMonth(int month, std::string_view twoDigitYear = {});
+// The days of a month from 1 to 12 (0 for any other). February has its 29th
+// in every year: a two-digit year does not tell whether its century's year
+// was a leap year, so the screens take 02/29 with any year, and a number
+// they computed from it reads back.
+int DaysInMonth(int month);
 
 // "January" ... "December"; empty for any other number.
 const char* MonthName(int month);

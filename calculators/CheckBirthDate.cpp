@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/NumericValue.h"
+#include "calculators/BirthDays.h"
 
 namespace zarn {
 namespace {
@@ -15,13 +16,6 @@ BirthDateVerdict Reject(EntryFields& form, BirthDateVerdict verdict) {
 }
 
 bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
-
-// Days of a month from 1 to 12; February has its 29th in every year, since
-// the two-digit year does not tell a leap year.
-int DaysInMonth(int month) {
-  static constexpr int kDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return kDays[month - 1];
-}
 
 }  // namespace
 

@@ -76,4 +76,10 @@ inline constexpr LayoutPart kColoradoLayout[] = {
 std::vector<UnknownPosition> UncomputedPositions(std::span<const LayoutPart> layout,
                                                  std::string_view positions);
 
+// The positions that carry nothing readable, first to last: those of
+// UncomputedPositions, and those of the computed parts that hold the square
+// (each with the name of its part and an empty text). For a layout without
+// a part of length 0.
+std::vector<UnknownPosition> UnreadPositions(std::span<const LayoutPart> layout, std::string_view positions);
+
 }  // namespace zarn

@@ -14,24 +14,43 @@ bool Fits(char c, PositionKind kind) {
       return IsDigit(c);
     case PositionKind::DigitOrUnknown:
       return IsDigit(c) || c == kUnknownPosition;
+    case PositionKind::LetterOrUnknown:
+      return IsLetter(c) || c == kUnknownPosition;
   }
   return false;
 }
 
-const char* KindText(PositionKind kind) { return kind == PositionKind::Letter ? "a letter" : "a digit"; }
+const char* KindText(PositionKind kind) {
+  return kind == PositionKind::Letter || kind == PositionKind::LetterOrUnknown ? "a letter" : "a digit";
+}
+
+bool IsSeparator(char c) { return c == ' ' || c == '-'; }
 
 }  // namespace
 
-std::string LicencePositions(std::string_view written, bool blankDigitIsZero) {
+std::string LicencePositions(std::string_view written, bool blankDigitIsZero, std::size_t keptName) {
   std::string positions;
   positions.reserve(written.size());
-  for (std::size_t i = 0; i < written.size(); ++i) {
+  std::size_t start = 0;
+  if (keptName > 0) {
+    while (start < written.size() && IsSeparator(written[start])) ++start;
+  }
+  // The characters that are no blank or hyphen after the one at hand, and
+  // the last such character before it (0 for none).
+  std::size_t after = 0;
+  for (std::size_t i = start; i < written.size(); ++i) after += IsSeparator(written[i]) ? 0 : 1;
+  char before = 0;
+  for (std::size_t i = start; i < written.size(); ++i) {
     char c = written[i];
-    if (c == ' ' && blankDigitIsZero && i + 1 < written.size() && IsDigit(written[i + 1]) &&
-        (i + 2 >= written.size() || !IsDigit(written[i + 2]))) {
+    if (!IsSeparator(c)) --after;
+    // Washington's year 0: a digit follows, then exactly three positions,
+    // and the name or initials end before it.
+    if (blankDigitIsZero && c == ' ' && i + 1 < written.size() && IsDigit(written[i + 1]) && after == 4 &&
+        before != 0 && !IsDigit(before)) {
       c = '0';
     }
-    if (c == ' ' || c == '-') continue;
+    if (!IsSeparator(written[i])) before = c;
+    if (IsSeparator(c) && i - start >= keptName) continue;
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     if (c == '?') c = kUnknownPosition;
     positions += c;
@@ -52,6 +71,13 @@ std::string PositionFault(std::string_view positions, std::size_t from, std::siz
            " belongs";
   }
   return {};
+}
+
+bool AnyUnknown(std::string_view positions, std::size_t from, std::size_t count) {
+  for (std::size_t p = from; p < from + count; ++p) {
+    if (p >= 1 && p <= positions.size() && positions[p - 1] == kUnknownPosition) return true;
+  }
+  return false;
 }
 
 std::string PositionCountText(std::size_t count) {

@@ -109,8 +109,8 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
                      (florida ? "11 or 12" : "11 to 13") + " digits), not " + std::to_string(p.size());
     return decoded;
   }
-  for (const std::string& fault : {PositionFault(p, 1, 1, PositionKind::Letter),
-                                   PositionFault(p, 2, kReadablePositions - 1, PositionKind::Digit),
+  for (const std::string& fault : {PositionFault(p, 1, 1, PositionKind::LetterOrUnknown),
+                                   PositionFault(p, 2, kReadablePositions - 1, PositionKind::DigitOrUnknown),
                                    PositionFault(p, kReadablePositions + 1, p.size() - kReadablePositions,
                                                  PositionKind::DigitOrUnknown)}) {
     if (!fault.empty()) {
@@ -118,43 +118,52 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
       return decoded;
     }
   }
+  // A part with an unknown position is left unknown; the others are read.
+  const auto unknownPart = [&](std::size_t from, std::size_t count, unsigned items) {
+    if (!AnyUnknown(p, from, count)) return false;
+    decoded.readInPart = true;
+    decoded.unknownItems |= items;
+    return true;
+  };
 
-  decoded.lastNameCode = p.substr(0, 4);
-  if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
-    decoded.reason = fault;
-    return decoded;
+  if (!unknownPart(1, 4, kDecodedLastNameCode)) {
+    decoded.lastNameCode = p.substr(0, 4);
+    if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
+      decoded.lastNameCode.clear();
+      decoded.reason = fault;
+      return decoded;
+    }
   }
 
   // The name part and the date code, as the tables made with the decoder
   // give them.
-  const int nameCode = Number(p.substr(4, 3));
-  const NamePart& name = names_[static_cast<std::size_t>(nameCode)];
-  if (name.firstNames.empty()) {
-    decoded.reason = "no first name and middle initial give the code " + p.substr(4, 3);
-    return decoded;
-  }
-  decoded.firstNames = name.firstNames;
-  decoded.middleInitials = name.middleInitials;
-
-  decoded.birthYear = p.substr(7, 2);
-
-  const int dateCode = Number(p.substr(9, 3));
-  const DatePart& date = dates_[static_cast<std::size_t>(dateCode)];
-  if (date.sex == 0) {
-    decoded.reason = "no date of birth has the day code " + PadThree(static_cast<int16_t>(dateCode));
-    return decoded;
-  }
-  decoded.sex = date.sex;
-  decoded.birthMonth = date.month;
-  decoded.birthDay = date.day;
-  if (decoded.birthDay > DaysInMonth(decoded.birthMonth, decoded.birthYear)) {
-    decoded.reason =
-        "the day code " + p.substr(9, 3) + " is February 29, and the year " + decoded.birthYear + " has none";
-    return decoded;
+  if (!unknownPart(5, 3, kDecodedFirstNames | kDecodedMiddleInitials)) {
+    const int nameCode = Number(p.substr(4, 3));
+    const NamePart& name = names_[static_cast<std::size_t>(nameCode)];
+    if (name.firstNames.empty()) {
+      decoded.reason = "no first name and middle initial give the code " + p.substr(4, 3);
+      return decoded;
+    }
+    decoded.firstNames = name.firstNames;
+    decoded.middleInitials = name.middleInitials;
   }
 
-  decoded.unknown = UncomputedPositions(
-      florida ? std::span<const LayoutPart>(kFloridaLayout) : kWisconsinIllinoisLayout, p);
+  if (!unknownPart(8, 2, kDecodedBirthYear)) decoded.birthYear = p.substr(7, 2);
+
+  if (!unknownPart(10, 3, kDecodedBirthMonth | kDecodedBirthDay | kDecodedSex)) {
+    const int dateCode = Number(p.substr(9, 3));
+    const DatePart& date = dates_[static_cast<std::size_t>(dateCode)];
+    if (date.sex == 0) {
+      decoded.reason = "no date of birth has the day code " + PadThree(static_cast<int16_t>(dateCode));
+      return decoded;
+    }
+    decoded.sex = date.sex;
+    decoded.birthMonth = date.month;
+    decoded.birthDay = date.day;
+  }
+
+  decoded.unknown =
+      UnreadPositions(florida ? std::span<const LayoutPart>(kFloridaLayout) : kWisconsinIllinoisLayout, p);
   return decoded;
 }
 

@@ -37,23 +37,44 @@ void ThreeStateDecoder::NameListFailed(int err, DecodedLicence& decoded) const {
       std::string("File ") + kNameListFile + ": " + ErrorText(err, DataFilePath(dataDir_, kNameListFile));
 }
 
-bool ThreeStateDecoder::Candidate(int number, std::string& candidate, DecodedLicence& decoded) {
-  if (const int err = names_.NameListEntry(number, candidate); err != 0) {
+bool ThreeStateDecoder::FollowedByNonLetter(int number, const std::string& entry, bool& follows,
+                                            DecodedLicence& decoded) {
+  // A blank stands for every character that is no letter: the lookup
+  // stops at any of them alike.
+  int err = 0;
+  const int16_t longer = names_.FirstNameNumber(entry + ' ', err);
+  if (longer < 0) {
+    NameListFailed(err, decoded);
+    return false;
+  }
+  follows = longer == number;
+  return true;
+}
+
+bool ThreeStateDecoder::Candidates(int number, std::vector<std::string>& candidates,
+                                   DecodedLicence& decoded) {
+  std::string entry;
+  if (const int err = names_.NameListEntry(number, entry); err != 0) {
     NameListFailed(err, decoded);
     return false;
   }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     int err = 0;
-    const int16_t longer = names_.FirstNameNumber(candidate + letter, err);
+    const int16_t longer = names_.FirstNameNumber(entry + letter, err);
     if (longer < 0) {
       NameListFailed(err, decoded);
       return false;
     }
     if (longer == number) {
-      candidate += '*';
-      break;
+      // Every name that begins with the entry, whatever follows.
+      candidates.push_back(entry + '*');
+      return true;
     }
   }
+  candidates.push_back(entry);
+  bool follows = false;
+  if (!FollowedByNonLetter(number, entry, follows, decoded)) return false;
+  if (follows) candidates.push_back(entry + kNonLetterThenAny);
   return true;
 }
 
@@ -72,30 +93,42 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
                      std::to_string(p.size());
     return decoded;
   }
-  for (const std::string& fault : {PositionFault(p, 1, 1, PositionKind::Letter),
-                                   PositionFault(p, 2, kPositions - 1, PositionKind::Digit)}) {
+  for (const std::string& fault : {PositionFault(p, 1, 1, PositionKind::LetterOrUnknown),
+                                   PositionFault(p, 2, kPositions - 1, PositionKind::DigitOrUnknown)}) {
     if (!fault.empty()) {
       decoded.reason = fault;
       return decoded;
     }
   }
-  decoded.lastNameCode = p.substr(0, 4);
-  if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
-    decoded.reason = fault;
-    return decoded;
+  // A part with an unknown position is left unknown; the others are read.
+  const auto unknownPart = [&](std::size_t from, std::size_t count, unsigned items) {
+    if (!AnyUnknown(p, from, count)) return false;
+    decoded.readInPart = true;
+    decoded.unknownItems |= items;
+    return true;
+  };
+  if (!unknownPart(1, 4, kDecodedLastNameCode)) {
+    decoded.lastNameCode = p.substr(0, 4);
+    if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
+      decoded.lastNameCode.clear();
+      decoded.reason = fault;
+      return decoded;
+    }
   }
 
-  const int first = Number(p.substr(4, 3));
-  const int middle = Number(p.substr(7, 3));
+  const bool firstKnown = !unknownPart(5, 3, kDecodedFirstNames);
+  const bool middleKnown = !unknownPart(8, 3, kDecodedMiddleNames);
+  const int first = firstKnown ? Number(p.substr(4, 3)) : -1;
+  const int middle = middleKnown ? Number(p.substr(7, 3)) : -1;
   const auto searched = [](int number) {
     return number >= kFirstSearchedEntry && number <= kLastSearchedEntry;
   };
-  if (first != 0 && !searched(first)) {
+  if (firstKnown && first != 0 && !searched(first)) {
     decoded.reason = "the first-name number " + Code(first) + " is none of the name list's (" +
                      Code(kFirstSearchedEntry) + " to " + Code(kLastSearchedEntry) + ")";
     return decoded;
   }
-  if (middle > 26 && !searched(middle)) {
+  if (middleKnown && middle > 26 && !searched(middle)) {
     decoded.reason = "the middle-name number " + Code(middle) + " is none of the name list's";
     return decoded;
   }
@@ -106,7 +139,7 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
     return decoded;
   }
 
-  if (first != 0) {
+  if (firstKnown && first != 0) {
     std::string entry;
     if (const int err = names_.NameListEntry(first, entry); err != 0) {
       NameListFailed(err, decoded);
@@ -130,20 +163,24 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
       }
       decoded.firstNames.push_back(beginning + "*");
     } else if (middle == 0) {
-      // No middle name, and the first name ends where its line does.
+      // No middle name, and the first name ends where its line does, or
+      // goes on after a blank, hyphen, apostrophe or other character that
+      // is no letter ("MARY ANN", "JOHN-PAUL").
       decoded.firstNames.push_back(entry);
+      bool follows = false;
+      if (!FollowedByNonLetter(first, entry, follows, decoded)) return decoded;
+      if (follows) decoded.firstNames.push_back(entry + kNonLetterThenAny);
     } else {
-      std::string candidate;
-      if (!Candidate(first, candidate, decoded)) return decoded;
-      decoded.firstNames.push_back(candidate);
+      // A middle name, or an unknown middle-name number: every name that
+      // has the number.
+      if (!Candidates(first, decoded.firstNames, decoded)) return decoded;
     }
   }
   if (middle > 26) {
-    std::string candidate;
-    if (!Candidate(middle, candidate, decoded)) return decoded;
-    decoded.middleNames.push_back(candidate);
+    if (!Candidates(middle, decoded.middleNames, decoded)) return decoded;
   }
 
+  if (unknownPart(11, 3, kDecodedBirthMonth | kDecodedBirthDay)) return decoded;
   const int dateCode = Number(p.substr(10, 3));
   for (int month = 1; month <= 12 && decoded.birthMonth == 0; ++month) {
     for (int day = 1; day <= DaysInMonth(month); ++day) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculators/FirstNameNumber.h"
 #include "calculators/LicenceDecoder.h"
@@ -27,10 +28,16 @@ class ThreeStateDecoder : public LicenceDecoder {
   unsigned Parts() const override;
 
  private:
-  // The candidate of a name-list number: the line's text, followed by '*'
-  // when a longer name beginning with it gets the same number. False when
-  // the list cannot be read (decoded then tells of it).
-  bool Candidate(int number, std::string& candidate, DecodedLicence& decoded);
+  // Appends the candidates of a name-list number: the line's text followed
+  // by '*' when a longer name beginning with it and a letter gets the same
+  // number; otherwise the text itself and, when a name that goes on after
+  // it with a character that is no letter gets the number, the text
+  // followed by kNonLetterThenAny. False when the list cannot be read
+  // (decoded then tells of it).
+  bool Candidates(int number, std::vector<std::string>& candidates, DecodedLicence& decoded);
+  // Whether the entry followed by a character that is no letter gets the
+  // number; false when the list cannot be read.
+  bool FollowedByNonLetter(int number, const std::string& entry, bool& follows, DecodedLicence& decoded);
   void NameListFailed(int err, DecodedLicence& decoded) const;
 
   Entry entry_;

@@ -22,7 +22,7 @@ bool BatchDecodeRunner::RunRow(const BatchPlan& plan, long line, std::span<const
     chunk.fileErrorMessage = decoded.reason;
     return false;
   }
-  chunk.worst = std::max(chunk.worst, decoded.Ok() ? kExitResult : kExitNoResult);
+  chunk.worst = std::max(chunk.worst, decoded.Complete() ? kExitResult : kExitNoResult);
   row_.clear();
   if (plan.json) {
     AppendDecodedJson(row_, Entry(), number, decoded, plan.raw, line);

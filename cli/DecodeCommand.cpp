@@ -73,7 +73,8 @@ int DecodeCommand(const CliArgs& args, const CliContext& context) {
     AppendDecodedText(out, number, decoded, args.raw);
   }
   context.out << out;
-  return decoded.Ok() ? kExitResult : kExitNoResult;
+  // A number read in part is no whole result.
+  return decoded.Complete() ? kExitResult : kExitNoResult;
 }
 
 }  // namespace zarn

@@ -105,19 +105,23 @@ void AppendNumber(std::string& out, int n) {
 }  // namespace
 
 void AppendDecodedText(std::string& out, std::string_view number, const DecodedLicence& decoded, bool raw) {
+  // The number and what is read from it are shown with their control
+  // bytes escaped, so that each item keeps its line.
   out += "License Number: ";
-  AppendOutsideText(out, number, raw);
+  AppendOutsideText(out, EscapedControls(number), raw);
   out += '\n';
   if (!decoded.Ok()) {
     out += "Reason: ";
-    AppendOutsideText(out, decoded.reason, raw);
+    AppendOutsideText(out, EscapedControls(decoded.reason), raw);
     out += '\n';
     return;
   }
   for (const Item& item : kItems) {
     if ((decoded.parts & item.part) == 0) continue;
     std::string text;
-    if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
+    if ((decoded.unknownItems & item.part) != 0) {
+      text = "unknown";
+    } else if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
       text = list->empty() ? "none" : Joined(*list, ", ");
     } else if (item.part == kDecodedUnknown) {
       for (const UnknownPosition& u : decoded.unknown) {
@@ -131,18 +135,19 @@ void AppendDecodedText(std::string& out, std::string_view number, const DecodedL
     }
     out += item.caption;
     out += ": ";
-    AppendOutsideText(out, text, raw);
+    AppendOutsideText(out, EscapedControls(text), raw);
     out += '\n';
   }
 }
 
 std::string_view DecodedOutcome(const DecodedLicence& decoded) {
-  return decoded.Ok() ? "decoded" : "bad-licence";
+  if (!decoded.Ok()) return "bad-licence";
+  return decoded.readInPart ? "partly-decoded" : "decoded";
 }
 
 void AppendDecodedJson(std::string& out, const EntryInfo& entry, std::string_view number,
                        const DecodedLicence& decoded, bool raw, long line) {
-  AppendLicenceJsonHead(out, entry, decoded.Ok(), DecodedOutcome(decoded), number, raw, line);
+  AppendLicenceJsonHead(out, entry, decoded.Complete(), DecodedOutcome(decoded), number, raw, line);
   if (!decoded.Ok()) {
     out += ",\"reason\":";
     AppendJsonText(out, decoded.reason, raw);
@@ -154,7 +159,9 @@ void AppendDecodedJson(std::string& out, const EntryInfo& entry, std::string_vie
     out += ",\"";
     out += item.key;
     out += "\":";
-    if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
+    if ((decoded.unknownItems & item.part) != 0) {
+      out += "null";
+    } else if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
       out += '[';
       for (std::size_t i = 0; i < list->size(); ++i) {
         if (i > 0) out += ',';
@@ -197,7 +204,7 @@ void AppendDecodedCsv(std::string& out, std::string_view number, const DecodedLi
   for (const Item& item : kItems) {
     if ((decoded.parts & item.part) == 0) continue;
     out += ',';
-    if (!decoded.Ok()) continue;
+    if (!decoded.Ok() || (decoded.unknownItems & item.part) != 0) continue;
     if (const std::vector<std::string>* list = ListOf(item.part, decoded)) {
       AppendCsvList(out, *list, raw);
     } else if (item.part == kDecodedUnknown) {

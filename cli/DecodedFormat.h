@@ -1,6 +1,8 @@
 // How the command line writes what a licence number tells (zarn decode and
 // batch --mode decode): "Caption: text" lines, one JSON object, or one CSV
-// row. The number is given as it was written (code page 437).
+// row. The number is given as it was written (code page 437). An item that
+// an unknown position of the number leaves unknown is "unknown" in text,
+// null in JSON and empty in CSV.
 #pragma once
 
 #include <zarn/zarn.h>
@@ -16,7 +18,8 @@ namespace zarn {
 // or a "Reason: ..." line when the number could not be read.
 void AppendDecodedText(std::string& out, std::string_view number, const DecodedLicence& decoded, bool raw);
 
-// What a decode gave, by name: "decoded" when the number was read,
+// What a decode gave, by name: "decoded" when the number was read whole,
+// "partly-decoded" when an unknown position left some items unknown,
 // "bad-licence" when it does not fit the entry's layout (with a reason).
 std::string_view DecodedOutcome(const DecodedLicence& decoded);
 

@@ -13,7 +13,9 @@ namespace zarn {
 void AppendFormatCheckText(std::string& out, std::string_view entry, std::string_view number,
                            const FormatCheck& check, bool raw) {
   const JurisdictionFormatsInfo& j = *check.jurisdiction;
-  std::string text = std::string(entry) + " " + std::string(number) + ": " + check.shape + "\n";
+  // Control bytes of the number are shown escaped, so that it keeps its line.
+  std::string text =
+      std::string(entry) + " " + EscapedControls(number) + ": " + EscapedControls(check.shape) + "\n";
   std::size_t fitting = 0;
   for (std::size_t i = 0; i < j.formats.size(); ++i) {
     const PublishedFormatInfo& format = j.formats[i];

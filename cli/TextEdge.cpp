@@ -154,6 +154,26 @@ std::string OutsideText(std::string_view cp437, bool raw) {
   return out;
 }
 
+std::string EscapedControls(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127) {
+      escaped += c;
+    } else if (c == '\t') {
+      escaped += "\\t";
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else {
+      escaped += "\\x" + Hex(byte, 2);
+    }
+  }
+  return escaped;
+}
+
 void AppendJsonText(std::string& out, std::string_view cp437, bool raw) {
   AppendJsonString(out, OutsideText(cp437, raw));
 }

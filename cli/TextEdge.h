@@ -27,6 +27,12 @@ void AppendOutsideText(OutputBuffer& out, std::string_view cp437, bool raw);
 void AppendConvertedText(OutputBuffer& out, std::string_view cp437);
 
 std::string OutsideText(std::string_view cp437, bool raw);
+
+// The text with each control byte (0 to 31 and 127) written as an escape,
+// so that a text given by the user cannot break the lines of text output
+// or reach the terminal as a control: tab, line feed and carriage return as
+// \t, \n and \r, the others as \xHH ("\x1B"). Every other byte stays.
+std::string EscapedControls(std::string_view text);
 // Appends OutsideText of the text as a JSON string.
 void AppendJsonText(std::string& out, std::string_view cp437, bool raw);
 

@@ -38,13 +38,19 @@ std::string_view PartResultName(PartCheck::Result result) {
 
 void AppendVerificationText(std::string& out, std::string_view number, const Verification& verification,
                             bool raw) {
-  std::string text = "License Number: " + std::string(number) + "\nComputed: " + verification.computed + "\n";
+  // Control bytes of the given number are shown escaped, so that each part
+  // keeps its line.
+  std::string text = "License Number: " + EscapedControls(number) +
+                     "\nComputed: " + EscapedControls(verification.computed) + "\n";
   if (!verification.reason.empty()) {
-    text += "Match: no (" + verification.reason + ")\n";
+    text += "Match: no (" + EscapedControls(verification.reason) + ")\n";
     AppendOutsideText(out, text, raw);
     return;
   }
-  for (const PartCheck& part : verification.parts) {
+  for (const PartCheck& shown : verification.parts) {
+    PartCheck part = shown;
+    part.given = EscapedControls(part.given);
+    part.computed = EscapedControls(part.computed);
     text += Caption(part.part) + ": " + PartResultText(part.result);
     switch (part.result) {
       case PartCheck::Result::Same:

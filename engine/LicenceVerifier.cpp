@@ -138,8 +138,12 @@ Verification LicenceVerifier::Verify(const std::vector<FieldInput>& person, std:
                           (verification.computed.empty() ? std::string() : ": " + verification.computed);
     return verification;
   }
-  verification.parts = CompareParts(layout_, LicencePositions(given, numbers_.blankBeforeDigitIsZero),
-                                    LicencePositions(verification.computed, numbers_.blankBeforeDigitIsZero));
+  // Washington's last name is the number's first characters as the
+  // calculator writes them, blanks and all ("VAN D").
+  const bool blankDigit = numbers_.blankBeforeDigitIsZero;
+  const std::size_t keptName = blankDigit ? static_cast<std::size_t>(layout_.front().length) : 0;
+  verification.parts = CompareParts(layout_, LicencePositions(given, blankDigit, keptName),
+                                    LicencePositions(verification.computed, blankDigit, keptName));
   verification.match = verification.Differing().empty();
   return verification;
 }

@@ -1,5 +1,8 @@
 #include "engine/ScreenDecoder.h"
 
+#include <algorithm>
+#include <span>
+
 #include "calculators/BirthDays.h"
 #include "calculators/LicencePositions.h"
 
@@ -63,12 +66,8 @@ DecodedLicence ScreenDecoder::Decode(std::string_view written) {
     decoded.reason = "this screen decodes no licence number";
     return decoded;
   }
-  std::string positions = LicencePositions(written, numbers_.blankBeforeDigitIsZero);
+  const std::string positions = LicencePositions(written, numbers_.blankBeforeDigitIsZero);
   const auto capacity = static_cast<std::size_t>(field->capacity);
-  if (reading_ == ScreenReading::YearOfIssue && positions.size() > capacity) {
-    // The screen looks at the first character only.
-    positions.resize(capacity);
-  }
   if (positions.empty()) {
     decoded.reason = "the number is empty";
     return decoded;
@@ -79,11 +78,37 @@ DecodedLicence ScreenDecoder::Decode(std::string_view written) {
                      std::to_string(positions.size());
     return decoded;
   }
+  if (reading_ == ScreenReading::YearOfIssue) {
+    // The screen reads the first character only; what follows it is the
+    // serial number, letters and digits (the screen's own "nnnnnn" among
+    // them).
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+      const char c = positions[i];
+      if ((c >= 'A' && c <= 'Z') || IsDigit(c) || c == kUnknownPosition) continue;
+      decoded.reason = "position " + std::to_string(i + 1) + " is '" + std::string(1, c) +
+                       "', where a letter or digit belongs";
+      return decoded;
+    }
+  }
   if (std::string error = EntryScreen::TypingError(*field, positions); !error.empty()) {
     decoded.reason = error;
     return decoded;
   }
-  const RunOutcome outcome = screen_.Run({{field->index, positions}}, field->index);
+  // The screen cannot take an unknown position where it reads one: it gets
+  // a stand-in there, and what the stand-in gives is left unknown.
+  std::string typed = positions;
+  if (reading_ == ScreenReading::YearOfIssue && positions[0] == kUnknownPosition) {
+    decoded.readInPart = true;
+    decoded.unknownItems = kDecodedYearOfIssue;
+    return decoded;
+  }
+  if (reading_ == ScreenReading::SocialSecurityNumber && AnyUnknown(positions, 1, 10)) {
+    ReadNevadaInPart(positions, decoded);
+    return decoded;
+  }
+  if (reading_ == ScreenReading::BirthDate || reading_ == ScreenReading::SocialSecurityNumber)
+    StandInForUnknown(typed, decoded);
+  const RunOutcome outcome = screen_.Run({{field->index, typed}}, field->index);
   if (outcome.fileError) {
     decoded.fileError = true;
     decoded.reason = screen_.FileErrorMessage();
@@ -102,7 +127,64 @@ DecodedLicence ScreenDecoder::Decode(std::string_view written) {
     case ScreenReading::None:
       break;
   }
+  if (!decoded.Ok()) return decoded;
+  for (const unsigned item : {kDecodedBirthYear, kDecodedBirthMonth, kDecodedBirthDay}) {
+    if ((decoded.unknownItems & item) == 0) continue;
+    if (item == kDecodedBirthYear) decoded.birthYear.clear();
+    if (item == kDecodedBirthMonth) decoded.birthMonth = 0;
+    if (item == kDecodedBirthDay) decoded.birthDay = 0;
+  }
   return decoded;
+}
+
+void ScreenDecoder::StandInForUnknown(std::string& typed, DecodedLicence& decoded) const {
+  struct ReadPart {
+    std::size_t fromEnd;  // the position counted from the last, which is 1
+    char standIn;
+    unsigned item;
+    const char* meaning;
+  };
+  // Washington: the year digits, the month and day codes (January, day 1);
+  // Nevada: the year digits.
+  static constexpr ReadPart kWashington[] = {{5, '0', kDecodedBirthYear, "birth year"},
+                                             {4, '0', kDecodedBirthYear, "birth year"},
+                                             {2, 'B', kDecodedBirthMonth, "birth month"},
+                                             {1, 'A', kDecodedBirthDay, "birth day"}};
+  static constexpr ReadPart kNevada[] = {{2, '0', kDecodedBirthYear, "birth year"},
+                                         {1, '0', kDecodedBirthYear, "birth year"}};
+  const std::span<const ReadPart> parts =
+      reading_ == ScreenReading::BirthDate ? std::span<const ReadPart>(kWashington) : kNevada;
+  for (const ReadPart& part : parts) {
+    if (typed.size() < part.fromEnd) continue;
+    char& c = typed[typed.size() - part.fromEnd];
+    if (c != kUnknownPosition) continue;
+    c = part.standIn;
+    decoded.readInPart = true;
+    decoded.unknownItems |= part.item;
+    if ((Parts() & kDecodedUnknown) != 0)
+      decoded.unknown.push_back({static_cast<int>(typed.size() - part.fromEnd + 1), part.meaning, {}});
+  }
+}
+
+void ScreenDecoder::ReadNevadaInPart(const std::string& positions, DecodedLicence& decoded) const {
+  // The screen reads the Social Security number from positions 1 to 10 and
+  // the year from 11 and 12; with one of the first unknown, the number is
+  // checked as the screen checks it, as far as it is known.
+  const bool digits = std::all_of(positions.begin(), positions.end(),
+                                  [](char c) { return IsDigit(c) || c == kUnknownPosition; });
+  const bool leadKnown = positions.size() >= 2 && IsDigit(positions[0]) && IsDigit(positions[1]);
+  const int lead = leadKnown ? (positions[0] - '0') * 10 + (positions[1] - '0') : 0;
+  if (positions.size() != 12 || !digits || (leadKnown && (lead < 26 || lead > 40))) {
+    decoded.reason = "a Nevada number has 12 digits and nothing else (BAD LIC #)";
+    return;
+  }
+  decoded.readInPart = true;
+  decoded.unknownItems |= kDecodedSocialSecurityNumber;
+  if (AnyUnknown(positions, 11, 2)) {
+    decoded.unknownItems |= kDecodedBirthYear;
+  } else {
+    decoded.birthYear = positions.substr(10, 2);
+  }
 }
 
 void ScreenDecoder::ReadWashington(const std::string& positions, DecodedLicence& decoded) const {
@@ -113,7 +195,7 @@ void ScreenDecoder::ReadWashington(const std::string& positions, DecodedLicence&
   }
   // The screen takes the year digits for their numeric value, which is 0
   // for letters; a number holds digits there.
-  if (std::string fault = PositionFault(positions, positions.size() - 4, 2, PositionKind::Digit);
+  if (std::string fault = PositionFault(positions, positions.size() - 4, 2, PositionKind::DigitOrUnknown);
       !fault.empty()) {
     decoded.reason = fault;
     return;
@@ -130,19 +212,21 @@ void ScreenDecoder::ReadWashington(const std::string& positions, DecodedLicence&
     return;
   }
   decoded.birthYear = std::string(1, static_cast<char>('0' + year / 10)) + static_cast<char>('0' + year % 10);
-  if (day > DaysInMonth(month, decoded.birthYear)) {
+  if ((decoded.unknownItems & (kDecodedBirthMonth | kDecodedBirthDay)) == 0 && day > DaysInMonth(month)) {
     decoded.reason = "the day code at position " + std::to_string(n) + " is day " + std::to_string(day) +
-                     ", and " + MonthName(month) +
-                     (month == 2 && day == 29 ? " of the year " + decoded.birthYear : "") +
-                     " has no such day";
+                     ", and " + MonthName(month) + " has no such day";
     return;
   }
   decoded.birthMonth = month;
   decoded.birthDay = day;
-  // The check character stands before the month and day codes.
+  // The check character stands before the month and day codes, after the
+  // year digits; the unknown positions of the parts read are in their order.
   std::string check = positions.substr(n - 3, 1);
   if (check == std::string(1, kUnknownPosition)) check.clear();
-  decoded.unknown.push_back({static_cast<int>(n - 2), "check digit", check});
+  const auto after =
+      std::find_if(decoded.unknown.begin(), decoded.unknown.end(),
+                   [&](const UnknownPosition& u) { return u.position > static_cast<int>(n - 2); });
+  decoded.unknown.insert(after, {static_cast<int>(n - 2), "check digit", check});
 }
 
 void ScreenDecoder::ReadColorado(const std::string& positions, DecodedLicence& decoded) const {

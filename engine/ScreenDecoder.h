@@ -28,6 +28,12 @@ class ScreenDecoder : public LicenceDecoder {
   void ReadWashington(const std::string& positions, DecodedLicence& decoded) const;
   void ReadColorado(const std::string& positions, DecodedLicence& decoded) const;
   void ReadNevada(DecodedLicence& decoded) const;
+  // Puts a stand-in into each unknown position of typed that the screen
+  // reads (Washington's date, Nevada's year), and marks what it gives as
+  // unknown.
+  void StandInForUnknown(std::string& typed, DecodedLicence& decoded) const;
+  // Nevada with an unknown position among the first ten: the year only.
+  void ReadNevadaInPart(const std::string& positions, DecodedLicence& decoded) const;
 
   ScreenReading reading_;
   NumberRule numbers_;

@@ -25,6 +25,7 @@ TEST(LicencePositions, DropsBlanksAndHyphensAndUpperCases) {
     std::string written;
     bool blankDigitIsZero;
     std::string positions;
+    std::size_t keptName = 0;
   };
   const std::vector<Case> cases = {
       {"S530-475-60-255", false, "S53047560255"},
@@ -35,11 +36,27 @@ TEST(LicencePositions, DropsBlanksAndHyphensAndUpperCases) {
       {"JONESRT 5" + kSquare + "KS", false, "JONESRT5" + kSquare + "KS"},
       {"JONESRT 5" + kSquare + "KS", true, "JONESRT05" + kSquare + "KS"},
       {"JONES RT 33", true, "JONESRT33"},
+      // Washington's year 95 as a blank and a digit, whatever stands in the
+      // check position; a blank elsewhere is none.
+      {"JONESRT 50KS", true, "JONESRT050KS"},
+      {"JONESRT 50KS", false, "JONESRT50KS"},
+      {"JONES RT 5 0 K S", true, "JONESRT050KS"},
+      {"JONESR 5?KS", true, "JONESR05" + kSquare + "KS"},
+      {"JONESRT3 50KS", true, "JONESRT350KS"},
+      {"JONES RT 35 0 K 3", true, "JONESRT350K3"},
+      {" 5?KS", true, "5" + kSquare + "KS"},
+      // The first characters kept as written: Washington's last name.
+      {"VAN DRT350KS", true, "VAN DRT350KS", 5},
+      {"  VAN DRT 50KS", true, "VAN DRT050KS", 5},
+      {"LE-ROQT35-0-KS", true, "LE-ROQT350KS", 5},
+      {"ABCD J 5?KS", true, "ABCD J05" + kSquare + "KS", 5},
+      {"JONES-RT-330-KS", true, "JONESRT330KS", 5},
       {"", false, ""},
       {"---", false, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(LicencePositions(c.written, c.blankDigitIsZero), c.positions) << "'" << c.written << "'";
+    EXPECT_EQ(LicencePositions(c.written, c.blankDigitIsZero, c.keptName), c.positions)
+        << "'" << c.written << "'";
   }
 }
 
@@ -67,17 +84,12 @@ TEST(LicencePositions, NamesTheFirstPositionOfTheWrongKind) {
   }
 }
 
-TEST(BirthDays, GiveFebruaryTwentyNineDaysWhereTheYearMayHaveThem) {
+TEST(BirthDays, GiveFebruaryTwentyNineDays) {
   const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int month = 1; month <= 12; ++month) EXPECT_EQ(DaysInMonth(month), days[month - 1]) << month;
   EXPECT_EQ(DaysInMonth(0), 0);
   EXPECT_EQ(DaysInMonth(13), 0);
-  EXPECT_EQ(DaysInMonth(2, "60"), 29);
-  EXPECT_EQ(DaysInMonth(2, "00"), 29);  // 2000 was a leap year
-  EXPECT_EQ(DaysInMonth(2, "61"), 28);
-  EXPECT_EQ(DaysInMonth(2, "98"), 28);
-  EXPECT_EQ(DaysInMonth(3, "61"), 31);
-  EXPECT_EQ(DaysInMonth(2, " 5"), 29);  // no two-digit year: the month's most
+  EXPECT_EQ(DaysInMonth(-1), 0);
   EXPECT_STREQ(MonthName(2), "February");
   EXPECT_STREQ(MonthName(13), "");
 }

@@ -23,8 +23,13 @@ TEST(NewHampshireDecoder, ReadsTheMonthLettersYearDayAndTieBreak) {
   const std::vector<Case> cases = {
       {"07SHJ6015" + kSquare, "SHJ", "60", 7, 15, ""},  // SMITH, JOHN, 07/15/60
       {"07OOJ6015" + kSquare, "OOJ", "60", 7, 15, ""},  // O, JOHN
-      {"07shj60153", "SHJ", "60", 7, 15, "3"},         {"07 SHJ 60 15", "SHJ", "60", 7, 15, ""},
-      {"12ZZA0031?", "ZZA", "00", 12, 31, ""},         {"02ABC0029", "ABC", "00", 2, 29, ""},
+      {"07shj60153", "SHJ", "60", 7, 15, "3"},
+      {"07 SHJ 60 15", "SHJ", "60", 7, 15, ""},
+      {"12ZZA0031?", "ZZA", "00", 12, 31, ""},
+      {"02ABC0029", "ABC", "00", 2, 29, ""},
+      // 29 February in any year, as the calculator takes it (O'NEIL, MARY, 02/29/01).
+      {"02OLM0129" + kSquare, "OLM", "01", 2, 29, ""},
+      {"02ABC6129", "ABC", "61", 2, 29, ""},
   };
   NewHampshireDecoder decoder;
   for (const Case& c : cases) {
@@ -60,7 +65,7 @@ TEST(NewHampshireDecoder, GivesTheReasonOfANumberThatDoesNotFit) {
       {"13SHJ60150", "positions 1 and 2 are the month of birth, and 13 is no month"},
       {"00SHJ60150", "positions 1 and 2 are the month of birth, and 00 is no month"},
       {"04SHJ60310", "positions 8 and 9 are the day of birth, and April has no day 31"},
-      {"02SHJ61290", "positions 8 and 9 are the day of birth, and February of the year 61 has no day 29"},
+      {"02SHJ61300", "positions 8 and 9 are the day of birth, and February has no day 30"},
       {"02SHJ61000", "positions 8 and 9 are the day of birth, and February has no day 00"},
   };
   NewHampshireDecoder decoder;

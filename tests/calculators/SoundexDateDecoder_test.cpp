@@ -118,7 +118,6 @@ TEST(SoundexDateDecoder, GivesTheReasonOfANumberThatDoesNotFit) {
        "a Wisconsin number has 12 to 14 letters and digits (1 letter and 11 to 13 digits), not 15"},
       {"Florida", "5530-475-60-255", "position 1 is '5', where a letter belongs"},
       {"Florida", "S530-475-6O-255", "position 9 is 'O', where a digit belongs"},
-      {"Florida", "S530-475-60-2?5", "position 11 is unknown, and the number cannot be read without it"},
       {"Florida", "S530-475-60-255-X", "position 13 is 'X', where a digit belongs"},
       {"Florida", "S580-475-60-255",
        "the last-name code S580 has the digit 8, and a sound code has only the digits 0 to 6"},
@@ -132,8 +131,6 @@ TEST(SoundexDateDecoder, GivesTheReasonOfANumberThatDoesNotFit) {
       {"Florida", "S530-475-60-070", "no date of birth has the day code 070"},
       {"Illinois", "S530-4756-0373", "no date of birth has the day code 373"},
       {"Illinois", "S530-4756-0600", "no date of birth has the day code 600"},
-      // February 29 in a year that has none.
-      {"Florida", "S530-475-61-069", "the day code 069 is February 29, and the year 61 has none"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.entry) + " " + c.number);
@@ -145,11 +142,19 @@ TEST(SoundexDateDecoder, GivesTheReasonOfANumberThatDoesNotFit) {
   }
 }
 
-TEST(SoundexDateDecoder, FebruaryTwentyNinthOfALeapYearIsADate) {
-  SoundexDateDecoder florida(*FindEntry("Florida"));
-  for (const char* number : {"S530-475-60-069", "S530-475-00-069", "S530-475-96-569"}) {
-    SCOPED_TRACE(number);
-    const DecodedLicence d = florida.Decode(number);
+TEST(SoundexDateDecoder, FebruaryTwentyNinthIsADateInEveryYear) {
+  // The calculators take 02/29 with any two-digit year, so their numbers
+  // read back whatever the year.
+  struct Case {
+    const char* entry;
+    const char* number;
+  };
+  for (const Case& c : {Case{"Florida", "S530-475-60-069"}, Case{"Florida", "S530-475-00-069"},
+                        Case{"Florida", "S530-475-96-569"}, Case{"Florida", "S530-460-61-069"},
+                        Case{"Florida", "S530-475-99-569"}, Case{"Wisconsin", "S530-4606-1069"},
+                        Case{"Illinois", "S530-4606-1660"}}) {
+    SCOPED_TRACE(c.number);
+    const DecodedLicence d = SoundexDateDecoder(*FindEntry(c.entry)).Decode(c.number);
     ASSERT_TRUE(d.Ok()) << d.reason;
     EXPECT_EQ(d.birthMonth, 2);
     EXPECT_EQ(d.birthDay, 29);

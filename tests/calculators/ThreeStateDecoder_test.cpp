@@ -37,16 +37,20 @@ TEST(ThreeStateDecoder, ReadsTheCalculatorsWorkedExamples) {
   const Case cases[] = {
       // SMITH, JOHN WILLIAM: longer names begin with both.
       {"Maryland", "S-530-429-887-559", {"JOHN*"}, {"WILLIAM*"}, 7, 15},
-      // SMITH, JOHN without a middle name: a built-in name leaves 000.
-      {"Michigan", "S-530-429-000-559", {"JOHN"}, {}, 7, 15},
+      // SMITH, JOHN without a middle name: a built-in name leaves 000, and
+      // so does JOHN followed by a blank, hyphen or apostrophe.
+      {"Michigan", "S-530-429-000-559", {"JOHN", "JOHN[^A-Z]*"}, {}, 7, 15},
+      // SMITH, MARY ANN without a middle name, computed by the screen.
+      {"Maryland", "S-530-587-000-552", {"MARY", "MARY[^A-Z]*"}, {}, 7, 12},
       // ROBIN without a middle name: RO (744), then the letter B.
       {"Minnesota", "S-150-744-002-559", {"ROB*"}, {}, 7, 15},
       // JILL without a middle name: JI (414), then L.
       {"Maryland", "J-520-414-012-002", {"JIL*"}, {}, 1, 1},
       // ED is followed by all of EDA to EDZ, so 165 is ED itself.
-      {"Maryland", "E-300-165-000-002", {"ED"}, {}, 1, 1},
-      // Every letter after A has its own line, so 027 is A itself.
-      {"Maryland", "E-300-027-165-002", {"A"}, {"ED"}, 1, 1},
+      {"Maryland", "E-300-165-000-002", {"ED", "ED[^A-Z]*"}, {}, 1, 1},
+      // Every letter after A has its own line, so 027 is A itself, or A
+      // followed by a character that is no letter.
+      {"Maryland", "E-300-027-165-002", {"A", "A[^A-Z]*"}, {"ED", "ED[^A-Z]*"}, 1, 1},
       // A first name that begins with no letter has the number 000.
       {"Maryland", "S-530-000-887-559", {}, {"WILLIAM*"}, 7, 15},
   };

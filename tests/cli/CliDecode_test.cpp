@@ -57,6 +57,10 @@ TEST(CliDecode, PrintsWhatTheNumberTells) {
       {{"decode", "MN", "S-530-429-887-000"},
        "License Number: S-530-429-887-000\nReason: no date of birth has the month-and-day code 000\n",
        1},
+      {{"decode", "CO", "abcdefghijklmnop"},
+       "License Number: abcdefghijklmnop\nReason: a Colorado number has at most 7 letters and digits, not "
+       "16\n",
+       1},
       {{"decode", "CO", "M123456"},
        "License Number: M123456\nReason: numbers beginning with M are issued to minors, and their year of "
        "issue "
@@ -69,6 +73,73 @@ TEST(CliDecode, PrintsWhatTheNumberTells) {
     EXPECT_EQ(run.err, "") << c.words[2];
     EXPECT_EQ(run.status, c.status) << c.words[2];
   }
+}
+
+TEST(CliDecode, TextOutputShowsControlBytesOfTheNumberEscaped) {
+  // Decode, verify and check echo the number; a line feed, tab or carriage
+  // return in it must not break or overwrite their lines.
+  const std::vector<DecodeCase> cases = {
+      {{"decode", "FL", "S530-475-60\n-255"},
+       "License Number: S530-475-60\\n-255\nReason: position 10 is '\\n', where a digit belongs\n",
+       1},
+      {{"decode", "NH", "07SHJ6015\t", "--raw"},
+       "License Number: 07SHJ6015\\t\nReason: position 10 is '\\t', where a digit belongs\n",
+       1},
+      {{"verify", "NH", "--last-name", "smith", "--first-name", "john", "--date-of-birth", "07/15/60",
+        "--license-number", "07SHJ6\r0153"},
+       "License Number: 07SHJ6\\r0153\nComputed: 07SHJ6015\xE2\x96\xA0\nBirth month: same (07)\n"
+       "First letter of the last name: same (S)\nLast letter of the last name: same (H)\n"
+       "First letter of the first name: same (J)\nBirth year: differs (given 6\\r, computed 60)\n"
+       "Birth day: differs (given 01, computed 15)\nTie-break: not computed (given 5)\n"
+       "Extra positions: differs (given 3, computed nothing)\n"
+       "Match: no (differs: birth year, birth day, extra positions)\n",
+       1},
+  };
+  for (const DecodeCase& c : cases) {
+    const testing::CliRun run = RunCli(c.words);
+    EXPECT_EQ(run.out, c.out) << c.words.back();
+    EXPECT_EQ(run.status, c.status) << c.words.back();
+  }
+  const testing::CliRun check = RunCli({"check", "NS", "FIN\tCH-220867-001"});
+  EXPECT_EQ(check.out.substr(0, check.out.find('\n') + 1),
+            "Nova Scotia FIN\\tCH-220867-001: 3 letters + '\\t' + 2 letters + 9 digits\n");
+  EXPECT_EQ(check.status, 1);
+}
+
+TEST(CliDecode, ANumberReadInPartShowsTheUnknownItemsAndGivesStatusOne) {
+  const std::vector<DecodeCase> cases = {
+      {{"decode", "FL", "S530-475-6?-255"},
+       "License Number: S530-475-6?-255\nLast-Name Code: S530\nFirst Names: JEAN, JOHN\nMiddle Initials: P, "
+       "Q\n"
+       "Birth Year: unknown\nBirth Month: 7\nBirth Day: 15\nSex: M\n"
+       "Unknown: position 9 (birth year), not given; position 13 (overflow digit), not given\n",
+       1},
+      {{"decode", "MD", "S-530-429-88\xE2\x96\xA0-559", "--format", "json"},
+       "{\"entry\":\"Maryland\",\"code\":\"MD\",\"ok\":false,\"outcome\":\"partly-decoded\","
+       "\"license-number\":\"S-530-429-88\xE2\x96\xA0-559\",\"last-name-code\":"
+       "\"S530\","
+       "\"first-names\":[\"JOHN*\"],\"middle-names\":null,\"birth-month\":7,\"birth-day\":15}\n",
+       1},
+      {{"decode", "CO", "?123456", "--format", "json"},
+       "{\"entry\":\"Colorado\",\"code\":\"CO\",\"ok\":false,\"outcome\":\"partly-decoded\","
+       "\"license-number\":\"?123456\",\"year-of-issue\":null}\n",
+       1},
+  };
+  for (const DecodeCase& c : cases) {
+    const testing::CliRun run = RunCli(c.words);
+    EXPECT_EQ(run.out, c.out) << c.words[2];
+    EXPECT_EQ(run.status, c.status) << c.words[2];
+  }
+  // In CSV an unknown item is empty, and the row counts as one without a
+  // whole result.
+  const testing::CliRun batch =
+      RunCli({"batch", "FL", "--mode", "decode"}, "license-number\nS530-475-60-255\nS530-475-6?-255\n");
+  EXPECT_EQ(batch.out,
+            "license-number,last-name-code,first-names,middle-initials,birth-year,birth-month,birth-day,sex,"
+            "unknown,reason\n"
+            "S530-475-60-255,S530,JEAN;JOHN,P;Q,60,7,15,M,13,\n"
+            "S530-475-6?-255,S530,JEAN;JOHN,P;Q,,7,15,M,9;13,\n");
+  EXPECT_EQ(batch.status, 1);
 }
 
 TEST(CliDecode, JsonHasTheKeysOfWhatTheNumberTells) {
@@ -84,7 +155,7 @@ TEST(CliDecode, JsonHasTheKeysOfWhatTheNumberTells) {
       {{"decode", "MI", "S 530 429 000 559", "--format=json"},
        "{\"entry\":\"Michigan\",\"code\":\"MI\",\"ok\":true,\"outcome\":\"decoded\",\"license-number\":\"S "
        "530 429 000 559\",\"last-name-code\":\"S530\","
-       "\"first-names\":[\"JOHN\"],\"middle-names\":[],\"birth-month\":7,\"birth-day\":15}\n",
+       "\"first-names\":[\"JOHN\",\"JOHN[^A-Z]*\"],\"middle-names\":[],\"birth-month\":7,\"birth-day\":15}\n",
        0},
       {{"decode", "nh", "07shj60150", "--format", "json"},
        "{\"entry\":\"New Hampshire\",\"code\":\"NH\",\"ok\":true,\"outcome\":\"decoded\","

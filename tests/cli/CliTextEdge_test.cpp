@@ -81,5 +81,24 @@ TEST(TextEdge, EveryByteButTheLineControlsRoundTrips) {
   }
 }
 
+TEST(TextEdge, EscapesControlBytesAndNothingElse) {
+  struct Case {
+    std::string text;
+    std::string escaped;
+  };
+  const std::vector<Case> cases = {
+      {"S530-475-60-255", "S530-475-60-255"},
+      {"A\nB", "A\\nB"},
+      {"\tA\r", "\\tA\\r"},
+      {std::string("A\0B", 3), "A\\x00B"},
+      {"\x1B[2J", "\\x1B[2J"},
+      {"\x7F", "\\x7F"},
+      // Code page 437 glyphs, the square among them, and the backslash stay.
+      {"\xFE\x80\xFF\\", "\xFE\x80\xFF\\"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EscapedControls(c.text), c.escaped) << c.text;
+}
+
 }  // namespace
 }  // namespace zarn

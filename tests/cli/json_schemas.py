@@ -143,6 +143,7 @@ BATCH = [
     (["batch", "CO", "--mode", "calc"], "license-number\nA123456\nM1\n", "batch-calc-line", ["computed", "computed"]),
     (["batch", "NH", "--mode", "decode"], "license-number\n07SHJ60153\n13SHJ60153\n", "decode",
      ["decoded", "bad-licence"]),
+    (["batch", "FL", "--mode", "decode"], "license-number\nS530-4?0-60-255\n", "decode", ["partly-decoded"]),
     (["batch", "FL", "--mode", "decode", "--keep-refused"], "license-number\nS530-460-60-255\n1,2\n", "decode",
      ["decoded", "bad-input"]),
     (["batch", "FL", "--mode", "check", "--keep-refused"], "license-number\nS530-460-60-255\n1,2\n", "check",

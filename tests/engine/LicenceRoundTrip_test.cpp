@@ -2,24 +2,31 @@
 // number the entry's screen computes from a person, read back by the
 // entry's decoder, gives the person's date of birth (as far as the number
 // holds it), sex, letters and a list of candidates that holds the person's
-// first name (and middle name or initial).
+// first name (and middle name or initial); and verify finds that the number
+// belongs to the person, and not to the person with another birth month.
+// The people include 29 February of every year 00 to 99, first names with a
+// blank, hyphen or apostrophe, last names with them, and every year (91 to
+// 99 among them, which Washington writes as a blank and a digit).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "calculators/BirthDays.h"
 #include "calculators/SoundexCode.h"
+#include "engine/LicenceVerifier.h"
 #include "compute/EntryTable.h"
 #include "engine/DecoderRegistry.h"
 #include "engine/EntryScreen.h"
+#include "tests/ScratchDir.h"
 
 namespace zarn {
 namespace {
 
 const std::string kData = std::string(ZARN_SOURCE_DIR) + "/data";
-constexpr int kPeople = 400;
+constexpr int kPeople = 3000;
 
 // Names with codes of their own in one table or the other, names whose
 // beginnings the name list holds, and ordinary names.
@@ -30,6 +37,17 @@ const std::vector<std::string> kFirstNames = {
     "JO",     "KEVIN",  "QUINN",   "XAVIER", "YVONNE",    "ZELDA",    "UMA",     "IVAN",      "OSCAR",
     "NANCY",  "VICTOR", "THELMA",  "RUTH",   "PAUL",      "GRACE",    "FRANK",   "DOROTHY",   "CHARLES",
     "BETTY",  "HAZEL",  "MILDRED", "MELVIN", "CATHERINE",
+};
+
+// First names that go on after a blank, hyphen or apostrophe.
+const std::vector<std::string> kCompoundFirstNames = {
+    "MARY ANN", "JOHN-PAUL", "D'ARCY",   "MARY-KATE", "JO ANN",
+    "ED WARD",  "A J",       "JEAN-LUC", "O'NEAL",    "ANN MARIE",
+};
+
+// Last names with a blank, hyphen or apostrophe.
+const std::vector<std::string> kCompoundLastNames = {
+    "VAN DYKE", "O'NEIL", "SMITH-JONES", "DE LA CRUZ", "ST JOHN", "LE ROY", "MC COY", "D'ANGELO",
 };
 
 struct Person {
@@ -56,17 +74,31 @@ class People {
  public:
   explicit People(unsigned seed) : random_(seed) {}
 
+  // Every hundredth person, in turn, is born on 29 February of the years
+  // 00 to 99.
   Person Next() {
     Person p;
-    p.last = Pick() < 3 ? Letters(1 + Below(3)) : Letters(2 + Below(10));
-    p.first = Below(4) == 0 ? Letters(1 + Below(8)) : kFirstNames[Below(kFirstNames.size())];
-    const int middle = Below(3);
+    const int pick = Pick();
+    p.last = pick < 3   ? Letters(1 + Below(3))
+             : pick < 4 ? kCompoundLastNames[Below(kCompoundLastNames.size())]
+                        : Letters(2 + Below(10));
+    const int first = Below(8);
+    p.first = first < 2   ? Letters(1 + Below(8))
+              : first < 4 ? kCompoundFirstNames[Below(kCompoundFirstNames.size())]
+                          : kFirstNames[Below(kFirstNames.size())];
+    const int middle = Below(4);
     p.middle = middle == 0   ? std::string()
                : middle == 1 ? Letters(1 + Below(7))
+               : middle == 2 ? kCompoundFirstNames[Below(kCompoundFirstNames.size())]
                              : kFirstNames[Below(kFirstNames.size())];
     p.year = Below(100);
     p.month = 1 + Below(12);
-    p.day = 1 + Below(static_cast<std::size_t>(DaysInMonth(p.month, p.Year())));
+    p.day = 1 + Below(static_cast<std::size_t>(DaysInMonth(p.month)));
+    if (count_++ % 30 == 0) {
+      p.year = leapDayYear_++ % 100;
+      p.month = 2;
+      p.day = 29;
+    }
     p.sex = Below(2) == 0 ? 'M' : 'F';
     return p;
   }
@@ -83,49 +115,93 @@ class People {
     return text;
   }
   std::mt19937 random_;
+  int count_ = 0;
+  int leapDayYear_ = 0;
 };
 
-// A candidate holds a name when it is the name, or a beginning ("JIL*")
-// that the name begins with.
+// The same person born in another month (on a day every month has).
+Person BornInAnotherMonth(Person p) {
+  p.month = p.month % 12 + 1;
+  p.day = std::min(p.day, 28);
+  return p;
+}
+
+// A candidate holds a name when it is the name, a beginning ("JIL*") that
+// the name begins with, or a name that the name begins with followed by a
+// character that is no letter ("MARY[^A-Z]*").
 bool Holds(const std::vector<std::string>& candidates, const std::string& name) {
+  const std::string nonLetter = kNonLetterThenAny;
   for (const std::string& c : candidates) {
     if (c == name) return true;
+    if (c.size() > nonLetter.size() &&
+        c.compare(c.size() - nonLetter.size(), nonLetter.size(), nonLetter) == 0) {
+      const std::size_t n = c.size() - nonLetter.size();
+      if (name.size() > n && name.compare(0, n, c, 0, n) == 0 && !(name[n] >= 'A' && name[n] <= 'Z'))
+        return true;
+      continue;
+    }
     if (!c.empty() && c.back() == '*' && name.compare(0, c.size() - 1, c, 0, c.size() - 1) == 0) return true;
   }
   return false;
 }
 
-// The screen of an entry computing from named fields, and its decoder.
+using Fields = std::vector<std::pair<const char*, std::string>>;
+
+// The screen of an entry computing from named fields, its decoder and its
+// verifier (which reads the data files of the current directory, made the
+// data directory while the trip lasts).
 class RoundTrip {
  public:
   explicit RoundTrip(const char* entry)
-      : entry_(*FindEntry(entry)), screen_(entry_, kData), decoder_(MakeDecoder(entry_, kData)) {
+      : inData_(kData),
+        entry_(*FindEntry(entry)),
+        screen_(entry_, kData),
+        decoder_(MakeDecoder(entry_, kData)),
+        verifier_(entry_) {
     EXPECT_TRUE(screen_.Opened());
     EXPECT_EQ(decoder_->Open(), "");
   }
 
   // The number the screen computes from the fields, Enter where it starts
   // (or in `enter`).
-  std::string Compute(const std::vector<std::pair<const char*, std::string>>& fields,
-                      const char* enter = nullptr) {
-    std::vector<FieldInput> inputs;
-    for (const auto& [name, text] : fields) {
-      const ScreenField* field = screen_.FindField(name);
-      EXPECT_NE(field, nullptr) << name;
-      inputs.push_back({field->index, text});
-    }
-    const int at = enter == nullptr ? screen_.DefaultEnterField() : screen_.FindField(enter)->index;
-    const RunOutcome outcome = screen_.Run(inputs, at);
+  std::string Compute(const Fields& fields, const char* enter = nullptr) {
+    const RunOutcome outcome = screen_.Run(Inputs(screen_, fields), EnterAt(enter));
     EXPECT_FALSE(outcome.marker || outcome.bell);
     return screen_.Form().Text(screen_.FindField("license-number")->index);
   }
 
   DecodedLicence Decode(const std::string& number) { return decoder_->Decode(number); }
 
+  // Whether verify finds that the number belongs to the person; a reason
+  // or a difference is traced.
+  bool Matches(const Fields& person, const std::string& number) {
+    const Verification v = verifier_.Verify(Inputs(verifier_.Screen(), person), number);
+    EXPECT_EQ(v.reason, "");
+    std::string differs;
+    for (const std::string& part : v.Differing()) differs += part + "; ";
+    SCOPED_TRACE("computed " + v.computed + ", differs: " + differs);
+    return v.match;
+  }
+
  private:
+  static std::vector<FieldInput> Inputs(const EntryScreen& screen, const Fields& fields) {
+    std::vector<FieldInput> inputs;
+    for (const auto& [name, text] : fields) {
+      const ScreenField* field = screen.FindField(name);
+      EXPECT_NE(field, nullptr) << name;
+      if (field != nullptr) inputs.push_back({field->index, text});
+    }
+    return inputs;
+  }
+  int EnterAt(const char* enter) const {
+    return enter == nullptr ? screen_.DefaultEnterField() : screen_.FindField(enter)->index;
+  }
+
+  testing::ScopedChdir inData_;
   Entry entry_;
   EntryScreen screen_;
   std::unique_ptr<LicenceDecoder> decoder_;
+  LicenceVerifier verifier_;
 };
 
 TEST(LicenceRoundTrip, FloridaWisconsinIllinois) {
@@ -135,15 +211,20 @@ TEST(LicenceRoundTrip, FloridaWisconsinIllinois) {
     for (int i = 0; i < kPeople; ++i) {
       const Person p = people.Next();
       const std::string initial = p.middle.substr(0, 1);
-      const std::string number = trip.Compute({{"last-name", p.last},
-                                               {"first-name", p.first},
-                                               {"middle-initial", initial},
-                                               {"date-of-birth", p.Date()},
-                                               {"sex", std::string(1, p.sex)}});
+      const auto fields = [&](const Person& q) -> Fields {
+        return {{"last-name", q.last},
+                {"first-name", q.first},
+                {"middle-initial", initial},
+                {"date-of-birth", q.Date()},
+                {"sex", std::string(1, q.sex)}};
+      };
+      const std::string number = trip.Compute(fields(p));
       SCOPED_TRACE(std::string(entry) + " " + p.last + ", " + p.first + " " + initial + ", " + p.Date() +
                    " " + p.sex + ": " + number);
+      EXPECT_TRUE(trip.Matches(fields(p), number));
+      EXPECT_FALSE(trip.Matches(fields(BornInAnotherMonth(p)), number));
       const DecodedLicence d = trip.Decode(number);
-      ASSERT_TRUE(d.Ok()) << d.reason;
+      ASSERT_TRUE(d.Complete()) << d.reason;
       EXPECT_EQ(d.lastNameCode, SoundexCode(p.last));
       EXPECT_TRUE(Holds(d.firstNames, p.first));
       if (initial.empty()) {
@@ -165,14 +246,19 @@ TEST(LicenceRoundTrip, MarylandMichiganMinnesota) {
     People people(2);
     for (int i = 0; i < kPeople; ++i) {
       const Person p = people.Next();
-      const std::string number = trip.Compute({{"last-name", p.last},
-                                               {"first-name", p.first},
-                                               {"middle-name", p.middle},
-                                               {"date-of-birth", p.Date()}});
+      const auto fields = [](const Person& q) -> Fields {
+        return {{"last-name", q.last},
+                {"first-name", q.first},
+                {"middle-name", q.middle},
+                {"date-of-birth", q.Date()}};
+      };
+      const std::string number = trip.Compute(fields(p));
       SCOPED_TRACE(std::string(entry) + " " + p.last + ", " + p.first + " " + p.middle + ", " + p.Date() +
                    ": " + number);
+      EXPECT_TRUE(trip.Matches(fields(p), number));
+      EXPECT_FALSE(trip.Matches(fields(BornInAnotherMonth(p)), number));
       const DecodedLicence d = trip.Decode(number);
-      ASSERT_TRUE(d.Ok()) << d.reason;
+      ASSERT_TRUE(d.Complete()) << d.reason;
       EXPECT_EQ(d.lastNameCode, SoundexCode(p.last));
       EXPECT_TRUE(Holds(d.firstNames, p.first));
       if (p.middle.empty()) {
@@ -191,11 +277,15 @@ TEST(LicenceRoundTrip, NewHampshire) {
   People people(3);
   for (int i = 0; i < kPeople; ++i) {
     const Person p = people.Next();
-    const std::string number =
-        trip.Compute({{"last-name", p.last}, {"first-name", p.first}, {"date-of-birth", p.Date()}});
+    const auto fields = [](const Person& q) -> Fields {
+      return {{"last-name", q.last}, {"first-name", q.first}, {"date-of-birth", q.Date()}};
+    };
+    const std::string number = trip.Compute(fields(p));
     SCOPED_TRACE(p.last + ", " + p.first + ", " + p.Date() + ": " + number);
+    EXPECT_TRUE(trip.Matches(fields(p), number));
+    EXPECT_FALSE(trip.Matches(fields(BornInAnotherMonth(p)), number));
     const DecodedLicence d = trip.Decode(number);
-    ASSERT_TRUE(d.Ok()) << d.reason;
+    ASSERT_TRUE(d.Complete()) << d.reason;
     EXPECT_EQ(d.letters, p.last.substr(0, 1) + p.last.substr(p.last.size() - 1) + p.first.substr(0, 1));
     EXPECT_EQ(d.birthYear, p.Year());
     EXPECT_EQ(d.birthMonth, p.month);
@@ -208,16 +298,36 @@ TEST(LicenceRoundTrip, Washington) {
   People people(4);
   for (int i = 0; i < kPeople; ++i) {
     const Person p = people.Next();
-    const std::string number = trip.Compute({{"last-name", p.last},
-                                             {"first-initial", p.first.substr(0, 1)},
-                                             {"middle-initial", p.middle.substr(0, 1)},
-                                             {"date-of-birth", p.Date()}});
-    SCOPED_TRACE(p.last + ", " + p.first + " " + p.middle + ", " + p.Date() + ": " + number);
-    const DecodedLicence d = trip.Decode(number);
-    ASSERT_TRUE(d.Ok()) << d.reason;
-    EXPECT_EQ(d.birthYear, p.Year());
-    EXPECT_EQ(d.birthMonth, p.month);
-    EXPECT_EQ(d.birthDay, p.day);
+    const auto fields = [](const Person& q) -> Fields {
+      return {{"last-name", q.last},
+              {"first-initial", q.first.substr(0, 1)},
+              {"middle-initial", q.middle.substr(0, 1)},
+              {"date-of-birth", q.Date()}};
+    };
+    const std::string computed = trip.Compute(fields(p));
+    // As the screen writes it, and as a licence holds it: a check digit in
+    // the place of the square, and, in turn, a star for a missing middle
+    // initial and blanks between the parts.
+    std::string licence = computed;
+    const std::size_t square = licence.find(static_cast<char>(254));
+    ASSERT_NE(square, std::string::npos) << computed;
+    const char check = static_cast<char>('0' + people.Below(10));
+    licence[square] = check;
+    if (p.middle.empty() && i % 2 == 0) licence = licence.substr(0, 6) + "*" + licence.substr(6);
+    if (i % 3 == 0)
+      licence = licence.substr(0, licence.size() - 3) + " " + licence.substr(licence.size() - 3);
+    for (const std::string& number : {computed, licence}) {
+      SCOPED_TRACE(p.last + ", " + p.first + " " + p.middle + ", " + p.Date() + ": " + number);
+      EXPECT_TRUE(trip.Matches(fields(p), number));
+      EXPECT_FALSE(trip.Matches(fields(BornInAnotherMonth(p)), number));
+      const DecodedLicence d = trip.Decode(number);
+      ASSERT_TRUE(d.Complete()) << d.reason;
+      EXPECT_EQ(d.birthYear, p.Year());
+      EXPECT_EQ(d.birthMonth, p.month);
+      EXPECT_EQ(d.birthDay, p.day);
+      ASSERT_EQ(d.unknown.size(), 1u);
+      EXPECT_EQ(d.unknown[0].text, number == computed ? "" : std::string(1, check));
+    }
   }
 }
 
@@ -238,10 +348,15 @@ TEST(LicenceRoundTrip, Nevada) {
     // Every year, 50 among them, decodes back.
     const int year = people.Below(100);
     const std::string yearText = "19" + std::string(1, char('0' + year / 10)) + char('0' + year % 10);
-    const std::string number = trip.Compute({{"social-security-number", ssn}, {"year-of-birth", yearText}});
+    const Fields fields = {{"social-security-number", ssn}, {"year-of-birth", yearText}};
+    const std::string number = trip.Compute(fields);
     SCOPED_TRACE(ssn + " " + yearText + ": " + number);
+    EXPECT_TRUE(trip.Matches(fields, number));
+    const std::string otherYear =
+        "19" + std::string(1, char('0' + (year + 1) % 100 / 10)) + char('0' + (year + 1) % 10);
+    EXPECT_FALSE(trip.Matches({{"social-security-number", ssn}, {"year-of-birth", otherYear}}, number));
     const DecodedLicence d = trip.Decode(number);
-    ASSERT_TRUE(d.Ok()) << d.reason;
+    ASSERT_TRUE(d.Complete()) << d.reason;
     EXPECT_EQ(d.socialSecurityNumber, ssn);
     EXPECT_EQ(d.birthYear, yearText.substr(2));
   }
@@ -252,8 +367,10 @@ TEST(LicenceRoundTrip, Colorado) {
   for (int year = 1981; year <= 1994; ++year) {
     const std::string number = trip.Compute({{"year-of-issue", std::to_string(year)}}, "year-of-issue");
     SCOPED_TRACE(number);
+    EXPECT_TRUE(trip.Matches({{"year-of-issue", std::to_string(year)}}, number));
+    EXPECT_FALSE(trip.Matches({{"year-of-issue", std::to_string(year == 1994 ? 1981 : year + 1)}}, number));
     const DecodedLicence d = trip.Decode(number);
-    ASSERT_TRUE(d.Ok()) << d.reason;
+    ASSERT_TRUE(d.Complete()) << d.reason;
     EXPECT_EQ(d.yearOfIssue, std::to_string(year));
   }
 }

@@ -44,6 +44,12 @@ TEST(ScreenDecoder, WashingtonGivesTheDateOfBirth) {
       {"JONESRT 5" + kSquare + "KS", "95", 5, 10, 10, ""},
       {"JONESRT050KS", "95", 5, 10, 10, "0"},
       {"JONESRT000KS", "00", 5, 10, 10, "0"},
+      // The blank of the year written by the screen, with a check digit.
+      {"JONESRT 50KS", "95", 5, 10, 10, "0"},
+      {"JONES RT 5 0 K S", "95", 5, 10, 10, "0"},
+      {"JONESR 17KS", "99", 5, 10, 9, "7"},
+      // 29 February in any year, as the calculator takes it.
+      {"JONESRT39" + kSquare + "C9", "61", 2, 29, 10, ""},
   };
   const auto decoder = Opened("Washington");
   for (const Case& c : cases) {
@@ -62,9 +68,10 @@ TEST(ScreenDecoder, WashingtonGivesTheDateOfBirth) {
 TEST(ScreenDecoder, ColoradoGivesTheYearOfIssue) {
   const auto decoder = Opened("Colorado");
   EXPECT_EQ(decoder->Decode("K123456").yearOfIssue, "1990");
-  EXPECT_EQ(decoder->Decode("a12-345-678").yearOfIssue, "1981");
-  // The screen looks at the first character only, so a long number is read.
-  EXPECT_EQ(decoder->Decode("Y12-345-6789").yearOfIssue, "1994");
+  EXPECT_EQ(decoder->Decode("a12-3456").yearOfIssue, "1981");
+  // The screen's own number for a year: the letter, then "nnnnnn".
+  EXPECT_EQ(decoder->Decode("Ynnnnnn").yearOfIssue, "1994");
+  EXPECT_EQ(decoder->Decode("K1").yearOfIssue, "1990");
 }
 
 TEST(ScreenDecoder, NevadaGivesTheSocialSecurityNumberAndYear) {
@@ -112,6 +119,11 @@ TEST(ScreenDecoder, GivesTheReasonOfANumberTheScreenCannotRead) {
        "numbers beginning with P are issued to minors, and their year of issue cannot be told (UNAV)"},
       {"Colorado", "1234567", "no year of issue is known for numbers beginning with '1' (UNK)"},
       {"Colorado", "I123456", "no year of issue is known for numbers beginning with 'I' (UNK)"},
+      // Only the first character tells the year, but the number must be one.
+      {"Colorado", "abcdefghijklmnop", "a Colorado number has at most 7 letters and digits, not 16"},
+      {"Colorado", "Y12-345-6789", "a Colorado number has at most 7 letters and digits, not 10"},
+      {"Colorado", "K12$456", "position 4 is '$', where a letter or digit belongs"},
+      {"Colorado", "K.", "position 2 is '.', where a letter or digit belongs"},
       {"Nevada", "30691357815X", "a Nevada number has 12 digits and nothing else (BAD LIC #)"},
       {"Nevada", "123", "a Nevada number has 12 digits and nothing else (BAD LIC #)"},
       {"Nevada", "30691357805", "a Nevada number has 12 digits and nothing else (BAD LIC #)"},

@@ -24,14 +24,18 @@ void CheckDecoded(const zarn::DecodedLicence& d) {
     if (d.fileError) __builtin_trap();  // the data files are there
     return;
   }
-  if ((d.parts & zarn::kDecodedBirthMonth) != 0 &&
-      (d.birthMonth < 1 || d.birthMonth > 12 || d.birthDay < 1 ||
-       d.birthDay > zarn::DaysInMonth(d.birthMonth, d.birthYear))) {
+  // The items read, not those an unknown position left unknown.
+  const unsigned read = d.parts & ~d.unknownItems;
+  if (d.unknownItems != 0 && !d.readInPart) __builtin_trap();
+  if ((read & zarn::kDecodedBirthMonth) != 0 && (d.birthMonth < 1 || d.birthMonth > 12)) __builtin_trap();
+  if ((read & zarn::kDecodedBirthDay) != 0 &&
+      (d.birthDay < 1 ||
+       d.birthDay > ((read & zarn::kDecodedBirthMonth) != 0 ? zarn::DaysInMonth(d.birthMonth) : 31))) {
     __builtin_trap();
   }
-  if ((d.parts & zarn::kDecodedBirthYear) != 0 && d.birthYear.size() != 2) __builtin_trap();
-  if ((d.parts & zarn::kDecodedSex) != 0 && d.sex != 'M' && d.sex != 'F') __builtin_trap();
-  if ((d.parts & zarn::kDecodedMiddleInitials) != 0 && d.firstNames.empty()) __builtin_trap();
+  if ((read & zarn::kDecodedBirthYear) != 0 && d.birthYear.size() != 2) __builtin_trap();
+  if ((read & zarn::kDecodedSex) != 0 && d.sex != 'M' && d.sex != 'F') __builtin_trap();
+  if ((read & zarn::kDecodedMiddleInitials) != 0 && d.firstNames.empty()) __builtin_trap();
 }
 
 }  // namespace

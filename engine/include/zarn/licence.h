@@ -13,6 +13,10 @@ namespace zarn {
 
 // ---- Decode -------------------------------------------------------------
 
+// Follows a name in a candidate that stands for the name followed by a
+// character that is no letter A to Z, and anything after it: "MARY[^A-Z]*".
+inline constexpr char kNonLetterThenAny[] = "[^A-Z]*";
+
 // A position of the number that carries nothing readable (a tie-breaker or a
 // check digit), or a readable position that held the unknown-character mark.
 struct UnknownPosition {
@@ -48,9 +52,12 @@ struct DecodedLicence {
   unsigned parts = 0;
 
   std::string lastNameCode;  // the sound code of the last name, "S530"
-  // Candidates, best known first: a whole name ("JOHN"), or a beginning
-  // followed by '*' for any name that begins so ("J*", "JIL*"). Empty when
-  // no name in the tables gives the code (or, for the initials, none was
+  // Candidates, best known first: a whole name ("JOHN"), a beginning
+  // followed by '*' for any name that begins so ("J*", "JIL*"), or a name
+  // followed by kNonLetterThenAny for any name that is it followed by a
+  // blank, hyphen, apostrophe or other character that is no letter, and
+  // anything after that ("MARY[^A-Z]*" for MARY ANN, MARY-JO). Empty when no
+  // name in the tables gives the code (or, for the initials, none was
   // given).
   std::vector<std::string> firstNames;
   std::vector<std::string> middleInitials;
@@ -64,7 +71,19 @@ struct DecodedLicence {
   std::string yearOfIssue;           // four digits
   std::string socialSecurityNumber;  // as the screen shows it, "234-56-7890"
 
+  // The number was read in part: a position that carries something readable
+  // is unknown (written as the square or '?'). The items it feeds are in
+  // unknownItems, and where the entry lists unknown positions, the position
+  // is among them with the name of its part. New Hampshire's letters keep
+  // the square in the place of an unknown letter instead.
+  bool readInPart = false;
+  // The items (DecodedPart bits) left unknown by such a position; they hold
+  // nothing.
+  unsigned unknownItems = 0;
+
   bool Ok() const { return reason.empty(); }
+  // Read, and read whole.
+  bool Complete() const { return Ok() && !readInPart; }
 };
 
 // ---- Verify -------------------------------------------------------------
