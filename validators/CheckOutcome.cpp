@@ -1,32 +1,32 @@
 #include "validators/CheckOutcome.h"
 
-#include <array>
-#include <string>
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 
-const char* OutcomeText(CheckOutcome outcome) {
+const std::string& OutcomeText(Outcome outcome) {
+  // Held as strings once, so that writing one copies it and no more.
+  static const std::string kPassed = "PASSED";
+  static const std::string kFailed = "FAILED";
+  static const std::string kNotRequired = "NOT REQ";
   switch (outcome) {
-    case CheckOutcome::Passed:
-      return "PASSED";
-    case CheckOutcome::Failed:
-      return "FAILED";
-    case CheckOutcome::NotRequired:
-      return "NOT REQ";
-    case CheckOutcome::Bad:
-      break;
+    case Outcome::Passed:
+      return kPassed;
+    case Outcome::Failed:
+      return kFailed;
+    case Outcome::NotRequired:
+      return kNotRequired;
+    default:
+      return MarkerText(Outcome::BadNumber);
   }
-  return "BAD #";
 }
 
-void WriteOutcome(EntryFields& form, CheckOutcome outcome, int numberField, int resultField) {
-  // The texts as strings once, so that writing one copies it and no more.
-  static const std::array<std::string, 4> kTexts = {
-      OutcomeText(CheckOutcome::Passed), OutcomeText(CheckOutcome::Failed),
-      OutcomeText(CheckOutcome::NotRequired), OutcomeText(CheckOutcome::Bad)};
-  const bool bad = outcome == CheckOutcome::Bad;
+void WriteOutcome(EntryFields& form, Outcome outcome, int numberField, int resultField) {
+  const bool bad =
+      outcome != Outcome::Passed && outcome != Outcome::Failed && outcome != Outcome::NotRequired;
+  form.SetOutcome(bad ? Outcome::BadNumber : outcome);
   if (bad) form.Beep();
-  form.SetText(resultField, kTexts.at(static_cast<std::size_t>(outcome)));
+  form.SetText(resultField, OutcomeText(outcome));
   if (bad) form.SetFocus(numberField);
 }
 

@@ -26,34 +26,39 @@ constexpr auto kSinCharKinds = [] {
 
 }  // namespace
 
-CheckOutcome CheckSinNumberInto(std::string_view typed, char* out, std::size_t& size) {
+NumberCheck CheckSin(std::string_view typed) {
+  NumberCheck check;
+  if (typed.size() > kMaxCheckedLength) {
+    check.leftAsTyped = true;
+    return check;
+  }
+  char* const out = check.chars;
   if (typed.size() == 9) {
     const std::string_view n = typed;
     const char grouped[11] = {n[0], n[1], n[2], '-', n[3], n[4], n[5], '-', n[6], n[7], n[8]};
     std::memcpy(out, grouped, sizeof grouped);
-    size = sizeof grouped;
+    check.size = sizeof grouped;
   } else {
-    size = std::min(typed.size(), NumberValidator::kMaxCheckedLength);
-    std::memcpy(out, typed.data(), size);
-    if (typed.size() != 11) return CheckOutcome::Bad;
+    check.size = static_cast<std::uint8_t>(typed.size());
+    std::memcpy(out, typed.data(), typed.size());
+    if (typed.size() != 11) return check;
   }
   // Characters 1-3, 5-7 and 9-11 are the digits, the dash or slash at 4 and
   // 8 the delimiters: an entry with its delimiters elsewhere would be
   // checked on other digits than the ones typed.
-  const std::string_view n(out, size);
+  const std::string_view n(out, check.size);
   unsigned laidOut = 1;
 #pragma GCC unroll 11
   for (std::size_t i = 0; i < 11; ++i) {
     const unsigned wanted = i == 3 || i == 7 ? kSinDelimiter : kSinDigit;
     laidOut &= (kSinCharKinds[static_cast<unsigned char>(n[i])] & wanted) != 0;
   }
-  if (!laidOut) return CheckOutcome::Bad;
+  if (!laidOut) return check;
   const char digits[9] = {n[0], n[1], n[2], n[4], n[5], n[6], n[8], n[9], n[10]};
   const int16_t expected = SinExpectedCheckDigit(std::string_view(digits, sizeof digits));
-  return expected == CheckCharValue(n.back()) ? CheckOutcome::Passed : CheckOutcome::Failed;
+  check.outcome = expected == CheckCharValue(n.back()) ? Outcome::Passed : Outcome::Failed;
+  return check;
 }
-
-CheckOutcome CheckSinNumber(std::string& number) { return CheckInPlace(number, CheckSinNumberInto); }
 
 const FormLayout& SinValidator::Layout() {
   static const FormLayout kLayout{
