@@ -55,6 +55,9 @@ bool ThreeStateCalculator::Setup(EntryFields& form) {
 LicenceResult ThreeStateCalculator::Number(const Person& person, int& error) {
   error = 0;
   if (person.lastName.empty() || person.firstName.empty()) return Refusal(Outcome::Incomplete);
+  // The table may hold codes for days no month has (02/30); a date must
+  // name a day before it is looked up.
+  if (!NamesADay(person.birth)) return Refusal(Outcome::InvalidDate);
   const SoundCode code4 = SoundexChars(person.lastName);
   const std::string_view sound = code4.View();
   // Every piece has its length bounded, so the number takes at most 17

@@ -46,9 +46,10 @@ class ThreeStateCalculator : public Calculator {
 
   // The licence number of a person (the sex plays no part): the last name,
   // the first name and a date are required, the middle name may be empty.
-  // Computed with the number; Incomplete; InvalidDate for a month or day the
-  // month-and-day table (read at set-up) has no code for; DataFileError when
-  // the name list cannot be read, its errno value in `error`.
+  // Computed with the number; Incomplete; InvalidDate for a date that names
+  // no day, or whose month or day the month-and-day table (read at set-up)
+  // has no code for; DataFileError when the name list cannot be read, its
+  // errno value in `error`.
   LicenceResult Number(const Person& person, int& error);
 
   // The help file of the entry's state ("MD.HLP").
