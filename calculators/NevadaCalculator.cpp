@@ -181,9 +181,10 @@ NevadaBirth NevadaBirthOf(std::string_view typed) {
 void NevadaCalculator::Encode(EntryFields& form) const {
   const NevadaLicence result = NevadaLicenceOf(form.Text(kSsnField), form.Text(kYearField));
   form.SetOutcome(result.outcome);
-  // The rewritten SSN and year are shown whether or not a number follows.
-  if (result.ssn != form.Text(kSsnField)) form.SetText(kSsnField, result.ssn);
-  if (result.year != form.Text(kYearField)) form.SetText(kYearField, result.year);
+  // The rewritten SSN and year are shown whether or not a number follows; a
+  // rewrite always makes a text longer.
+  if (result.ssn.size() != form.Text(kSsnField).size()) form.SetText(kSsnField, result.ssn);
+  if (result.year.size() != form.Text(kYearField).size()) form.SetText(kYearField, result.year);
   switch (result.outcome) {
     case Outcome::Computed:
       form.SetText(kLicenceField, result.licence);

@@ -69,8 +69,7 @@ LicenceResult ThreeStateCalculator::Number(const Person& person, int& error) {
   number.Append(sound.substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
   number.Append('-');
 
-  firstName_.assign(person.firstName);
-  const int16_t first = names_.FirstNameNumber(firstName_, error);
+  const int16_t first = names_.FirstNameNumber(person.firstName, error);
   if (first < 0) return Refusal(Outcome::DataFileError);
   number.Append(PadThreeDigits(first).View());
   number.Append('-');
@@ -79,8 +78,7 @@ LicenceResult ThreeStateCalculator::Number(const Person& person, int& error) {
   if (!person.middleName.empty()) {
     // The list is read again for the middle name (unless it is read once);
     // it may have gone meanwhile.
-    middleName_.assign(person.middleName);
-    middle = names_.FirstNameNumber(middleName_, error);
+    middle = names_.FirstNameNumber(person.middleName, error);
     if (middle < 0) return Refusal(Outcome::DataFileError);
   }
   number.Append(PadThreeDigits(middle).View());

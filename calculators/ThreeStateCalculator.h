@@ -69,9 +69,6 @@ class ThreeStateCalculator : public Calculator {
   FirstNameLookup names_;
   MonthDayTable MonthDayCodes;
   std::string number_;  // the number of the present run
-  // The names of the present run, as the name list is searched with them.
-  std::string firstName_;
-  std::string middleName_;
 };
 
 }  // namespace zarn

@@ -1,8 +1,6 @@
 #include "engine/EntryScreen.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "base/ByteScan.h"
 #include "compute/EntryOps.h"
@@ -135,19 +133,10 @@ EntryScreen::NumberRun EntryScreen::RunNumber(const std::string_view* typedNumbe
 
 EntryScreen::TypedNumberRun EntryScreen::RunTypedNumber(std::string_view typed, char* out,
                                                         std::size_t& size) {
-  const NumberCheck check = numberValidator_->CheckNumber(typed);
-  // A number of at most kMaxCheckedLength characters is left in the
-  // check's room, copied whole.
-  if (check.leftAsTyped) {
-    std::memcpy(out, typed.data(), std::min(typed.size(), NumberValidator::kCheckRoom));
-    size = std::min(typed.size(), NumberValidator::kCheckRoom);
-  } else {
-    std::memcpy(out, check.chars, NumberValidator::kCheckRoom);
-    size = check.size;
-  }
+  const Outcome check = numberValidator_->CheckInto(typed, out, size);
   TypedNumberRun run;
-  run.result = OutcomeText(check.outcome);
-  run.outcome = CheckRunOutcome(check.outcome);
+  run.result = OutcomeText(check);
+  run.outcome = CheckRunOutcome(check);
   return run;
 }
 

@@ -143,9 +143,9 @@ bool HoldsGroupedLayout(std::string_view text, const std::array<int, 4>& groups,
   return pos == text.size();
 }
 
-// The check of a number of at most kMaxCheckedLength characters, the number
-// it leaves written at `out` (kCheckRoom bytes) and its length into `size`.
-Outcome CheckInto(const CardBrand* brand, std::string_view number, char* out, std::size_t& size) {
+}  // namespace
+
+Outcome CheckCardInto(const CardBrand* brand, std::string_view number, char* out, std::size_t& size) {
   // The length of the number as typed, before any rewriting.
   const std::size_t length = number.size();
   // A brand code that no brand has makes every number bad; so does a
@@ -212,18 +212,10 @@ Outcome CheckInto(const CardBrand* brand, std::string_view number, char* out, st
   return total % 10 == 0 ? Outcome::Passed : Outcome::Failed;
 }
 
-}  // namespace
-
 NumberCheck CheckCard(const CardBrand* brand, std::string_view number) {
-  NumberCheck check;
-  if (number.size() > kMaxCheckedLength) {
-    check.leftAsTyped = true;
-    return check;
-  }
-  std::size_t size = 0;
-  check.outcome = CheckInto(brand, number, check.chars, size);
-  check.size = static_cast<std::uint8_t>(size);
-  return check;
+  return CheckWith(number, [brand](std::string_view n, char* out, std::size_t& size) {
+    return CheckCardInto(brand, n, out, size);
+  });
 }
 
 FormLayout CardValidator::Layout(const std::string& selectedEntry) const {

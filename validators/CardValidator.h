@@ -25,6 +25,9 @@ namespace zarn {
 // left as typed. Passed, Failed, NotRequired (begins with "511") or
 // BadNumber; nothing is allocated.
 NumberCheck CheckCard(const CardBrand* brand, std::string_view number);
+// The same for a number of at most kMaxCheckedLength characters, the number
+// it leaves written at `out` (kCheckRoom bytes) and its length into `size`.
+Outcome CheckCardInto(const CardBrand* brand, std::string_view number, char* out, std::size_t& size);
 inline NumberCheck CheckCard(const CardBrand& brand, std::string_view number) {
   return CheckCard(&brand, number);
 }
@@ -38,8 +41,10 @@ class CardValidator : public NumberValidator {
   // the outcome. The instructions name the entry chosen in the list.
   FormLayout Layout(const std::string& selectedEntry) const;
   bool Setup(EntryFields& form) override;
-  // CheckCard for the entry's brand.
-  NumberCheck CheckNumber(std::string_view number) const override { return CheckCard(brand_, number); }
+  // CheckCardInto for the entry's brand.
+  Outcome CheckInto(std::string_view number, char* out, std::size_t& size) const override {
+    return CheckCardInto(brand_, number, out, size);
+  }
   // The brand's help file ("AX.HLP"); empty for a data file that names no brand.
   std::string HelpFile() const override;
 

@@ -1,32 +1,23 @@
 #include "validators/CheckOutcome.h"
 
-#include "compute/OutcomeMarker.h"
+#include <array>
+#include <string>
 
 namespace zarn {
 
-const std::string& OutcomeText(Outcome outcome) {
-  // Held as strings once, so that writing one copies it and no more.
-  static const std::string kPassed = "PASSED";
-  static const std::string kFailed = "FAILED";
-  static const std::string kNotRequired = "NOT REQ";
-  switch (outcome) {
-    case Outcome::Passed:
-      return kPassed;
-    case Outcome::Failed:
-      return kFailed;
-    case Outcome::NotRequired:
-      return kNotRequired;
-    default:
-      return MarkerText(Outcome::BadNumber);
-  }
-}
-
 void WriteOutcome(EntryFields& form, Outcome outcome, int numberField, int resultField) {
-  const bool bad =
-      outcome != Outcome::Passed && outcome != Outcome::Failed && outcome != Outcome::NotRequired;
+  // The texts as strings once, so that writing one copies it and no more.
+  static const std::array<std::string, 4> kTexts = {
+      std::string(OutcomeText(Outcome::Passed)), std::string(OutcomeText(Outcome::Failed)),
+      std::string(OutcomeText(Outcome::NotRequired)), std::string(OutcomeText(Outcome::BadNumber))};
+  std::size_t text = 3;
+  if (outcome == Outcome::Passed) text = 0;
+  if (outcome == Outcome::Failed) text = 1;
+  if (outcome == Outcome::NotRequired) text = 2;
+  const bool bad = text == 3;
   form.SetOutcome(bad ? Outcome::BadNumber : outcome);
   if (bad) form.Beep();
-  form.SetText(resultField, OutcomeText(outcome));
+  form.SetText(resultField, kTexts[text]);
   if (bad) form.SetFocus(numberField);
 }
 

@@ -31,4 +31,19 @@ struct NumberCheck {
   }
 };
 
+// A NumberCheck by a check that writes into a room, checkInto(number, out,
+// size), for a number of at most kMaxCheckedLength characters.
+template <typename CheckIntoFn>
+NumberCheck CheckWith(std::string_view number, const CheckIntoFn& checkInto) {
+  NumberCheck check;
+  if (number.size() > kMaxCheckedLength) {
+    check.leftAsTyped = true;
+    return check;
+  }
+  std::size_t size = 0;
+  check.outcome = checkInto(number, check.chars, size);
+  check.size = static_cast<std::uint8_t>(size);
+  return check;
+}
+
 }  // namespace zarn

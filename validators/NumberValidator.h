@@ -24,9 +24,18 @@ class NumberValidator : public Calculator {
   static constexpr std::size_t kMaxCheckedLength = zarn::kMaxCheckedLength;
   static constexpr std::size_t kCheckRoom = zarn::kCheckRoom;
 
-  // The check of one number. A rewrite only puts dashes among the
-  // characters typed, so a number of printable characters stays one.
-  virtual NumberCheck CheckNumber(std::string_view number) const = 0;
+  // The check of one number of at most kMaxCheckedLength characters, read
+  // where it stands: the outcome, and the number the check leaves written
+  // at `out` (kCheckRoom bytes), its length into `size`. A rewrite only puts
+  // dashes among the characters typed, so a number of printable characters
+  // stays one.
+  virtual Outcome CheckInto(std::string_view number, char* out, std::size_t& size) const = 0;
+
+  // The check of a number of any length (NumberCheck).
+  NumberCheck CheckNumber(std::string_view number) const {
+    return CheckWith(
+        number, [this](std::string_view n, char* out, std::size_t& size) { return CheckInto(n, out, size); });
+  }
 
   // The number field's text checked and, rewritten, written back; then the
   // outcome as WriteOutcome writes it. So after a run the number field

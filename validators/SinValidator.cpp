@@ -26,39 +26,34 @@ constexpr auto kSinCharKinds = [] {
 
 }  // namespace
 
-NumberCheck CheckSin(std::string_view typed) {
-  NumberCheck check;
-  if (typed.size() > kMaxCheckedLength) {
-    check.leftAsTyped = true;
-    return check;
-  }
-  char* const out = check.chars;
+Outcome CheckSinInto(std::string_view typed, char* out, std::size_t& size) {
   if (typed.size() == 9) {
     const std::string_view n = typed;
     const char grouped[11] = {n[0], n[1], n[2], '-', n[3], n[4], n[5], '-', n[6], n[7], n[8]};
     std::memcpy(out, grouped, sizeof grouped);
-    check.size = sizeof grouped;
+    size = sizeof grouped;
   } else {
-    check.size = static_cast<std::uint8_t>(typed.size());
-    std::memcpy(out, typed.data(), typed.size());
-    if (typed.size() != 11) return check;
+    size = std::min(typed.size(), kMaxCheckedLength);
+    std::memcpy(out, typed.data(), size);
+    if (typed.size() != 11) return Outcome::BadNumber;
   }
   // Characters 1-3, 5-7 and 9-11 are the digits, the dash or slash at 4 and
   // 8 the delimiters: an entry with its delimiters elsewhere would be
   // checked on other digits than the ones typed.
-  const std::string_view n(out, check.size);
+  const std::string_view n(out, size);
   unsigned laidOut = 1;
 #pragma GCC unroll 11
   for (std::size_t i = 0; i < 11; ++i) {
     const unsigned wanted = i == 3 || i == 7 ? kSinDelimiter : kSinDigit;
     laidOut &= (kSinCharKinds[static_cast<unsigned char>(n[i])] & wanted) != 0;
   }
-  if (!laidOut) return check;
+  if (!laidOut) return Outcome::BadNumber;
   const char digits[9] = {n[0], n[1], n[2], n[4], n[5], n[6], n[8], n[9], n[10]};
   const int16_t expected = SinExpectedCheckDigit(std::string_view(digits, sizeof digits));
-  check.outcome = expected == CheckCharValue(n.back()) ? Outcome::Passed : Outcome::Failed;
-  return check;
+  return expected == CheckCharValue(n.back()) ? Outcome::Passed : Outcome::Failed;
 }
+
+NumberCheck CheckSin(std::string_view number) { return CheckWith(number, CheckSinInto); }
 
 const FormLayout& SinValidator::Layout() {
   static const FormLayout kLayout{

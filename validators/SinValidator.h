@@ -20,6 +20,9 @@ namespace zarn {
 // characters 1-3, 5-7 and 9-11 and a dash or slash at 4 and 8. Passed,
 // Failed or BadNumber; nothing is allocated.
 NumberCheck CheckSin(std::string_view number);
+// The same for a number of at most kMaxCheckedLength characters, the number
+// it leaves written at `out` (kCheckRoom bytes) and its length into `size`.
+Outcome CheckSinInto(std::string_view number, char* out, std::size_t& size);
 
 // The screen of the entry "Social Insurance Number (Canada)".
 // TEXT2(1) holds the number, TEXT2(2) the outcome.
@@ -28,7 +31,9 @@ class SinValidator : public NumberValidator {
   // The layout of the form: the number and the outcome.
   static const FormLayout& Layout();
   bool Setup(EntryFields& form) override;
-  NumberCheck CheckNumber(std::string_view number) const override { return CheckSin(number); }
+  Outcome CheckInto(std::string_view number, char* out, std::size_t& size) const override {
+    return CheckSinInto(number, out, size);
+  }
   std::string HelpFile() const override { return "SI.HLP"; }
 };
 
