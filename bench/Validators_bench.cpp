@@ -16,43 +16,60 @@ void BM_LuhnPasses(benchmark::State& state) {
 }
 BENCHMARK(BM_LuhnPasses);
 
-void BM_CheckCardNumberWithRewrite(benchmark::State& state) {
-  const zarn::CardBrand* visa = zarn::FindCardBrand("VS.DAT");
+void BM_CheckCardWithRewrite(benchmark::State& state) {
+  const zarn::CardBrand& visa = *zarn::FindCardBrand("VS.DAT");
+  const std::string number = "4111111111111111";
   for (auto _ : state) {
-    std::string number = "4111111111111111";
-    benchmark::DoNotOptimize(zarn::CheckCardNumber(visa, number));
-    benchmark::DoNotOptimize(number);
+    const zarn::NumberCheck check = zarn::CheckCard(visa, number);
+    benchmark::DoNotOptimize(check);
   }
 }
-BENCHMARK(BM_CheckCardNumberWithRewrite);
+BENCHMARK(BM_CheckCardWithRewrite);
 
-void BM_CheckCardNumberGrouped(benchmark::State& state) {
-  const zarn::CardBrand* visa = zarn::FindCardBrand("VS.DAT");
-  std::string number;
+void BM_CheckCardGrouped(benchmark::State& state) {
+  const zarn::CardBrand& visa = *zarn::FindCardBrand("VS.DAT");
+  const std::string number = "4111-1111-1111-1111";
   for (auto _ : state) {
-    number = "4111-1111-1111-1111";
-    benchmark::DoNotOptimize(zarn::CheckCardNumber(visa, number));
-    benchmark::DoNotOptimize(number);
+    const zarn::NumberCheck check = zarn::CheckCard(visa, number);
+    benchmark::DoNotOptimize(check);
   }
 }
-BENCHMARK(BM_CheckCardNumberGrouped);
+BENCHMARK(BM_CheckCardGrouped);
 
-void BM_CheckSinNumberWithRewrite(benchmark::State& state) {
-  std::string number;
+// Visa checks on one thread, over a spread of numbers that pass, fail and
+// are refused, so the branches are not all learnt: the library is meant to
+// do at least ten million a second (items_per_second).
+void BM_VisaChecksOnOneThread(benchmark::State& state) {
+  const zarn::CardBrand& visa = *zarn::FindCardBrand("VS.DAT");
+  const std::string numbers[] = {"4111111111111111",    "4111111111111112", "4111-1111-1111-1111",
+                                 "4012 8888 8888 1881", "4222222222222",    "4222-222-222-222",
+                                 "5111111111111111",    "41111111111111x1", "4111-1111-1111-111"};
+  std::size_t i = 0;
   for (auto _ : state) {
-    number = "046454286";
-    benchmark::DoNotOptimize(zarn::CheckSinNumber(number));
-    benchmark::DoNotOptimize(number);
+    const zarn::NumberCheck check = zarn::CheckCard(visa, numbers[i]);
+    benchmark::DoNotOptimize(check);
+    i = i + 1 == std::size(numbers) ? 0 : i + 1;
   }
+  state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CheckSinNumberWithRewrite);
+BENCHMARK(BM_VisaChecksOnOneThread);
 
-void BM_CheckSinNumber(benchmark::State& state) {
+void BM_CheckSinWithRewrite(benchmark::State& state) {
+  const std::string number = "046454286";
   for (auto _ : state) {
-    std::string number = "046-454-286";
-    benchmark::DoNotOptimize(zarn::CheckSinNumber(number));
+    const zarn::NumberCheck check = zarn::CheckSin(number);
+    benchmark::DoNotOptimize(check);
   }
 }
-BENCHMARK(BM_CheckSinNumber);
+BENCHMARK(BM_CheckSinWithRewrite);
+
+void BM_CheckSin(benchmark::State& state) {
+  const std::string number = "046-454-286";
+  for (auto _ : state) {
+    const zarn::NumberCheck check = zarn::CheckSin(number);
+    benchmark::DoNotOptimize(check);
+  }
+}
+BENCHMARK(BM_CheckSin);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "base/ErrorText.h"
 #include "compute/DataFilePath.h"
 #include "compute/EntryOps.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 namespace {
@@ -97,21 +98,28 @@ bool CaliforniaCalculator::Setup(EntryFields& form) {
   return true;
 }
 
-bool CaliforniaCalculator::Compute(EntryFields& form) {
-  UppercaseFields(form);
-  const std::string number = form.Text(kLicenceField);
+SeriesLookup FindSeries(std::span<const SeriesRecord> table, std::string_view licence) {
   // Byte-wise string order against the full 8-character fields: "N3" lies
   // between "N0000000" and "N4999999", while "N" sorts before both.
-  const std::string_view n = number;
-  for (const SeriesRecord& record : table_) {
-    if (!record.empty && n >= record.FirstNumber() && n <= record.LastNumber()) {
-      form.SetText(kFromField, std::string(record.IssuedFrom()));
-      form.SetText(kThroughField, std::string(record.IssuedThrough()));
-      return true;
+  for (const SeriesRecord& record : table) {
+    if (!record.empty && licence >= record.FirstNumber() && licence <= record.LastNumber()) {
+      return {Outcome::Computed, &record};
     }
   }
+  return {};
+}
+
+bool CaliforniaCalculator::Compute(EntryFields& form) {
+  UppercaseFields(form);
+  const SeriesLookup found = FindSeries(table_, form.Text(kLicenceField));
+  form.SetOutcome(found.outcome);
+  if (found.outcome == Outcome::Computed) {
+    form.SetText(kFromField, std::string(found.record->IssuedFrom()));
+    form.SetText(kThroughField, std::string(found.record->IssuedThrough()));
+    return true;
+  }
   form.Beep();
-  form.SetText(kFromField, "UN-FOUND");
+  form.SetText(kFromField, MarkerText(Outcome::NotFound));
   form.SetText(kThroughField, table_.size() >= 2 ? std::string(table_[table_.size() - 2].IssuedThrough())
                                                  : std::string(kFieldLength, ' '));
   return true;

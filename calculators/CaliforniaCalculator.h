@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "compute/Calculator.h"
 #include "compute/FormLayout.h"
+#include "compute/Outcome.h"
 
 namespace zarn {
 
@@ -45,6 +47,15 @@ int ParseSeriesTable(const std::string& bytes, std::vector<SeriesRecord>& table)
 
 // The record of one line: characters 1-8, 10-17, 19-26 and the last 8.
 SeriesRecord SeriesRecordOfLine(const std::string& line);
+
+// The series a licence number belongs to: the first record whose first and
+// last numbers hold it between them (compared as bytes against the full
+// eight-character fields). Computed with the record, or NotFound.
+struct SeriesLookup {
+  Outcome outcome = Outcome::NotFound;
+  const SeriesRecord* record = nullptr;  // in the table searched
+};
+SeriesLookup FindSeries(std::span<const SeriesRecord> table, std::string_view licence);
 
 class CaliforniaCalculator : public Calculator {
  public:

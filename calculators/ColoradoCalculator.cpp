@@ -3,6 +3,7 @@
 #include <string>
 
 #include "compute/EntryOps.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 namespace {
@@ -49,45 +50,62 @@ bool ColoradoCalculator::Compute(EntryFields& form) {
     LicenceToYear(form);
   } else if (focus == kYearField) {
     YearToLicence(form);
+  } else {
+    // Enter in no field of the screen: nothing is computed or written.
+    form.SetOutcome(Outcome::Rejected);
   }
   return true;
 }
 
-void ColoradoCalculator::LicenceToYear(EntryFields& form) const {
-  const std::string licence = form.Text(kLicenceField);
-  if (!licence.empty() && (licence[0] == 'M' || licence[0] == 'P')) {
-    // Licences of minors: the first character does not tell the year.
-    form.Beep();
-    form.SetText(kYearField, "UNAV");
-    return;
-  }
+LicenceResult ColoradoCalculator::IssueYearOf(std::string_view licence) const {
+  // Licences of minors: the first character does not tell the year.
+  if (!licence.empty() && (licence[0] == 'M' || licence[0] == 'P')) return Refusal(Outcome::Unavailable);
   for (const IssueYear& entry : issueYears_) {
     if (!licence.empty() && licence[0] == entry.letter) {
-      form.SetText(kYearField, "19" + std::to_string(entry.year));
-      return;
+      LicenceResult result;
+      result.text.Append("19" + std::to_string(entry.year));
+      return result;
     }
   }
-  form.Beep();
-  form.SetText(kYearField, "UNK");
+  return Refusal(Outcome::Unknown);
+}
+
+LicenceResult ColoradoCalculator::LicenceOfYear(std::string_view year) const {
+  // Compared as text, character by character: " 1990" and "" sort before
+  // "1981", while "199" lies inside the range without being a year.
+  if (year < std::string_view("1981") || year > std::string_view("1994"))
+    return Refusal(Outcome::Unavailable);
+  for (const IssueYear& entry : issueYears_) {
+    if (year == "19" + std::to_string(entry.year)) {
+      LicenceResult result;
+      result.text.Append(entry.letter);
+      result.text.Append("nnnnnn");
+      return result;
+    }
+  }
+  return Refusal(Outcome::Unknown);
+}
+
+void ColoradoCalculator::LicenceToYear(EntryFields& form) const {
+  const LicenceResult result = IssueYearOf(form.Text(kLicenceField));
+  form.SetOutcome(result.outcome);
+  if (result.outcome != Outcome::Computed) {
+    form.Beep();
+    form.SetText(kYearField, MarkerText(result.outcome, MarkerLength::Short));
+    return;
+  }
+  form.SetText(kYearField, std::string(result.View()));
 }
 
 void ColoradoCalculator::YearToLicence(EntryFields& form) const {
-  // Compared as text, character by character: " 1990" and "" sort before
-  // "1981", while "199" lies inside the range without being a year.
-  const std::string year = form.Text(kYearField);
-  if (year < std::string("1981") || year > std::string("1994")) {
+  const LicenceResult result = LicenceOfYear(form.Text(kYearField));
+  form.SetOutcome(result.outcome);
+  if (result.outcome != Outcome::Computed) {
     form.Beep();
-    form.SetText(kLicenceField, "UNAVAIL");
+    form.SetText(kLicenceField, MarkerText(result.outcome));
     return;
   }
-  for (const IssueYear& entry : issueYears_) {
-    if (year == "19" + std::to_string(entry.year)) {
-      form.SetText(kLicenceField, std::string(1, entry.letter) + "nnnnnn");
-      return;
-    }
-  }
-  form.Beep();
-  form.SetText(kLicenceField, "UNKNOWN");
+  form.SetText(kLicenceField, std::string(result.View()));
 }
 
 }  // namespace zarn

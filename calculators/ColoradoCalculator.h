@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/LicenceResult.h"
 #include "compute/Calculator.h"
 #include "compute/FormLayout.h"
 
@@ -21,6 +22,16 @@ class ColoradoCalculator : public Calculator {
   // field TEXT2(2) the first character; any other field computes nothing.
   bool Compute(EntryFields& form) override;
   std::string HelpFile() const override { return "CO.HLP"; }
+
+  // The year of issue a licence number tells by its first character
+  // ("1985"): Computed; Unavailable for a minor's licence (M or P); Unknown
+  // for any other character, or none.
+  LicenceResult IssueYearOf(std::string_view licence) const;
+  // The licence number's first character for a year of issue, the other
+  // characters shown as n ("Dnnnnnn"): Computed; Unavailable for a text
+  // that sorts before "1981" or after "1994"; Unknown for one between them
+  // that is no year ("199").
+  LicenceResult LicenceOfYear(std::string_view year) const;
 
  private:
   struct IssueYear {

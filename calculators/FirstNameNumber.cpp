@@ -117,7 +117,7 @@ int FirstNameLookup::ReadNameList() {
 // table need not be filled and searched for it, and stays released.
 int16_t FirstNameLookup::LetterPosition(char c) { return static_cast<int16_t>(LetterIndex(c)); }
 
-int16_t FirstNameLookup::FirstNameNumber(const std::string& name, int& error) {
+int16_t FirstNameLookup::FirstNameNumber(std::string_view name, int& error) {
   error = ReadNameList();
   if (error != 0) return -1;
 
@@ -147,7 +147,7 @@ int FirstNameLookup::NameListEntry(int number, std::string& text) {
   return 0;
 }
 
-int16_t FirstNameLookup::FirstNameNumber(const std::string& name) {
+int16_t FirstNameLookup::FirstNameNumber(std::string_view name) {
   int error = 0;
   return FirstNameNumber(name, error);
 }

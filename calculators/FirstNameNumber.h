@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculators/LetterTable.h"
@@ -36,8 +37,8 @@ class FirstNameLookup {
   // -1 when the list cannot be read or has more than 1000 lines, with the
   // errno value in `error` (0 on success). NextLetterNumber is set by every
   // lookup that read the list.
-  int16_t FirstNameNumber(const std::string& name, int& error);
-  int16_t FirstNameNumber(const std::string& name);
+  int16_t FirstNameNumber(std::string_view name, int& error);
+  int16_t FirstNameNumber(std::string_view name);
 
   // The text of line `number` of the name list, read as a lookup reads it
   // (empty for a line the list does not have). Gives 0 or the errno value of

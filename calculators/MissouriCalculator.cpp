@@ -9,6 +9,7 @@
 #include "base/TextSlice.h"
 #include "calculators/LetterTable.h"
 #include "calculators/NameForm.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 namespace {
@@ -142,38 +143,51 @@ bool MissouriCalculator::Setup(EntryFields& form) {
   return true;
 }
 
-bool MissouriCalculator::Compute(EntryFields& form) {
-  if (!AcceptNameInput(form, {kLastName, kFirstName, kBirthDate, kSex}, kResult)) return true;
+LicenceResult MissouriCalculator::Number(const Person& person) {
+  if (person.lastName.empty() || person.firstName.empty()) return Refusal(Outcome::Incomplete);
+  if (!NamesADay(person.birth)) return Refusal(Outcome::InvalidDate);
   // The table is filled when the screen opens; a computation without a
   // set-up fills it rather than number every letter as missing.
   if (LetterTable.size() < 27) FillTable();
 
-  // The fields read here are not set below, but for the sex and the result.
-  const std::string& lastName = form.Text(kLastName);
-  const double sum = NameSum([this](char c) { return positions_[static_cast<unsigned char>(c)]; }, lastName,
-                             form.Text(kFirstName), form.Text(kMiddleInitial));
+  const double sum = NameSum([this](char c) { return positions_[static_cast<unsigned char>(c)]; },
+                             person.lastName, person.firstName, person.middleName);
+  const int16_t dateCode = MissouriDateCode(person.birth.month, person.birth.day, person.sex == Sex::Female);
 
-  const std::string_view date = form.Text(kBirthDate);
-  const int16_t month = NumericValue16(MidView(date, 1, 2));
-  const int16_t day = NumericValue16(MidView(date, 4, 2));
-  const bool female = CharAt(form.Text(kSex), 1) == 'F';
-  static const std::string kFemale = "FEMALE";
-  static const std::string kMale = "MALE";
-  form.SetText(kSex, female ? kFemale : kMale);
-  const int16_t dateCode = MissouriDateCode(month, day, female);
-
-  // The digits and the groups are put together in buffers: the initial,
-  // then at most 16 digits twice.
+  // The digits are put together in a buffer: the initial, then at most 16
+  // digits twice; the groups take at most 19 characters.
   char digits[40];
   char* at = digits;
-  for (const char c : MidView(lastName, 1, 1)) *at++ = c;
+  *at++ = person.lastName.front();
   at = PutMissouriDigits(at, sum);
   at = PutMissouriDigits(at, dateCode);
   char groups[24];
   const char* end =
       PutMissouriGroups(groups, std::string_view(digits, static_cast<std::size_t>(at - digits)));
-  const std::string_view grouped(groups, static_cast<std::size_t>(end - groups));
-  AssignShort(number_, grouped);  // kept, so that its room is kept too
+  LicenceResult result;
+  result.text.Append(std::string_view(groups, static_cast<std::size_t>(end - groups)));
+  return result;
+}
+
+bool MissouriCalculator::Compute(EntryFields& form) {
+  const Outcome accepted = NameInputOutcome(form, {kLastName, kFirstName, kBirthDate, kSex}, kResult);
+  if (accepted != Outcome::Computed) {
+    form.SetOutcome(accepted);
+    return true;
+  }
+  // The sex field is shown as the sex it was read as; the other fields
+  // read here are not set before the result is.
+  const Sex sex = ReadSex(form.Text(kSex));
+  form.SetText(kSex, SexText(sex));
+  const LicenceResult result = Number({form.Text(kLastName), form.Text(kFirstName), form.Text(kMiddleInitial),
+                                       ReadBirthDate(form.Text(kBirthDate)), sex});
+  form.SetOutcome(result.outcome);
+  if (result.outcome != Outcome::Computed) {
+    // This screen shows every refusal as incomplete input.
+    form.SetText(kResult, MarkerText(Outcome::Incomplete));
+    return true;
+  }
+  AssignShort(number_, result.View());  // kept, so that its room is kept too
   form.SetText(kResult, number_);
   return true;
 }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "calculators/LetterTable.h"
+#include "calculators/LicenceResult.h"
+#include "calculators/Person.h"
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
 #include "compute/FormLayout.h"
@@ -43,6 +45,11 @@ class MissouriCalculator : public Calculator {
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
   std::string HelpFile() const override { return "MO.HLP"; }
+
+  // The licence number of a person: the last name, the first name and a date
+  // that names a day are required. Computed with the number, or Incomplete,
+  // or InvalidDate. Fills the letter table when set-up has not.
+  LicenceResult Number(const Person& person);
 
   // The screen's letter table: filled from set-up until the screen closes.
   const LetterTableEntries& Letters() const { return LetterTable; }

@@ -4,6 +4,7 @@
 
 #include "calculators/CheckBirthDate.h"
 #include "compute/EntryOps.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 
@@ -34,24 +35,29 @@ FormLayout NameFormLayout(const Entry& entry, const std::string& instructions) {
 
 bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField,
                      const char* noSuchDayMarker) {
+  return NameInputOutcome(form, required, resultField, noSuchDayMarker) == Outcome::Computed;
+}
+
+Outcome NameInputOutcome(EntryFields& form, std::initializer_list<int> required, int resultField,
+                         const char* noSuchDayMarker) {
   UppercaseFields(form);
   const int empty = FocusFirstEmptyField(form);
   if (std::find(required.begin(), required.end(), empty) != required.end()) {
     form.Beep();
-    form.SetText(resultField, "INCOMPLETE");
-    return false;
+    form.SetText(resultField, MarkerText(Outcome::Incomplete));
+    return Outcome::Incomplete;
   }
   switch (CheckBirthDateVerdict(form)) {
     case BirthDateVerdict::Accepted:
-      return true;
+      return Outcome::Computed;
     case BirthDateVerdict::WrongForm:
-      form.SetText(resultField, "INCOMPLETE");
-      return false;
+      form.SetText(resultField, MarkerText(Outcome::Incomplete));
+      return Outcome::Incomplete;
     case BirthDateVerdict::NoSuchDay:
       form.SetText(resultField, noSuchDayMarker);
-      return false;
+      return Outcome::InvalidDate;
   }
-  return false;
+  return Outcome::Incomplete;
 }
 
 }  // namespace zarn

@@ -8,6 +8,7 @@
 #include "compute/EntryFields.h"
 #include "compute/EntryTable.h"
 #include "compute/FormLayout.h"
+#include "compute/Outcome.h"
 
 namespace zarn {
 
@@ -23,5 +24,11 @@ FormLayout NameFormLayout(const Entry& entry, const std::string& instructions);
 // that names no day (02/30/60).
 bool AcceptNameInput(EntryFields& form, std::initializer_list<int> required, int resultField,
                      const char* noSuchDayMarker = "INCOMPLETE");
+
+// The same, giving what was found: Computed when the calculator may compute,
+// Incomplete for an empty required field or a date of the wrong form,
+// InvalidDate for a date that names no day.
+Outcome NameInputOutcome(EntryFields& form, std::initializer_list<int> required, int resultField,
+                         const char* noSuchDayMarker = "INCOMPLETE");
 
 }  // namespace zarn

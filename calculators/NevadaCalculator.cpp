@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/NumericValue.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 namespace {
@@ -86,47 +87,38 @@ bool NevadaCalculator::Compute(EntryFields& form) {
   return true;
 }
 
-void NevadaCalculator::Encode(EntryFields& form) const {
-  std::string ssn = form.Text(kSsnField);
+NevadaLicence NevadaLicenceOf(std::string_view typedSsn, std::string_view typedYear) {
+  NevadaLicence result;
+  result.ssn.assign(typedSsn);
+  result.year.assign(typedYear);
+  std::string& ssn = result.ssn;
+  const auto refuse = [&result](Outcome outcome) {
+    result.outcome = outcome;
+    return result;
+  };
   if (ssn.size() == 9) {
     ssn = ssn.substr(0, 3) + "-" + ssn.substr(3, 2) + "-" + ssn.substr(5, 4);
-    form.SetText(kSsnField, ssn);
   } else if (ssn.size() != 11) {
-    Refuse(form, kLicenceField, "INVALID SSN", kSsnField);
-    return;
+    return refuse(Outcome::InvalidSsn);
   }
   for (char c : ssn) {
-    if (!IsDigit(c) && c != '/' && c != '-') {
-      Refuse(form, kLicenceField, "INVALID SSN", kSsnField);
-      return;
-    }
+    if (!IsDigit(c) && c != '/' && c != '-') return refuse(Outcome::InvalidSsn);
   }
   // The nine digits stand at characters 1-3, 5-6 and 8-11; characters 4 and 7
   // are the separators, whatever they are. A separator among the digits would
   // cut the number short and give a wrong licence number, so it is refused.
   const std::string digits = ssn.substr(0, 3) + ssn.substr(4, 2) + ssn.substr(7, 4);
-  if (!AllDigits(digits)) {
-    Refuse(form, kLicenceField, "INVALID SSN", kSsnField);
-    return;
-  }
+  if (!AllDigits(digits)) return refuse(Outcome::InvalidSsn);
   const int16_t area = NumericValue16(ssn.substr(0, 3));
-  if ((area >= 646 && area <= 699) || area > 728) {
-    Refuse(form, kLicenceField, "INVALID SSN", kSsnField);
-    return;
-  }
+  if ((area >= 646 && area <= 699) || area > 728) return refuse(Outcome::InvalidSsn);
 
-  std::string year = form.Text(kYearField);
+  std::string& year = result.year;
   if (year.size() == 2) {
     year = "19" + year;
-    form.SetText(kYearField, year);
   } else if (year.size() != 4) {
-    Refuse(form, kLicenceField, "INVALID YOB", kYearField);
-    return;
+    return refuse(Outcome::InvalidYear);
   }
-  if (!AllDigits(year)) {
-    Refuse(form, kLicenceField, "INVALID YOB", kYearField);
-    return;
-  }
+  if (!AllDigits(year)) return refuse(Outcome::InvalidYear);
 
   const double s = NumericValue(digits);  // at most 999999999
   const double x = 2 * s;                 // at most ten digits
@@ -134,27 +126,28 @@ void NevadaCalculator::Encode(EntryFields& form) const {
   const std::string yy = year.substr(2, 2);
   auto middle = static_cast<int32_t>(std::fmod(x, 1e8));  // even, so +1 stays in eight digits
   if (NumericValue16(yy) > 50) middle += 1;
-  form.SetText(kLicenceField, std::to_string(lead) + EightDigits(middle) + yy);
+  result.licence = std::to_string(lead) + EightDigits(middle) + yy;
+  return result;
 }
 
-void NevadaCalculator::Decode(EntryFields& form) const {
-  const std::string licence = form.Text(kLicenceField);
-  if (licence.empty()) {
-    form.Beep();
-    form.SetText(kSsnField, "");
-    return;
+NevadaBirth NevadaBirthOf(std::string_view typed) {
+  NevadaBirth result;
+  if (typed.empty()) {
+    result.outcome = Outcome::Rejected;
+    return result;
   }
+  const std::string licence(typed);
   // Every number the encoding gives has twelve digits and begins with 26 to
   // 40; any other would decode to an SSN that gives another number (1234 to
   // 700-00-0000), so it is refused.
   if (!AllDigits(licence) || licence.size() != kLicenceLength) {
-    Refuse(form, kSsnField, "BAD LIC #", kLicenceField);
-    return;
+    result.outcome = Outcome::BadLicence;
+    return result;
   }
   const int16_t lead = NumericValue16(licence.substr(0, 2));
   if (lead < kLowestLead || lead > kHighestLead) {
-    Refuse(form, kSsnField, "BAD LIC #", kLicenceField);
-    return;
+    result.outcome = Outcome::BadLicence;
+    return result;
   }
   auto middle = static_cast<int32_t>(NumericValue(licence.substr(2, licence.size() - 4)));
   // Twice the SSN is even, and the encoding adds 1 to its last eight digits
@@ -166,7 +159,7 @@ void NevadaCalculator::Decode(EntryFields& form) const {
   const double number = NumericValue(leadText.substr(leadText.size() - 2) + EightDigits(middle));
   const std::string half = NevadaDecimalForm(number / 2);
 
-  std::string ssn;
+  std::string& ssn = result.ssn;
   if (half.size() < 7 && AllDigits(half)) {
     // An SSN of area 000 halves to six digits or fewer: filled with zeros to
     // nine like the seven- and eight-digit forms below, so that it comes back
@@ -181,8 +174,46 @@ void NevadaCalculator::Decode(EntryFields& form) const {
     const std::string lastFour = half.size() > 4 ? half.substr(half.size() - 4) : half;
     ssn = half.substr(0, 3) + "-" + (half.size() > 3 ? half.substr(3, 2) : std::string()) + "-" + lastFour;
   }
-  form.SetText(kSsnField, ssn);
-  form.SetText(kYearField, "19" + licence.substr(licence.size() - 2));
+  result.year = "19" + licence.substr(licence.size() - 2);
+  return result;
+}
+
+void NevadaCalculator::Encode(EntryFields& form) const {
+  const NevadaLicence result = NevadaLicenceOf(form.Text(kSsnField), form.Text(kYearField));
+  form.SetOutcome(result.outcome);
+  // The rewritten SSN and year are shown whether or not a number follows; a
+  // rewrite always makes a text longer.
+  if (result.ssn.size() != form.Text(kSsnField).size()) form.SetText(kSsnField, result.ssn);
+  if (result.year.size() != form.Text(kYearField).size()) form.SetText(kYearField, result.year);
+  switch (result.outcome) {
+    case Outcome::Computed:
+      form.SetText(kLicenceField, result.licence);
+      return;
+    case Outcome::InvalidYear:
+      Refuse(form, kLicenceField, MarkerText(result.outcome), kYearField);
+      return;
+    default:
+      Refuse(form, kLicenceField, MarkerText(Outcome::InvalidSsn), kSsnField);
+      return;
+  }
+}
+
+void NevadaCalculator::Decode(EntryFields& form) const {
+  const NevadaBirth result = NevadaBirthOf(form.Text(kLicenceField));
+  form.SetOutcome(result.outcome);
+  switch (result.outcome) {
+    case Outcome::Computed:
+      form.SetText(kSsnField, result.ssn);
+      form.SetText(kYearField, result.year);
+      return;
+    case Outcome::Rejected:
+      form.Beep();
+      form.SetText(kSsnField, "");
+      return;
+    default:
+      Refuse(form, kSsnField, MarkerText(Outcome::BadLicence), kLicenceField);
+      return;
+  }
 }
 
 }  // namespace zarn

@@ -5,6 +5,7 @@
 #include "base/TextSlice.h"
 #include "calculators/CheckBirthDate.h"
 #include "compute/EntryOps.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 namespace {
@@ -34,6 +35,21 @@ std::string NewHampshireNumber(const std::string& lastName, const std::string& f
   return number;
 }
 
+LicenceResult NewHampshireLicence(const Person& person) {
+  if (person.lastName.empty() || person.firstName.empty()) return Refusal(Outcome::Incomplete);
+  if (!NamesADay(person.birth)) return Refusal(Outcome::InvalidDate);
+  const TwoDigits month = TwoDigitsOf(person.birth.month);
+  const TwoDigits day = TwoDigitsOf(person.birth.day);
+  const TwoDigits year = TwoDigitsOf(person.birth.year);
+  LicenceResult result;
+  for (const std::string_view part :
+       {month.View(), MidView(person.lastName, 1, 1), RightView(person.lastName, 1),
+        MidView(person.firstName, 1, 1), year.View(), day.View(), std::string_view(kSquare)}) {
+    result.text.Append(part);
+  }
+  return result;
+}
+
 const FormLayout& NewHampshireCalculator::Layout() {
   static const FormLayout kLayout{.rows = {{kLastName, "Last Name:", kDesignFieldWidth},
                                            {kFirstName, "First Name:", kDesignFieldWidth},
@@ -57,16 +73,22 @@ bool NewHampshireCalculator::Compute(EntryFields& form) {
     if (form.Text(i).empty()) {
       // The focus stays where the user pressed Enter.
       form.Beep();
-      form.SetText(kResult, "INCOMPLETE");
+      form.SetText(kResult, MarkerText(Outcome::Incomplete));
+      form.SetOutcome(Outcome::Incomplete);
       return true;
     }
   }
-  if (CheckBirthDate(form) == 0) {
-    form.SetText(kResult, "INCOMPLETE");
+  const BirthDateVerdict verdict = CheckBirthDateVerdict(form);
+  if (verdict != BirthDateVerdict::Accepted) {
+    form.SetText(kResult, MarkerText(Outcome::Incomplete));
+    form.SetOutcome(verdict == BirthDateVerdict::NoSuchDay ? Outcome::InvalidDate : Outcome::Incomplete);
     return true;
   }
-  form.SetText(kResult,
-               NewHampshireNumber(form.Text(kLastName), form.Text(kFirstName), form.Text(kBirthDate)));
+  const LicenceResult result = NewHampshireLicence(
+      {form.Text(kLastName), form.Text(kFirstName), {}, ReadBirthDate(form.Text(kBirthDate))});
+  form.SetOutcome(result.outcome);
+  form.SetText(kResult, result.outcome == Outcome::Computed ? std::string(result.View())
+                                                            : MarkerText(Outcome::Incomplete));
   return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "calculators/LicenceResult.h"
+#include "calculators/Person.h"
 #include "compute/Calculator.h"
 #include "compute/FormLayout.h"
 
@@ -14,6 +16,11 @@ namespace zarn {
 // accepted "mm/dd/yy" date text.
 std::string NewHampshireNumber(const std::string& lastName, const std::string& firstName,
                                const std::string& date);
+
+// The licence number of a person (the middle name and the sex play no part):
+// the last name, the first name and a date that names a day are required.
+// Computed with the number, or Incomplete, or InvalidDate.
+LicenceResult NewHampshireLicence(const Person& person);
 
 class NewHampshireCalculator : public Calculator {
  public:

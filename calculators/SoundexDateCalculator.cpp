@@ -10,6 +10,7 @@
 #include "calculators/NameForm.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 namespace {
@@ -90,7 +91,7 @@ const SoundexDateRules& SoundexDateRulesFor(const std::string& datFile) {
   return kRules[0];
 }
 
-int16_t FirstNameCode(const std::string& firstName) {
+int16_t FirstNameCode(std::string_view firstName) {
   const char initial = CharAt(firstName, 1);
   if (!IsCapital(initial)) return 0;
   // Only the names of the same initial can be equal to it.
@@ -103,7 +104,7 @@ int16_t FirstNameCode(const std::string& firstName) {
 
 std::span<const NamedFirstName> NamedFirstNames() { return kNamedCodes; }
 
-int16_t MiddleInitialAddend(const std::string& middleInitial) {
+int16_t MiddleInitialAddend(std::string_view middleInitial) {
   const char initial = CharAt(middleInitial, 1);
   if (!IsCapital(initial)) return 0;
   return kInitialAddend[static_cast<std::size_t>(initial - 'A')];
@@ -126,49 +127,61 @@ bool SoundexDateCalculator::Setup(EntryFields& form) {
   return true;
 }
 
-bool SoundexDateCalculator::Compute(EntryFields& form) {
-  if (!AcceptNameInput(form, {kLastName, kFirstName, kBirthDate, kSex}, kResult)) return true;
+LicenceResult SoundexDateNumber(const SoundexDateRules& rules, const Person& person) {
+  if (person.lastName.empty() || person.firstName.empty()) return Refusal(Outcome::Incomplete);
+  if (!NamesADay(person.birth)) return Refusal(Outcome::InvalidDate);
+  const SoundCode sound = SoundexChars(person.lastName);
+  const auto nameCode =
+      static_cast<int16_t>(FirstNameCode(person.firstName) + MiddleInitialAddend(person.middleName));
+  const TwoDigits year = TwoDigitsOf(person.birth.year);
 
-  static const std::string kFemale = "FEMALE";
-  static const std::string kMale = "MALE";
-  const SoundCode sound = SoundexChars(form.Text(kLastName));
-  const auto nameCode = static_cast<int16_t>(FirstNameCode(form.Text(kFirstName)) +
-                                             MiddleInitialAddend(form.Text(kMiddleInitial)));
-  const std::string& date = form.Text(kBirthDate);  // eight characters once accepted; not set below
-
-  // The number is put together in place, then set at once: every piece
-  // has its length bounded, so it takes at most 18 characters.
-  ShortText<24> number;
+  // Every piece has its length bounded, so the number takes at most 18
+  // characters.
+  LicenceResult result;
+  ShortText<24>& number = result.text;
   number.Append(sound.View());
   number.Append('-');
   number.Append(PadThreeDigits(nameCode).View());
-  if (rules_->floridaLayout) {
+  if (rules.floridaLayout) {
     number.Append('-');
-    number.Append(RightView(date, 2));
+    number.Append(year.View());
     number.Append('-');
   } else {
-    number.Append(MidView(date, 7, 1));
+    number.Append(year.digits[0]);
     number.Append('-');
-    number.Append(RightView(date, 1));
+    number.Append(year.digits[1]);
   }
-
-  const int16_t month = NumericValue16(MidView(date, 1, 2));
-  const int16_t day = NumericValue16(MidView(date, 4, 2));
-  int16_t dateCode = SoundexDateCode(month, day, rules_->monthMultiplier);
-  if (CharAt(form.Text(kSex), 1) == 'F') {
-    form.SetText(kSex, kFemale);
-    dateCode = static_cast<int16_t>(dateCode + rules_->femaleAddend);
-  } else {
-    form.SetText(kSex, kMale);
-  }
-
+  int16_t dateCode = SoundexDateCode(person.birth.month, person.birth.day, rules.monthMultiplier);
+  if (person.sex == Sex::Female) dateCode = static_cast<int16_t>(dateCode + rules.femaleAddend);
   number.Append(PadThreeDigits(dateCode).View());
-  if (!rules_->floridaLayout) {
+  if (!rules.floridaLayout) {
     number.Append('-');
     number.Append(kSquare);
     number.Append(kSquare);
   }
-  AssignShort(number_, number.View());  // kept, so that its room is kept too
+  return result;
+}
+
+bool SoundexDateCalculator::Compute(EntryFields& form) {
+  const Outcome accepted = NameInputOutcome(form, {kLastName, kFirstName, kBirthDate, kSex}, kResult);
+  if (accepted != Outcome::Computed) {
+    form.SetOutcome(accepted);
+    return true;
+  }
+  // The date has eight characters once accepted; the sex field is shown as
+  // the sex it was read as.
+  const Sex sex = ReadSex(form.Text(kSex));
+  form.SetText(kSex, SexText(sex));
+  const LicenceResult result =
+      SoundexDateNumber(*rules_, {form.Text(kLastName), form.Text(kFirstName), form.Text(kMiddleInitial),
+                                  ReadBirthDate(form.Text(kBirthDate)), sex});
+  form.SetOutcome(result.outcome);
+  if (result.outcome != Outcome::Computed) {
+    // This screen shows every refusal as incomplete input.
+    form.SetText(kResult, MarkerText(Outcome::Incomplete));
+    return true;
+  }
+  AssignShort(number_, result.View());  // kept, so that its room is kept too
   form.SetText(kResult, number_);
   return true;
 }

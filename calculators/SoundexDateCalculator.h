@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "calculators/LicenceResult.h"
+#include "calculators/Person.h"
 #include "compute/Calculator.h"
 #include "compute/EntryTable.h"
 #include "compute/FormLayout.h"
@@ -30,7 +32,7 @@ const SoundexDateRules& SoundexDateRulesFor(const std::string& datFile);
 
 // The first-name code: a few whole first names have their own code, every
 // other name takes the default of its initial; 0 for an initial outside A-Z.
-int16_t FirstNameCode(const std::string& firstName);
+int16_t FirstNameCode(std::string_view firstName);
 
 // A first name with a code of its own, compared whole and exactly.
 struct NamedFirstName {
@@ -43,10 +45,16 @@ std::span<const NamedFirstName> NamedFirstNames();
 
 // The addend of the first character of the middle-initial field (1 to 19 for
 // A to Z); 0 for an empty field or any other character.
-int16_t MiddleInitialAddend(const std::string& middleInitial);
+int16_t MiddleInitialAddend(std::string_view middleInitial);
 
 // The date code before the female addend: (month - 1) * multiplier + day.
 int16_t SoundexDateCode(int16_t month, int16_t day, int16_t monthMultiplier);
+
+// The licence number of a person by the rules of one of the three states: the
+// last name, the first name and a date that names a day are required (the
+// middle name's first character is its initial). Computed with the number,
+// or Incomplete, or InvalidDate.
+LicenceResult SoundexDateNumber(const SoundexDateRules& rules, const Person& person);
 
 class SoundexDateCalculator : public Calculator {
  public:

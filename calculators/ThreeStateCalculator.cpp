@@ -8,6 +8,7 @@
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCode.h"
 #include "compute/DataFilePath.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 
@@ -51,58 +52,75 @@ bool ThreeStateCalculator::Setup(EntryFields& form) {
   return true;
 }
 
-bool ThreeStateCalculator::Compute(EntryFields& form) {
-  if (!AcceptNameInput(form, {kThreeStateLastName, kThreeStateFirstName, kThreeStateDate}, kThreeStateResult,
-                       kThreeStateBadDate)) {
-    return true;
-  }
-  // The fields read here are not set before the result is.
-  const std::string& lastName = form.Text(kThreeStateLastName);
-  const SoundCode code4 = SoundexChars(lastName);
+LicenceResult ThreeStateCalculator::Number(const Person& person, int& error) {
+  error = 0;
+  if (person.lastName.empty() || person.firstName.empty()) return Refusal(Outcome::Incomplete);
+  // The table may hold codes for days no month has (02/30); a date must
+  // name a day before it is looked up.
+  if (!NamesADay(person.birth)) return Refusal(Outcome::InvalidDate);
+  const SoundCode code4 = SoundexChars(person.lastName);
   const std::string_view sound = code4.View();
-  // The number is put together in place, then set at once: every piece
-  // has its length bounded, so it takes at most 17 characters.
-  ShortText<24> number;
-  if (!lastName.empty()) number.Append(lastName.front());
+  // Every piece has its length bounded, so the number takes at most 17
+  // characters.
+  LicenceResult result;
+  ShortText<24>& number = result.text;
+  number.Append(person.lastName.front());
   number.Append('-');
   number.Append(sound.substr(sound.size() >= 3 ? sound.size() - 3 : 0));  // its last three
   number.Append('-');
 
-  int err = 0;
-  const int16_t first = names_.FirstNameNumber(form.Text(kThreeStateFirstName), err);
-  if (first < 0) {
-    ShowNameListError(form, err);
-    return false;
-  }
+  const int16_t first = names_.FirstNameNumber(person.firstName, error);
+  if (first < 0) return Refusal(Outcome::DataFileError);
   number.Append(PadThreeDigits(first).View());
   number.Append('-');
 
-  const std::string& middleName = form.Text(kThreeStateMiddleName);
   int16_t middle = names_.NextLetterNumber;
-  if (!middleName.empty()) {
+  if (!person.middleName.empty()) {
     // The list is read again for the middle name (unless it is read once);
     // it may have gone meanwhile.
-    middle = names_.FirstNameNumber(middleName, err);
-    if (middle < 0) {
-      ShowNameListError(form, err);
-      return false;
-    }
+    middle = names_.FirstNameNumber(person.middleName, error);
+    if (middle < 0) return Refusal(Outcome::DataFileError);
   }
   number.Append(PadThreeDigits(middle).View());
   number.Append('-');
 
-  const std::string_view date = form.Text(kThreeStateDate);
-  const int16_t month = NumericValue16(date.substr(0, 2));
-  const int16_t day = NumericValue16(date.size() > 3 ? date.substr(3, 2) : std::string_view());
-  const std::optional<int16_t> code = MonthDayCodes.Code(month, day);
-  if (!code) {
-    form.Beep();
-    form.SetText(kThreeStateResult, kThreeStateBadDate);
-    form.SetFocus(kThreeStateDate);
+  const std::optional<int16_t> code = MonthDayCodes.Code(person.birth.month, person.birth.day);
+  if (!code) return Refusal(Outcome::InvalidDate);
+  number.Append(PadThreeDigits(*code).View());
+  return result;
+}
+
+bool ThreeStateCalculator::Compute(EntryFields& form) {
+  const Outcome accepted =
+      NameInputOutcome(form, {kThreeStateLastName, kThreeStateFirstName, kThreeStateDate}, kThreeStateResult,
+                       kThreeStateBadDate);
+  if (accepted != Outcome::Computed) {
+    form.SetOutcome(accepted);
     return true;
   }
-  number.Append(PadThreeDigits(*code).View());
-  AssignShort(number_, number.View());  // kept, so that its room is kept too
+  // The fields read here are not set before the result is.
+  int err = 0;
+  const LicenceResult result =
+      Number({form.Text(kThreeStateLastName), form.Text(kThreeStateFirstName),
+              form.Text(kThreeStateMiddleName), ReadBirthDate(form.Text(kThreeStateDate))},
+             err);
+  form.SetOutcome(result.outcome);
+  switch (result.outcome) {
+    case Outcome::Computed:
+      break;
+    case Outcome::DataFileError:
+      ShowNameListError(form, err);
+      return false;
+    case Outcome::InvalidDate:
+      form.Beep();
+      form.SetText(kThreeStateResult, MarkerText(Outcome::InvalidDate));
+      form.SetFocus(kThreeStateDate);
+      return true;
+    default:
+      form.SetText(kThreeStateResult, MarkerText(Outcome::Incomplete));
+      return true;
+  }
+  AssignShort(number_, result.View());  // kept, so that its room is kept too
   form.SetText(kThreeStateResult, number_);
   return true;
 }

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "calculators/FirstNameNumber.h"
+#include "calculators/LicenceResult.h"
 #include "calculators/MonthDayCodes.h"
+#include "calculators/Person.h"
 #include "compute/Calculator.h"
 #include "compute/CalculatorOptions.h"
 #include "compute/EntryTable.h"
@@ -41,6 +43,15 @@ class ThreeStateCalculator : public Calculator {
 
   bool Setup(EntryFields& form) override;
   bool Compute(EntryFields& form) override;
+
+  // The licence number of a person (the sex plays no part): the last name,
+  // the first name and a date are required, the middle name may be empty.
+  // Computed with the number; Incomplete; InvalidDate for a date that names
+  // no day, or whose month or day the month-and-day table (read at set-up)
+  // has no code for; DataFileError when the name list cannot be read, its
+  // errno value in `error`.
+  LicenceResult Number(const Person& person, int& error);
+
   // The help file of the entry's state ("MD.HLP").
   std::string HelpFile() const override { return HelpFileFor(entry_.datFile); }
 

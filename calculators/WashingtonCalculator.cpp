@@ -5,8 +5,11 @@
 #include <string_view>
 
 #include "base/NumericValue.h"
+#include "base/ShortText.h"
+#include "base/TextSlice.h"
 #include "calculators/CheckBirthDate.h"
 #include "compute/EntryOps.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 namespace {
@@ -79,61 +82,76 @@ int WashingtonCalculator::DayOfCode(char c) const {
   return 0;
 }
 
-void WashingtonCalculator::Decode(EntryFields& form) const {
-  const std::string entry = form.Text(kLicenceField);
-  const std::string last = entry.size() > 5 ? entry.substr(entry.size() - 5) : entry;
-  for (int i : {kLastNameField, kFirstInitialField, kMiddleInitialField, kDateField}) form.SetText(i, "");
-
+LicenceResult WashingtonCalculator::BirthDateOf(std::string_view licence) const {
+  const std::string_view last = RightView(licence, 5);
   // The month is the position of its code in the table; a missing character
-  // (an entry of fewer than four characters) is no code.
-  const std::string months = kWashingtonMonthCodes;
-  const std::size_t month = last.size() >= 4 ? months.find(last[3]) : std::string::npos;
+  // (a licence of fewer than four characters) is no code.
+  const std::string_view months = kWashingtonMonthCodes;
+  const std::size_t month = last.size() >= 4 ? months.find(last[3]) : std::string_view::npos;
   const int day = last.size() >= 5 ? DayOfCode(last[4]) : 0;
-  if (month == std::string::npos || day == 0) {
-    form.SetText(kDateField, "INVALID");
-    form.Beep();
-    return;
-  }
+  if (month == std::string_view::npos || day == 0) return Refusal(Outcome::BadLicence);
   const int year = 100 - NumericValue16(last.substr(0, 2));
   const int monthNumber = static_cast<int>(month) + 1;
-  const std::string monthText =
-      std::string(1, static_cast<char>('0' + monthNumber / 10)) + static_cast<char>('0' + monthNumber % 10);
-  std::string date = monthText + "/";
+  std::string date;  // at most eight characters: no room to take
+  date += static_cast<char>('0' + monthNumber / 10);
+  date += static_cast<char>('0' + monthNumber % 10);
+  date += '/';
   AppendTwoCharacters(date, day);
   date += '/';
   AppendTwoCharacters(date, year);
-  form.SetText(kDateField, date);
+  LicenceResult result;
+  result.text.Append(date);
+  return result;
+}
+
+void WashingtonCalculator::Decode(EntryFields& form) const {
+  const LicenceResult result = BirthDateOf(form.Text(kLicenceField));
+  for (int i : {kLastNameField, kFirstInitialField, kMiddleInitialField, kDateField}) form.SetText(i, "");
+  form.SetOutcome(result.outcome);
+  if (result.outcome != Outcome::Computed) {
+    // The date field shows a licence that tells no date as an invalid date.
+    form.SetText(kDateField, MarkerText(Outcome::InvalidDate));
+    form.Beep();
+    return;
+  }
+  form.SetText(kDateField, std::string(result.View()));
+}
+
+LicenceResult WashingtonCalculator::Number(const Person& person) const {
+  if (!NamesADay(person.birth)) return Refusal(Outcome::InvalidDate);
+  LicenceResult result;
+  ShortText<24>& number = result.text;
+  const std::string_view name = person.lastName.substr(0, 5);
+  number.Append(name);
+  for (std::size_t i = name.size(); i < 5; ++i) number.Append('*');
+  number.Append(person.firstName.substr(0, 1));
+  number.Append(person.middleName.substr(0, 1));
+  std::string year;  // two characters: no room to take
+  AppendTwoCharacters(year, 100 - person.birth.year);
+  number.Append(year);
+  number.Append(kUnknownCharacter);
+  number.Append(kWashingtonMonthCodes[person.birth.month - 1]);
+  number.Append(dayCodes_[static_cast<std::size_t>(person.birth.day - 1)]);
+  return result;
 }
 
 void WashingtonCalculator::Encode(EntryFields& form) {
-  if (CheckBirthDate(form) == 0) {
-    form.SetText(kLicenceField, "INCOMPLETE");
+  const BirthDateVerdict verdict = CheckBirthDateVerdict(form);
+  if (verdict != BirthDateVerdict::Accepted) {
+    form.SetText(kLicenceField, MarkerText(Outcome::Incomplete));
+    form.SetOutcome(verdict == BirthDateVerdict::NoSuchDay ? Outcome::InvalidDate : Outcome::Incomplete);
     return;
   }
   // The fields read here are not set before the number is.
-  const std::string& name = form.Text(kLastNameField);
-  std::string& number = number_;  // kept, so that its room is kept too
-  number.assign(name, 0, 5);
-  if (name.size() < 5) number.append(5 - name.size(), '*');
-  number.append(form.Text(kFirstInitialField), 0, 1);
-  number.append(form.Text(kMiddleInitialField), 0, 1);
-
-  // CheckBirthDate has made sure the date has eight characters.
-  const std::string_view date = form.Text(kDateField);
-  AppendTwoCharacters(number, 100 - NumericValue16(date.substr(date.size() - 2)));
-
-  const std::string_view monthText = date.substr(0, 2);
-  for (int m = 1; m <= 12; ++m) {
-    const char candidate[2] = {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10)};
-    if (monthText == std::string_view(candidate, 2)) {
-      number += kUnknownCharacter;
-      number += kWashingtonMonthCodes[m - 1];
-      break;
-    }
+  const LicenceResult result = Number({form.Text(kLastNameField), form.Text(kFirstInitialField),
+                                       form.Text(kMiddleInitialField), ReadBirthDate(form.Text(kDateField))});
+  form.SetOutcome(result.outcome);
+  if (result.outcome != Outcome::Computed) {
+    form.SetText(kLicenceField, MarkerText(Outcome::Incomplete));
+    return;
   }
-  const int day = NumericValue16(date.substr(3, 2));
-  if (day >= 1 && day <= 31) number += dayCodes_[static_cast<std::size_t>(day - 1)];
-  form.SetText(kLicenceField, number);
+  number_.assign(result.View());  // kept, so that its room is kept too
+  form.SetText(kLicenceField, number_);
 }
 
 }  // namespace zarn

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "calculators/LicenceResult.h"
+#include "calculators/Person.h"
 #include "compute/Calculator.h"
 #include "compute/FormLayout.h"
 
@@ -20,6 +22,17 @@ class WashingtonCalculator : public Calculator {
   // Enter in the licence field TEXT2(4) decodes; Enter in any other field encodes.
   bool Compute(EntryFields& form) override;
   std::string HelpFile() const override { return "WA.HLP"; }
+
+  // The (partial) licence number of a person: the first five characters of
+  // the last name (filled with '*'), the first characters of the first and
+  // middle names, and the codes of the year, month and day; a square stands
+  // for the check character. Only the date is required: Computed with the
+  // number, or InvalidDate.
+  LicenceResult Number(const Person& person) const;
+  // The date of birth a licence number tells, as the date field shows it
+  // ("07/15/60"), read from its last five characters; BadLicence when they
+  // hold no month or day code.
+  LicenceResult BirthDateOf(std::string_view licence) const;
 
  private:
   void BuildDayCodes();

@@ -70,16 +70,14 @@ void AppendJsonObject(std::string& out, const EntryInfo& entry, ForEachRow forEa
   out += '}';
 }
 
-// The flags of a library result as the outcome of a run. The result carries
-// no outcome of its own yet: a data file error never reaches the JSON (the
-// command fails before), so this is Computed.
+// A library result as the outcome of a run.
 RunOutcome OutcomeOf(const Result& result) {
   RunOutcome outcome;
   outcome.marker = result.marker;
   outcome.bell = result.bell;
   outcome.failedCheck = result.failedCheck;
   outcome.fileError = result.fileError;
-  if (result.fileError) outcome.outcome = Outcome::DataFileError;
+  outcome.outcome = result.outcome;
   return outcome;
 }
 

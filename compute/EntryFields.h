@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "compute/Outcome.h"
+
 namespace zarn {
 
 inline constexpr int kFieldCount = 6;         // TEXT2(0) to TEXT2(5)
@@ -72,6 +74,11 @@ class EntryFields {
   // A data file could not be read: the "File Error" box on the screen, a
   // message on standard error on the command line.
   virtual void ShowFileError(const std::string& fileName, const std::string& errorText) = 0;
+
+  // What the compute step that has just run gave, as a value; every compute
+  // step sets it once it knows. The screen's form has no use for it; the
+  // in-memory form keeps it for the command line and the library.
+  virtual void SetOutcome(Outcome /*outcome*/) {}
 };
 
 }  // namespace zarn

@@ -115,6 +115,7 @@ void MemoryForm::ResetTo(const MemoryForm& saved, std::uint32_t replaced) {
     shown_ = saved.shown_;
     focus_ = saved.focus_;
     bells_ = saved.bells_;
+    outcome_ = saved.outcome_;
   }
   touchedLabels_ = 0;
   touchedFields_ = 0;

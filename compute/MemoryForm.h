@@ -81,11 +81,15 @@ class MemoryForm final : public EntryFields {
   void ShowForm() override;
   void Beep() override { ++bells_; }
   void ShowFileError(const std::string& fileName, const std::string& errorText) override;
+  void SetOutcome(Outcome outcome) override { outcome_ = outcome; }
 
   // What a test or the command line looks at afterwards.
   bool InfoVisible() const { return infoVisible_; }
   bool Shown() const { return shown_; }
   int Bells() const { return bells_; }
+  // The outcome the last compute step set; Computed on a form no compute
+  // step has run on.
+  Outcome LastOutcome() const { return outcome_; }
   const std::vector<FileError>& FileErrors() const { return fileErrors_; }
   const Field& FieldAt(int i) const { return fields_.at(static_cast<std::size_t>(i)); }
   const struct Label& LabelAt(int i) const { return labels_.at(static_cast<std::size_t>(i)); }
@@ -105,7 +109,7 @@ class MemoryForm final : public EntryFields {
   // The fields and the labels changed since the last ResetTo, one bit each
   // (bit i for TEXT2(i) and LABEL2(i)); a bit stays set when a change is
   // undone. Only what has a bit can differ from the form of that ResetTo,
-  // besides the focus, the bells, and what ChangedOther() tells.
+  // besides the focus, the bells, the outcome, and what ChangedOther() tells.
   std::uint32_t ChangedFields() const { return touchedFields_; }
   std::uint32_t ChangedLabels() const { return touchedLabels_; }
   // The title or the file errors.
@@ -158,6 +162,7 @@ class MemoryForm final : public EntryFields {
   bool shown_ = false;
   int focus_ = kNoField;
   int bells_ = 0;
+  Outcome outcome_ = Outcome::Computed;
   std::vector<FileError> fileErrors_;
 
   // What ResetTo needs to copy back: the labels and fields touched (one bit

@@ -1,12 +1,11 @@
 #include "engine/EntryScreen.h"
 
-#include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "base/ByteScan.h"
 #include "compute/EntryOps.h"
 #include "compute/FieldKeyRule.h"
+#include "compute/OutcomeMarker.h"
 #include "engine/CalculatorRegistry.h"
 #include "engine/EntryLookup.h"
 #include "engine/FieldNames.h"
@@ -14,65 +13,8 @@
 namespace zarn {
 namespace {
 
-constexpr std::string_view kMarkers[] = {"INCOMPLETE", "INVALID",     "BAD #",      "UN-FOUND",
-                                         "UNK",        "UNAV",        "UNAVAIL",    "UNKNOWN",
-                                         "BAD LIC #",  "INVALID SSN", "INVALID YOB"};
-
-// The markers of each length below 16, at most three of a length.
-constexpr std::size_t kMarkerBuckets = 16;
-constexpr std::size_t kBucketSize = 3;
-struct MarkersByLength {
-  std::array<std::array<std::string_view, kBucketSize>, kMarkerBuckets> markers{};
-  std::array<std::uint8_t, kMarkerBuckets> counts{};
-};
-
-constexpr MarkersByLength kMarkersByLength = [] {
-  MarkersByLength byLength;
-  for (std::string_view marker : kMarkers) {
-    // A marker that fits no bucket makes the initializer fail to compile.
-    if (marker.size() >= kMarkerBuckets || byLength.counts[marker.size()] == kBucketSize)
-      throw "marker table";
-    byLength.markers[marker.size()][byLength.counts[marker.size()]++] = marker;
-  }
-  return byLength;
-}();
-
 constexpr std::string_view kOutcomeCaption = "Checksum Validation:";
 constexpr int kNumber = NumberValidator::kNumberField;
-constexpr std::string_view kPassed = "PASSED";
-
-// Whether a text may be a marker, at a glance: its length and its first
-// character are those of a marker.
-struct MarkerGlance {
-  std::size_t shortest = kMarkerBuckets;
-  std::size_t longest = 0;
-  std::array<bool, 256> firsts{};
-};
-
-constexpr MarkerGlance kMarkerGlance = [] {
-  MarkerGlance glance;
-  for (std::string_view marker : kMarkers) {
-    glance.shortest = std::min(glance.shortest, marker.size());
-    glance.longest = std::max(glance.longest, marker.size());
-    glance.firsts[static_cast<unsigned char>(marker[0])] = true;
-  }
-  return glance;
-}();
-
-inline bool MayBeMarkerText(std::string_view text) {
-  return text.size() >= kMarkerGlance.shortest && text.size() <= kMarkerGlance.longest &&
-         kMarkerGlance.firsts[static_cast<unsigned char>(text[0])];
-}
-
-// Whether the marker text in field i is other than what was typed there
-// (the last input for the field), as typed or in capitals.
-bool GivenMarker(const std::string& text, std::span<const FieldText> inputs, int i) {
-  std::string_view in;
-  for (const FieldText& input : inputs) {
-    if (input.index == i) in = input.text;
-  }
-  return text != in && text != UpperCase(std::string(in));
-}
 
 }  // namespace
 
@@ -80,16 +22,6 @@ int RunOutcome::Status() const {
   if (fileError) return kExitFile;
   if (marker || bell || failedCheck) return kExitNoResult;
   return kExitResult;
-}
-
-bool IsMarkerText(std::string_view text) {
-  if (text.size() >= kMarkerBuckets) return false;
-  const auto& markers = kMarkersByLength.markers[text.size()];
-  const std::uint8_t count = kMarkersByLength.counts[text.size()];
-  for (std::size_t m = 0; m < count; ++m) {
-    if (markers[m][0] == text[0] && text == markers[m]) return true;
-  }
-  return false;
 }
 
 EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
@@ -107,23 +39,19 @@ EntryScreen::EntryScreen(const Entry& entry, const std::string& dataDir)
         {i, caption, FieldName(caption), afterSetup_.Width(i), TypingCapacity(afterSetup_.Width(i))});
   }
   defaultEnter_ = afterSetup_.FocusedField();
+  std::uint32_t rows = 0;  // the rows shown, one bit each
+  int outcomeField = kNoField;
   for (int i = 0; i < kFieldCount; ++i) {
     const struct MemoryForm::Label& label = afterSetup_.LabelAt(i);
     if (!label.visible) continue;
-    setupRows_ |= 1u << i;
-    if (IsMarkerText(afterSetup_.Text(i))) setupMarkers_ |= 1u << i;
-    if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) outcomeField_ = i;
+    rows |= 1u << i;
+    if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) outcomeField = i;
   }
   form_ = afterSetup_;
   numberValidator_ = dynamic_cast<const NumberValidator*>(calculator_.get());
-  for (std::size_t o = 0; o < outcomeTexts_.size(); ++o) {
-    outcomeTexts_[o] = OutcomeText(static_cast<CheckOutcome>(o));
-    outcomeMarkers_[o] = IsMarkerText(outcomeTexts_[o]);
-  }
-  constexpr int kNumber = NumberValidator::kNumberField;
   constexpr int kResult = NumberValidator::kResultField;
-  numbersAlone_ = numberValidator_ != nullptr && setupRows_ == ((1u << kNumber) | (1u << kResult)) &&
-                  outcomeField_ == kResult && fields_.size() == 2 && fields_[0].index == kNumber &&
+  numbersAlone_ = numberValidator_ != nullptr && rows == ((1u << kNumber) | (1u << kResult)) &&
+                  outcomeField == kResult && fields_.size() == 2 && fields_[0].index == kNumber &&
                   fields_[1].index == kResult;
 }
 
@@ -178,45 +106,38 @@ std::string EntryScreen::TypingError(const ScreenField& field, std::string_view 
   return {};
 }
 
-RunOutcome EntryScreen::NumberOutcome(CheckOutcome check, std::string_view number,
-                                      const std::string_view* typedNumber,
-                                      const std::string_view* typedResult) const {
-  // The outcome as Run reads it from the two rows shown: a marker the user
-  // typed is no marker of the compute step.
-  const auto outcome = static_cast<std::size_t>(check);
-  const auto typedAs = [](std::string_view text, const std::string_view* typed) {
-    return typed != nullptr && (text == *typed || text == UpperCase(std::string(*typed)));
-  };
+RunOutcome EntryScreen::CheckRunOutcome(Outcome check) {
   RunOutcome run;
-  run.bell = check == CheckOutcome::Bad;
-  run.failedCheck = check != CheckOutcome::Passed;
-  run.marker = (MayBeMarkerText(number) && IsMarkerText(number) && !typedAs(number, typedNumber)) ||
-               (outcomeMarkers_[outcome] && !typedAs(outcomeTexts_[outcome], typedResult));
+  run.outcome = check;
+  run.bell = check == Outcome::BadNumber;
+  run.marker = WritesMarker(check);
+  run.failedCheck = check != Outcome::Passed;
   return run;
 }
 
 EntryScreen::NumberRun EntryScreen::RunNumber(const std::string_view* typedNumber,
-                                              const std::string_view* typedResult) {
+                                              const std::string_view* /*typedResult*/) {
   // What the validator's compute step leaves: the number as its check
   // leaves it, the outcome's text, the bell for a bad number. The focus
   // plays no part.
   const std::string_view typed =
       typedNumber != nullptr ? *typedNumber : std::string_view(afterSetup_.Text(kNumber));
-  number_.assign(typed.data(), typed.size());
-  const CheckOutcome check = numberValidator_->Check(number_);
+  const NumberCheck check = numberValidator_->CheckNumber(typed);
+  const std::string_view number = check.Number(typed);
+  number_.assign(number.data(), number.size());
   NumberRun run;
   run.number = number_;
-  run.result = outcomeTexts_[static_cast<std::size_t>(check)];
-  run.outcome = NumberOutcome(check, run.number, typedNumber, typedResult);
+  run.result = OutcomeText(check.outcome);
+  run.outcome = CheckRunOutcome(check.outcome);
   return run;
 }
 
 EntryScreen::TypedNumberRun EntryScreen::RunTypedNumber(std::string_view typed, char* out,
                                                         std::size_t& size) {
-  const CheckOutcome check = numberValidator_->CheckInto(typed, out, size);
+  const Outcome check = numberValidator_->CheckInto(typed, out, size);
   TypedNumberRun run;
-  run.result = outcomeTexts_[static_cast<std::size_t>(check)];
-  run.outcome = NumberOutcome(check, std::string_view(out, size), &typed, nullptr);
+  run.result = OutcomeText(check);
+  run.outcome = CheckRunOutcome(check);
   return run;
 }
 
@@ -248,32 +169,10 @@ RunOutcome EntryScreen::Run(std::span<const FieldText> inputs, int enterField) {
   // until the compute steps hand over their own.
   if (outcome.fileError) outcome.outcome = Outcome::DataFileError;
   outcome.bell = form_.Bells() > afterSetup_.Bells();
-  // A marker the user typed is no marker of the compute step.
-  const auto computedMarker = [&](int i) {
-    const std::string& text = form_.Text(i);
-    if (!MayBeMarkerText(text) || !IsMarkerText(text)) return false;
-    if ((givenFields >> i & 1) == 0) return true;
-    return GivenMarker(text, inputs, i);
-  };
-  if (form_.ChangedLabels() == 0) {
-    // The rows shown and their captions are those of set-up, and a field
-    // that did not change holds its text of set-up.
-    const std::uint32_t changed = form_.ChangedFields();
-    for (std::uint32_t rows = setupRows_; rows != 0; rows &= rows - 1) {
-      const int i = std::countr_zero(rows);
-      if ((changed >> i & 1) != 0 ? computedMarker(i) : (setupMarkers_ >> i & 1) != 0) outcome.marker = true;
-    }
-    if (outcomeField_ != kNoField) outcome.failedCheck = form_.Text(outcomeField_) != kPassed;
-    return outcome;
-  }
-  for (int i = 0; i < kFieldCount; ++i) {
-    const struct MemoryForm::Label& label = form_.LabelAt(i);
-    if (!label.visible) continue;
-    if (computedMarker(i)) outcome.marker = true;
-    if (entry_->kind == EntryKind::Validator && label.caption == kOutcomeCaption) {
-      outcome.failedCheck = form_.Text(i) != kPassed;
-    }
-  }
+  // The compute step has recorded its outcome on the form.
+  outcome.outcome = outcome.fileError ? Outcome::DataFileError : form_.LastOutcome();
+  outcome.marker = WritesMarker(outcome.outcome);
+  outcome.failedCheck = entry_->kind == EntryKind::Validator && outcome.outcome != Outcome::Passed;
   return outcome;
 }
 

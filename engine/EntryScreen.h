@@ -7,7 +7,6 @@
 
 #include <zarn/zarn.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -55,17 +54,13 @@ inline constexpr int kExitUsage = 2;
 inline constexpr int kExitFile = 3;
 
 struct RunOutcome {
-  Outcome outcome = Outcome::Computed;  // what the run gave, by name in JSON output
-  bool marker = false;                  // the compute step wrote a marker text
+  Outcome outcome = Outcome::Computed;  // what the compute step gave
+  bool marker = false;                  // the compute step wrote a marker text (WritesMarker)
   bool bell = false;                    // the bell sounded
-  bool failedCheck = false;             // a validator's outcome is not "PASSED"
+  bool failedCheck = false;             // a validator's outcome is not Passed
   bool fileError = false;               // a data file failed; the screen would close
   int Status() const;
 };
-
-// The texts the calculators and validators write when they cannot give a
-// result ("INCOMPLETE", "INVALID", "BAD #", ...).
-bool IsMarkerText(std::string_view text);
 
 class EntryScreen {
  public:
@@ -110,7 +105,8 @@ class EntryScreen {
   // What Run gives for one input of such a screen, and the texts it leaves
   // in the two fields, from the validator's check of the number alone,
   // without the form (which stays as it was): the texts typed into the
-  // number field and into the result field, each null when not typed.
+  // number field and into the result field, each null when not typed. The
+  // check writes its outcome over whatever was typed into the result field.
   struct NumberRun {
     std::string_view number;  // valid until the next RunNumber
     std::string_view result;
@@ -128,9 +124,8 @@ class EntryScreen {
   TypedNumberRun RunTypedNumber(std::string_view typed, char* out, std::size_t& size);
 
  private:
-  // The outcome of a check that left the number, as Run reads it.
-  RunOutcome NumberOutcome(CheckOutcome check, std::string_view number, const std::string_view* typedNumber,
-                           const std::string_view* typedResult) const;
+  // What Run gives for a check's outcome.
+  static RunOutcome CheckRunOutcome(Outcome check);
 
   const Entry* entry_;
   EntryInfo info_;
@@ -139,18 +134,10 @@ class EntryScreen {
   MemoryForm form_;
   std::vector<ScreenField> fields_;
   int defaultEnter_ = kNoField;
-  // Of the form after set-up: the rows shown (one bit each), those whose
-  // field holds a marker text, and the field of a validator's outcome.
-  std::uint32_t setupRows_ = 0;
-  std::uint32_t setupMarkers_ = 0;
-  int outcomeField_ = kNoField;
   bool opened_ = false;
   const NumberValidator* numberValidator_ = nullptr;  // the calculator, when it is one
   bool numbersAlone_ = false;
   std::string number_;  // of RunNumber
-  // The texts of the outcomes of a check, and which of them are markers.
-  std::array<std::string_view, 4> outcomeTexts_{};
-  std::array<bool, 4> outcomeMarkers_{};
 };
 
 }  // namespace zarn

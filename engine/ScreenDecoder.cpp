@@ -119,10 +119,10 @@ DecodedLicence ScreenDecoder::Decode(std::string_view written) {
       ReadWashington(positions, decoded);
       break;
     case ScreenReading::YearOfIssue:
-      ReadColorado(positions, decoded);
+      ReadColorado(positions, outcome.outcome, decoded);
       break;
     case ScreenReading::SocialSecurityNumber:
-      ReadNevada(decoded);
+      ReadNevada(outcome.outcome, decoded);
       break;
     case ScreenReading::None:
       break;
@@ -229,24 +229,25 @@ void ScreenDecoder::ReadWashington(const std::string& positions, DecodedLicence&
   decoded.unknown.insert(after, {static_cast<int>(n - 2), "check digit", check});
 }
 
-void ScreenDecoder::ReadColorado(const std::string& positions, DecodedLicence& decoded) const {
+void ScreenDecoder::ReadColorado(const std::string& positions, Outcome outcome,
+                                 DecodedLicence& decoded) const {
   const std::string year = FieldText("year-of-issue");
   const std::string first = positions.substr(0, 1);
-  if (year == "UNAV") {
+  if (outcome == Outcome::Unavailable) {
     decoded.reason = "numbers beginning with " + first +
-                     " are issued to minors, and their year of issue cannot be told (UNAV)";
-  } else if (year.size() != 4 || !IsDigit(year[0])) {
+                     " are issued to minors, and their year of issue cannot be told (" + year + ")";
+  } else if (outcome != Outcome::Computed) {
     decoded.reason = "no year of issue is known for numbers beginning with '" + first + "' (" + year + ")";
   } else {
     decoded.yearOfIssue = year;
   }
 }
 
-void ScreenDecoder::ReadNevada(DecodedLicence& decoded) const {
+void ScreenDecoder::ReadNevada(Outcome outcome, DecodedLicence& decoded) const {
   const std::string ssn = FieldText("social-security-number");
   const std::string year = FieldText("year-of-birth");
-  if (ssn == "BAD LIC #" || year.size() != 4) {
-    decoded.reason = "a Nevada number has 12 digits and nothing else (BAD LIC #)";
+  if (outcome != Outcome::Computed) {
+    decoded.reason = "a Nevada number has 12 digits and nothing else (" + ssn + ")";
     return;
   }
   if (ssn.find('.') != std::string::npos) {

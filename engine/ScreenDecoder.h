@@ -26,8 +26,9 @@ class ScreenDecoder : public LicenceDecoder {
   // it has none.
   std::string FieldText(std::string_view name) const;
   void ReadWashington(const std::string& positions, DecodedLicence& decoded) const;
-  void ReadColorado(const std::string& positions, DecodedLicence& decoded) const;
-  void ReadNevada(DecodedLicence& decoded) const;
+  // From what the screen shows after its compute step gave `outcome`.
+  void ReadColorado(const std::string& positions, Outcome outcome, DecodedLicence& decoded) const;
+  void ReadNevada(Outcome outcome, DecodedLicence& decoded) const;
   // Puts a stand-in into each unknown position of typed that the screen
   // reads (Washington's date, Nevada's year), and marks what it gives as
   // unknown.

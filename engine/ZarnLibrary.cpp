@@ -41,6 +41,7 @@ class ScreenRun {
       const std::string& caption = form.Label(i);
       result.fields.push_back({caption, FieldName(caption), form.Text(i)});
     }
+    result.outcome = outcome.outcome;
     result.marker = outcome.marker;
     result.bell = outcome.bell;
     result.failedCheck = outcome.failedCheck;
@@ -172,6 +173,7 @@ Result Engine::Compute(const std::vector<Input>& inputs, std::string_view enterF
   Result result;
   result.entry = impl.info.listText;
   if (!Ready()) {
+    result.outcome = Outcome::DataFileError;
     result.fileError = true;
     result.fileErrorMessage = impl.fileError;
     return result;

@@ -276,20 +276,6 @@ FormatCheck CheckFormats(std::string_view entry, std::string_view number, std::s
 
 // ---- NumberChecker ---------------------------------------------------------
 
-const char* CheckVerdictName(CheckVerdict verdict) {
-  switch (verdict) {
-    case CheckVerdict::Passed:
-      return "passed";
-    case CheckVerdict::Failed:
-      return "failed";
-    case CheckVerdict::NotRequired:
-      return "not-required";
-    case CheckVerdict::BadNumber:
-      break;
-  }
-  return "bad-number";
-}
-
 struct NumberChecker::Impl {
   EntryInfo info;
   std::unique_ptr<Calculator> calculator;
@@ -311,35 +297,19 @@ NumberChecker& NumberChecker::operator=(NumberChecker&& other) noexcept = defaul
 
 const EntryInfo& NumberChecker::Info() const { return impl_->info; }
 
-namespace {
-
-CheckVerdict VerdictOf(CheckOutcome outcome) {
-  switch (outcome) {
-    case CheckOutcome::Passed:
-      return CheckVerdict::Passed;
-    case CheckOutcome::Failed:
-      return CheckVerdict::Failed;
-    case CheckOutcome::NotRequired:
-      return CheckVerdict::NotRequired;
-    case CheckOutcome::Bad:
-      break;
-  }
-  return CheckVerdict::BadNumber;
-}
-
-}  // namespace
-
-CheckVerdict NumberChecker::Check(std::string_view number) const noexcept {
+Outcome NumberChecker::Check(std::string_view number) const noexcept {
   // No layout is longer than the longest number the check reads.
-  if (number.size() > kMaxCheckedLength) return CheckVerdict::BadNumber;
+  if (number.size() > kMaxCheckedLength) return Outcome::BadNumber;
   char out[kCheckRoom];
   std::size_t size = 0;
-  return VerdictOf(impl_->validator->CheckInto(number, out, size));
+  return impl_->validator->CheckInto(number, out, size);
 }
 
-CheckVerdict NumberChecker::Check(std::string_view number, std::string& shown) const {
-  shown.assign(number.data(), number.size());
-  return VerdictOf(impl_->validator->Check(shown));
+Outcome NumberChecker::Check(std::string_view number, std::string& shown) const {
+  const NumberCheck check = impl_->validator->CheckNumber(number);
+  const std::string_view left = check.Number(number);
+  shown.assign(left.data(), left.size());
+  return check.outcome;
 }
 
 }  // namespace zarn

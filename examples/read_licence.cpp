@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
 
   zarn::Decoder florida("FL", dataDir);
   const zarn::DecodedLicence decoded = florida.Decode(number);
-  std::cout << number << " decodes as " << decoded.lastNameCode << ", first names " << List(decoded.firstNames)
-            << ", middle initials " << List(decoded.middleInitials) << ", born " << decoded.birthMonth << '/'
-            << decoded.birthDay << "/" << decoded.birthYear << ", sex " << decoded.sex << '\n';
+  std::cout << number << " decodes as " << decoded.lastNameCode << ", first names "
+            << List(decoded.firstNames) << ", middle initials " << List(decoded.middleInitials) << ", born "
+            << decoded.birthMonth << '/' << decoded.birthDay << "/" << decoded.birthYear << ", sex "
+            << decoded.sex << '\n';
 
   zarn::Verifier verifier("FL", dataDir);
   const std::vector<zarn::Input> person = {{"last-name", "Smith"},
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
 
   const zarn::NumberChecker visa("VS");
   for (const char* card : {"4111111111111111", "4111111111111112", "4111"}) {
-    std::cout << card << ": " << zarn::CheckVerdictName(visa.Check(card)) << '\n';
+    std::cout << card << ": " << zarn::OutcomeName(visa.Check(card)) << '\n';
   }
   return 0;
 }

@@ -145,8 +145,7 @@ bool HoldsGroupedLayout(std::string_view text, const std::array<int, 4>& groups,
 
 }  // namespace
 
-CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number, char* out,
-                                 std::size_t& size) {
+Outcome CheckCardInto(const CardBrand* brand, std::string_view number, char* out, std::size_t& size) {
   // The length of the number as typed, before any rewriting.
   const std::size_t length = number.size();
   // A brand code that no brand has makes every number bad; so does a
@@ -154,7 +153,7 @@ CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number
   if (brand == nullptr || length > NumberValidator::kMaxCheckedLength) {
     size = std::min(length, NumberValidator::kMaxCheckedLength);
     std::memcpy(out, number.data(), size);
-    return CheckOutcome::Bad;
+    return Outcome::BadNumber;
   }
   // The number as typed, unless it is rewritten below; a copy of it padded
   // with zero bytes, to read in blocks.
@@ -164,7 +163,7 @@ CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number
   size = length;
 
   const NumberTally tally = TallyNumber(typed, length);
-  if (tally.others) return CheckOutcome::Bad;
+  if (tally.others) return Outcome::BadNumber;
   const bool delimited = tally.delimited;  // a dash or a space stands in the number
   const unsigned typedTotal = tally.luhnTotal;
 
@@ -181,41 +180,41 @@ CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number
         typed, length == static_cast<std::size_t>(brand->PlainLength()) ? brand->groups : kVisaShortGroups,
         out);
     const std::string_view grouped(out, size);
-    if (brand->firstChar != '\0' && grouped.front() != brand->firstChar) return CheckOutcome::Bad;
-    if (grouped.starts_with("511")) return CheckOutcome::NotRequired;
-    if (length < kMinDigits || length > kMaxDigits) return CheckOutcome::Bad;
-    return typedTotal % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
+    if (brand->firstChar != '\0' && grouped.front() != brand->firstChar) return Outcome::BadNumber;
+    if (grouped.starts_with("511")) return Outcome::NotRequired;
+    if (length < kMinDigits || length > kMaxDigits) return Outcome::BadNumber;
+    return typedTotal % 10 == 0 ? Outcome::Passed : Outcome::Failed;
   }
 
   DigitText digits;
   if (length == static_cast<std::size_t>(brand->GroupedLength())) {
-    if (!HoldsGroupedLayout(number, brand->groups, brand->GroupCount())) return CheckOutcome::Bad;
+    if (!HoldsGroupedLayout(number, brand->groups, brand->GroupCount())) return Outcome::BadNumber;
     if (brand->firstChar != '\0' && (number.empty() || number.front() != brand->firstChar)) {
-      return CheckOutcome::Bad;
+      return Outcome::BadNumber;
     }
     ReadGroups(number, brand->groups, brand->GroupCount(), digits);
   } else if (brand->visa && delimited) {
-    if (!HoldsGroupedLayout(number, kVisaShortGroups, 4)) return CheckOutcome::Bad;
+    if (!HoldsGroupedLayout(number, kVisaShortGroups, 4)) return Outcome::BadNumber;
     if (brand->firstChar != '\0' && (number.empty() || number.front() != brand->firstChar)) {
-      return CheckOutcome::Bad;
+      return Outcome::BadNumber;
     }
     ReadGroups(number, kVisaShortGroups, 3, digits);
     digits.Append(Right(number, 3));
   } else {
-    return CheckOutcome::Bad;
+    return Outcome::BadNumber;
   }
 
-  if (number.starts_with("511")) return CheckOutcome::NotRequired;
+  if (number.starts_with("511")) return Outcome::NotRequired;
 
-  if (digits.size() < kMinDigits || digits.size() > kMaxDigits) return CheckOutcome::Bad;
+  if (digits.size() < kMinDigits || digits.size() > kMaxDigits) return Outcome::BadNumber;
   // At most 16 characters, each adding at most 9: the total fits 16 bits.
   const auto total = static_cast<int16_t>(LuhnTotal(digits.View()));
-  return total % 10 == 0 ? CheckOutcome::Passed : CheckOutcome::Failed;
+  return total % 10 == 0 ? Outcome::Passed : Outcome::Failed;
 }
 
-CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number) {
-  return CheckInPlace(number, [brand](std::string_view typed, char* out, std::size_t& size) {
-    return CheckCardNumberInto(brand, typed, out, size);
+NumberCheck CheckCard(const CardBrand* brand, std::string_view number) {
+  return CheckWith(number, [brand](std::string_view n, char* out, std::size_t& size) {
+    return CheckCardInto(brand, n, out, size);
   });
 }
 

@@ -12,21 +12,25 @@
 #include "compute/FormLayout.h"
 #include "validators/CardBrand.h"
 #include "validators/CheckOutcome.h"
+#include "validators/NumberCheck.h"
 #include "validators/NumberValidator.h"
 
 namespace zarn {
 
 // One validation of a card number of the given brand (null: a brand code the
-// validator does not know, always Bad). A number typed without delimiters in
-// its plain length is rewritten in place into the dashed form; a number typed
-// with delimiters must hold the grouped layout exactly (digits in the groups,
-// a space or dash between them). A refused number is left as it was.
-CheckOutcome CheckCardNumber(const CardBrand* brand, std::string& number);
-// The same for a number of at most NumberValidator::kMaxCheckedLength
-// characters, read where it stands, the number it leaves written at `out`
-// (NumberValidator::kCheckRoom bytes) and its length into `size`.
-CheckOutcome CheckCardNumberInto(const CardBrand* brand, std::string_view number, char* out,
-                                 std::size_t& size);
+// validator does not know, always BadNumber). A number typed without
+// delimiters in its plain length (or in Visa's 13 digits) is rewritten into
+// the dashed form; a number typed with delimiters must hold the grouped
+// layout exactly (digits in the groups, a space or dash between them) and is
+// left as typed. Passed, Failed, NotRequired (begins with "511") or
+// BadNumber; nothing is allocated.
+NumberCheck CheckCard(const CardBrand* brand, std::string_view number);
+// The same for a number of at most kMaxCheckedLength characters, the number
+// it leaves written at `out` (kCheckRoom bytes) and its length into `size`.
+Outcome CheckCardInto(const CardBrand* brand, std::string_view number, char* out, std::size_t& size);
+inline NumberCheck CheckCard(const CardBrand& brand, std::string_view number) {
+  return CheckCard(&brand, number);
+}
 
 // The screen of the six card entries. The brand comes from the entry's data
 // file. TEXT2(1) holds the number, TEXT2(2) the outcome.
@@ -37,9 +41,9 @@ class CardValidator : public NumberValidator {
   // the outcome. The instructions name the entry chosen in the list.
   FormLayout Layout(const std::string& selectedEntry) const;
   bool Setup(EntryFields& form) override;
-  // CheckCardNumberInto for the entry's brand.
-  CheckOutcome CheckInto(std::string_view number, char* out, std::size_t& size) const override {
-    return CheckCardNumberInto(brand_, number, out, size);
+  // CheckCardInto for the entry's brand.
+  Outcome CheckInto(std::string_view number, char* out, std::size_t& size) const override {
+    return CheckCardInto(brand_, number, out, size);
   }
   // The brand's help file ("AX.HLP"); empty for a data file that names no brand.
   std::string HelpFile() const override;

@@ -5,28 +5,19 @@
 
 namespace zarn {
 
-const char* OutcomeText(CheckOutcome outcome) {
-  switch (outcome) {
-    case CheckOutcome::Passed:
-      return "PASSED";
-    case CheckOutcome::Failed:
-      return "FAILED";
-    case CheckOutcome::NotRequired:
-      return "NOT REQ";
-    case CheckOutcome::Bad:
-      break;
-  }
-  return "BAD #";
-}
-
-void WriteOutcome(EntryFields& form, CheckOutcome outcome, int numberField, int resultField) {
+void WriteOutcome(EntryFields& form, Outcome outcome, int numberField, int resultField) {
   // The texts as strings once, so that writing one copies it and no more.
   static const std::array<std::string, 4> kTexts = {
-      OutcomeText(CheckOutcome::Passed), OutcomeText(CheckOutcome::Failed),
-      OutcomeText(CheckOutcome::NotRequired), OutcomeText(CheckOutcome::Bad)};
-  const bool bad = outcome == CheckOutcome::Bad;
+      std::string(OutcomeText(Outcome::Passed)), std::string(OutcomeText(Outcome::Failed)),
+      std::string(OutcomeText(Outcome::NotRequired)), std::string(OutcomeText(Outcome::BadNumber))};
+  std::size_t text = 3;
+  if (outcome == Outcome::Passed) text = 0;
+  if (outcome == Outcome::Failed) text = 1;
+  if (outcome == Outcome::NotRequired) text = 2;
+  const bool bad = text == 3;
+  form.SetOutcome(bad ? Outcome::BadNumber : outcome);
   if (bad) form.Beep();
-  form.SetText(resultField, kTexts.at(static_cast<std::size_t>(outcome)));
+  form.SetText(resultField, kTexts[text]);
   if (bad) form.SetFocus(numberField);
 }
 

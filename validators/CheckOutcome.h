@@ -1,23 +1,33 @@
 // The outcome of one check-digit validation run, as the result field shows it.
 #pragma once
 
+#include <string_view>
+
 #include "compute/EntryFields.h"
+#include "compute/Outcome.h"
+#include "compute/OutcomeMarker.h"
 
 namespace zarn {
 
-enum class CheckOutcome {
-  Passed,       // layout right, check digit right
-  Failed,       // layout right, check digit wrong
-  NotRequired,  // a number the check digit does not apply to (begins with "511")
-  Bad,          // the entry is not a number of the expected layout
-};
+// "PASSED", "FAILED", "NOT REQ" or "BAD #" for the outcomes of a check:
+// Passed, Failed, NotRequired, BadNumber (any other outcome reads as a bad
+// number).
+inline std::string_view OutcomeText(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::Passed:
+      return "PASSED";
+    case Outcome::Failed:
+      return "FAILED";
+    case Outcome::NotRequired:
+      return "NOT REQ";
+    default:
+      return MarkerText(Outcome::BadNumber);
+  }
+}
 
-// "PASSED", "FAILED", "NOT REQ" or "BAD #".
-const char* OutcomeText(CheckOutcome outcome);
-
-// Writes the outcome into the result field. A bad entry first sounds the bell
-// and afterwards takes the focus to the number field; every other outcome
-// leaves the focus where it is.
-void WriteOutcome(EntryFields& form, CheckOutcome outcome, int numberField, int resultField);
+// Writes the outcome into the result field and records it on the form. A
+// bad number first sounds the bell and afterwards takes the focus to the
+// number field; every other outcome leaves the focus where it is.
+void WriteOutcome(EntryFields& form, Outcome outcome, int numberField, int resultField);
 
 }  // namespace zarn

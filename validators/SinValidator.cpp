@@ -26,16 +26,16 @@ constexpr auto kSinCharKinds = [] {
 
 }  // namespace
 
-CheckOutcome CheckSinNumberInto(std::string_view typed, char* out, std::size_t& size) {
+Outcome CheckSinInto(std::string_view typed, char* out, std::size_t& size) {
   if (typed.size() == 9) {
     const std::string_view n = typed;
     const char grouped[11] = {n[0], n[1], n[2], '-', n[3], n[4], n[5], '-', n[6], n[7], n[8]};
     std::memcpy(out, grouped, sizeof grouped);
     size = sizeof grouped;
   } else {
-    size = std::min(typed.size(), NumberValidator::kMaxCheckedLength);
+    size = std::min(typed.size(), kMaxCheckedLength);
     std::memcpy(out, typed.data(), size);
-    if (typed.size() != 11) return CheckOutcome::Bad;
+    if (typed.size() != 11) return Outcome::BadNumber;
   }
   // Characters 1-3, 5-7 and 9-11 are the digits, the dash or slash at 4 and
   // 8 the delimiters: an entry with its delimiters elsewhere would be
@@ -47,13 +47,13 @@ CheckOutcome CheckSinNumberInto(std::string_view typed, char* out, std::size_t& 
     const unsigned wanted = i == 3 || i == 7 ? kSinDelimiter : kSinDigit;
     laidOut &= (kSinCharKinds[static_cast<unsigned char>(n[i])] & wanted) != 0;
   }
-  if (!laidOut) return CheckOutcome::Bad;
+  if (!laidOut) return Outcome::BadNumber;
   const char digits[9] = {n[0], n[1], n[2], n[4], n[5], n[6], n[8], n[9], n[10]};
   const int16_t expected = SinExpectedCheckDigit(std::string_view(digits, sizeof digits));
-  return expected == CheckCharValue(n.back()) ? CheckOutcome::Passed : CheckOutcome::Failed;
+  return expected == CheckCharValue(n.back()) ? Outcome::Passed : Outcome::Failed;
 }
 
-CheckOutcome CheckSinNumber(std::string& number) { return CheckInPlace(number, CheckSinNumberInto); }
+NumberCheck CheckSin(std::string_view number) { return CheckWith(number, CheckSinInto); }
 
 const FormLayout& SinValidator::Layout() {
   static const FormLayout kLayout{

@@ -9,20 +9,20 @@
 
 #include "compute/FormLayout.h"
 #include "validators/CheckOutcome.h"
+#include "validators/NumberCheck.h"
 #include "validators/NumberValidator.h"
 
 namespace zarn {
 
 // One validation of a Social Insurance Number. Nine characters are rewritten
-// in place as ddd-ddd-ddd before the characters are looked at, so a refused
+// as ddd-ddd-ddd before the characters are looked at, so a refused
 // nine-character entry keeps its rewritten form. The digits must stand at
 // characters 1-3, 5-7 and 9-11 and a dash or slash at 4 and 8. Passed,
-// Failed or Bad.
-CheckOutcome CheckSinNumber(std::string& number);
-// The same for a number of at most NumberValidator::kMaxCheckedLength
-// characters, read where it stands, the number it leaves written at `out`
-// (NumberValidator::kCheckRoom bytes) and its length into `size`.
-CheckOutcome CheckSinNumberInto(std::string_view number, char* out, std::size_t& size);
+// Failed or BadNumber; nothing is allocated.
+NumberCheck CheckSin(std::string_view number);
+// The same for a number of at most kMaxCheckedLength characters, the number
+// it leaves written at `out` (kCheckRoom bytes) and its length into `size`.
+Outcome CheckSinInto(std::string_view number, char* out, std::size_t& size);
 
 // The screen of the entry "Social Insurance Number (Canada)".
 // TEXT2(1) holds the number, TEXT2(2) the outcome.
@@ -31,8 +31,8 @@ class SinValidator : public NumberValidator {
   // The layout of the form: the number and the outcome.
   static const FormLayout& Layout();
   bool Setup(EntryFields& form) override;
-  CheckOutcome CheckInto(std::string_view number, char* out, std::size_t& size) const override {
-    return CheckSinNumberInto(number, out, size);
+  Outcome CheckInto(std::string_view number, char* out, std::size_t& size) const override {
+    return CheckSinInto(number, out, size);
   }
   std::string HelpFile() const override { return "SI.HLP"; }
 };

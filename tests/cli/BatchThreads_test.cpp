@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -29,6 +28,7 @@
 #include "cli/TextEdge.h"
 #include "compute/EntryOps.h"
 #include "compute/MemoryForm.h"
+#include "compute/OutcomeMarker.h"
 #include "engine/CalculatorRegistry.h"
 #include "engine/EntryLookup.h"
 #include "engine/EntryScreen.h"
@@ -530,25 +530,18 @@ ReferenceRun RunReference(const EntryCase& c, const std::string& input, bool jso
       continue;
     }
     MemoryForm form = afterSetup;
-    std::map<int, std::string> given;
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      form.SetText(columns[i].index, texts[i]);
-      given[columns[i].index] = texts[i];
-    }
+    for (std::size_t i = 0; i < columns.size(); ++i) form.SetText(columns[i].index, texts[i]);
     form.SetFocus(enterField);
     EXPECT_TRUE(calculator->Compute(form));
     SelectActiveText(form);
     const bool bell = form.Bells() > afterSetup.Bells();
-    bool marker = false;
+    // The outcome the compute step recorded tells whether it wrote a marker.
+    const bool marker = WritesMarker(form.LastOutcome());
     bool failedCheck = false;
     for (int i = 0; i < kFieldCount; ++i) {
       if (!form.LabelVisible(i)) continue;
-      const std::string& text = form.Text(i);
-      const auto in = given.find(i);
-      if (IsMarkerText(text) && (in == given.end() || (text != in->second && text != UpperCase(in->second))))
-        marker = true;
       if (entry.kind == EntryKind::Validator && form.Label(i) == "Checksum Validation:")
-        failedCheck = text != "PASSED";
+        failedCheck = form.Text(i) != "PASSED";
     }
     if (marker || bell || failedCheck) run.status = std::max(run.status, kExitNoResult);
     if (json) {
@@ -557,8 +550,9 @@ ReferenceRun RunReference(const EntryCase& c, const std::string& input, bool jso
       run.out += ",\"code\":";
       AppendJsonString(run.out, EntryCode(entry));
       run.out += std::string(",\"ok\":") + (marker || bell || failedCheck ? "false" : "true");
-      // Every run is "computed" while the compute steps give no outcome of their own.
-      run.out += ",\"outcome\":\"computed\",\"fields\":{";
+      run.out += ",\"outcome\":\"";
+      run.out += OutcomeName(form.LastOutcome());
+      run.out += "\",\"fields\":{";
       bool first = true;
       for (int i = 0; i < kFieldCount; ++i) {
         if (!form.LabelVisible(i)) continue;

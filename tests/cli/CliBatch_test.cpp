@@ -94,7 +94,7 @@ TEST(CliBatch, RowsInRowsOut) {
        "{\"line\":2,\"entry\":\"Colorado\",\"code\":\"CO\",\"ok\":true,\"outcome\":\"computed\","
        "\"fields\":{\"license-number\":\"A123456\",\"year-of-issue\":\"1981\"},"
        "\"marker\":false,\"bell\":false}\n"
-       "{\"line\":3,\"entry\":\"Colorado\",\"code\":\"CO\",\"ok\":false,\"outcome\":\"computed\","
+       "{\"line\":3,\"entry\":\"Colorado\",\"code\":\"CO\",\"ok\":false,\"outcome\":\"unavailable\","
        "\"fields\":{\"license-number\":\"M1\",\"year-of-issue\":\"UNAV\"},"
        "\"marker\":true,\"bell\":true}\n",
        "",
@@ -212,7 +212,7 @@ TEST(CliBatch, HeaderlessInputAndRefusedRowsKept) {
       {"--keep-refused in JSON lines: a refused row is bad-input with its reason; one that ran has none",
        {"batch", "VS", "--keep-refused", "--format", "jsonl"},
        "credit-card-number\n4111111111111111\n\xFF\n",
-       "{\"line\":2,\"entry\":\"Visa\",\"code\":\"VS\",\"ok\":true,\"outcome\":\"computed\","
+       "{\"line\":2,\"entry\":\"Visa\",\"code\":\"VS\",\"ok\":true,\"outcome\":\"passed\","
        "\"fields\":{\"credit-card-number\":\"4111-1111-1111-1111\",\"checksum-validation\":\"PASSED\"},"
        "\"marker\":false,\"bell\":false}\n"
        "{\"line\":3,\"entry\":\"Visa\",\"code\":\"VS\",\"ok\":false,\"outcome\":\"bad-input\","

@@ -15,7 +15,8 @@ std::string Describe(const MemoryForm& form) {
   std::string out = "title=" + form.Title() + " entry=" + form.SelectedEntry() +
                     " info=" + std::to_string(form.InfoVisible()) + " shown=" + std::to_string(form.Shown()) +
                     " focus=" + std::to_string(form.FocusedField()) +
-                    " bells=" + std::to_string(form.Bells()) + "\n";
+                    " bells=" + std::to_string(form.Bells()) +
+                    " outcome=" + std::string(OutcomeName(form.LastOutcome())) + "\n";
   for (int i = 0; i <= kInstructionsLabel; ++i) {
     const struct MemoryForm::Label& label = form.LabelAt(i);
     out += "label " + std::to_string(i) + " '" + label.caption + "' " + std::to_string(label.visible) + " " +
@@ -88,6 +89,7 @@ const std::vector<ChangeCase>& Changes() {
          f.ShowForm();
        }},
       {"file error", [](MemoryForm& f) { f.ShowFileError("VS.DAT", "File not found"); }},
+      {"outcome", [](MemoryForm& f) { f.SetOutcome(Outcome::BadNumber); }},
       {"everything at once",
        [](MemoryForm& f) {
          for (int i = 0; i < kFieldCount; ++i) f.SetText(i, "x" + std::to_string(i));

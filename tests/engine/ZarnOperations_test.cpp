@@ -156,16 +156,16 @@ TEST(ZarnOperations, NumberCheckerGivesTheValidatorsVerdicts) {
   struct Case {
     const char* entry;
     const char* number;
-    CheckVerdict verdict;
+    Outcome verdict;
     const char* shown;
   };
   const Case cases[] = {
-      {"VS", "4111111111111111", CheckVerdict::Passed, "4111-1111-1111-1111"},
-      {"VS", "4111111111111112", CheckVerdict::Failed, "4111-1111-1111-1112"},
-      {"MC", "5111111111111111", CheckVerdict::NotRequired, "5111-1111-1111-1111"},
-      {"VS", "41111", CheckVerdict::BadNumber, "41111"},
-      {"VS", "4111111111111111111111111111", CheckVerdict::BadNumber, "4111111111111111111111111111"},
-      {"SI", "046454286", CheckVerdict::Passed, "046-454-286"},
+      {"VS", "4111111111111111", Outcome::Passed, "4111-1111-1111-1111"},
+      {"VS", "4111111111111112", Outcome::Failed, "4111-1111-1111-1112"},
+      {"MC", "5111111111111111", Outcome::NotRequired, "5111-1111-1111-1111"},
+      {"VS", "41111", Outcome::BadNumber, "41111"},
+      {"VS", "4111111111111111111111111111", Outcome::BadNumber, "4111111111111111111111111111"},
+      {"SI", "046454286", Outcome::Passed, "046-454-286"},
   };
   for (const Case& c : cases) {
     const NumberChecker checker(c.entry);
@@ -174,7 +174,7 @@ TEST(ZarnOperations, NumberCheckerGivesTheValidatorsVerdicts) {
     EXPECT_EQ(checker.Check(c.number, shown), c.verdict) << c.entry << " " << c.number;
     EXPECT_EQ(shown, c.shown);
   }
-  EXPECT_STREQ(CheckVerdictName(CheckVerdict::NotRequired), "not-required");
+  EXPECT_EQ(OutcomeName(Outcome::NotRequired), "not-required");
 }
 
 }  // namespace

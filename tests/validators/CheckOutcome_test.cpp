@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "compute/Outcome.h"
+
 namespace zarn {
 namespace {
 
@@ -11,8 +13,7 @@ namespace {
 // and without quotes, in room for at most 30 characters: each must be
 // printable ASCII without a comma or a double quote, and short.
 TEST(CheckOutcome, EveryTextGoesIntoARowAsItStands) {
-  for (const CheckOutcome outcome :
-       {CheckOutcome::Passed, CheckOutcome::Failed, CheckOutcome::NotRequired, CheckOutcome::Bad}) {
+  for (const Outcome outcome : {Outcome::Passed, Outcome::Failed, Outcome::NotRequired, Outcome::BadNumber}) {
     const std::string_view text = OutcomeText(outcome);
     EXPECT_FALSE(text.empty());
     EXPECT_LE(text.size(), 30u) << text;

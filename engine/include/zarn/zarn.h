@@ -122,6 +122,11 @@ struct Result {
   // Every row the screen shows after the compute step, top to bottom.
   std::vector<FieldValue> fields;
 
+  // What the compute step gave: Computed, a validator's Passed, Failed,
+  // NotRequired or BadNumber, or why there is no number (Incomplete,
+  // InvalidDate, NotFound ...); DataFileError when a data file failed.
+  Outcome outcome = Outcome::Computed;
+
   bool marker = false;           // the compute step wrote a marker ("INCOMPLETE", "BAD #", "UN-FOUND" ...)
   bool bell = false;             // the bell sounded (the screen beeps at an input it cannot use)
   bool failedCheck = false;      // a validator's outcome is not "PASSED" ("FAILED", "NOT REQ", "BAD #")
@@ -302,16 +307,6 @@ FormatCheck CheckFormats(std::string_view entry, std::string_view number,
 
 // ---- Card and Social Insurance Number checks ----------------------------
 
-enum class CheckVerdict {
-  Passed,       // layout right, check digit right
-  Failed,       // layout right, check digit wrong
-  NotRequired,  // a number the check digit does not apply to
-  BadNumber,    // not a number of the entry's layout
-};
-
-// "passed", "failed", "not-required", "bad-number".
-const char* CheckVerdictName(CheckVerdict verdict);
-
 // The check of one validator entry's numbers (the card brands and the
 // Social Insurance Number), without a screen: as fast as the check digit
 // itself. Const and safe on many threads at once.
@@ -325,10 +320,11 @@ class NumberChecker {
   NumberChecker& operator=(NumberChecker&& other) noexcept;
 
   const EntryInfo& Info() const;
-  CheckVerdict Check(std::string_view number) const noexcept;
+  // Passed, Failed, NotRequired or BadNumber.
+  Outcome Check(std::string_view number) const noexcept;
   // The same, and the number as the screen shows it afterwards (grouped,
   // "4111-1111-1111-1111") into `shown`.
-  CheckVerdict Check(std::string_view number, std::string& shown) const;
+  Outcome Check(std::string_view number, std::string& shown) const;
 
  private:
   struct Impl;
