@@ -2,6 +2,8 @@
 // picks one by its word.
 #pragma once
 
+#include <zarn/zarn.h>
+
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -12,8 +14,6 @@
 #include "validators/LicenceFormats.h"
 
 namespace zarn {
-
-class Engine;
 
 struct CliContext {
   std::istream& in;
