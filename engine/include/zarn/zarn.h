@@ -55,7 +55,8 @@
 #include <string_view>
 #include <vector>
 
-// What the library exports: everything declared here, and nothing else of it.
+// What the library exports: the functions and types declared here, each
+// marked so, and nothing else of it.
 #if defined(__GNUC__) || defined(__clang__)
 #define ZARN_API __attribute__((visibility("default")))
 #else
@@ -64,7 +65,9 @@
 
 namespace zarn {
 // Every declaration of the interface goes between this line and the closing
-// line of the version namespace at the end of the file.
+// line of the version namespace at the end of the file, its functions and
+// types marked ZARN_API; their definitions are written inside the same
+// inline namespace.
 inline namespace v1 {
 
 // The version of the library the program runs with, "1.0.0"; the header's
@@ -72,17 +75,17 @@ inline namespace v1 {
 ZARN_API const char* Version();
 
 // How strings given to the library and returned by it are written.
-enum class TextEncoding {
+enum class ZARN_API TextEncoding {
   Utf8,   // UTF-8, converted to and from code page 437 at the border
   Cp437,  // code page 437 bytes, taken and given as they are
 };
 
-struct Options {
+struct ZARN_API Options {
   TextEncoding encoding = TextEncoding::Utf8;
 };
 
 // What an entry of the selection list does.
-enum class Kind {
+enum class ZARN_API Kind {
   Calculator,   // computes a licence number (or decodes one)
   Validator,    // checks a card or Social Insurance Number
   Information,  // has an information text only; nothing to compute
@@ -91,7 +94,7 @@ enum class Kind {
 // "calculator", "validator" or "information".
 ZARN_API const char* KindName(Kind kind);
 
-struct EntryInfo {
+struct ZARN_API EntryInfo {
   std::string listText;  // as the selection list shows it: "Florida", "Diners Club"
   std::string code;      // two letters: "FL", "DI"
   Kind kind = Kind::Information;
@@ -112,7 +115,7 @@ ZARN_API std::optional<EntryInfo> FindListEntry(std::string_view word);
 // gives the directory of the copy it found as ${zarn_DATA_DIR}.
 ZARN_API std::string DefaultDataDirectory();
 
-enum class ErrorCode {
+enum class ZARN_API ErrorCode {
   UnknownEntry,     // no entry of that name or code
   NotComputable,    // an information entry
   UnknownField,     // no field of that name (an input or the Enter field)
@@ -131,7 +134,7 @@ class ZARN_API Error : public std::invalid_argument {
 };
 
 // A field of an entry's screen.
-struct FieldInfo {
+struct ZARN_API FieldInfo {
   std::string caption;  // "Date of Birth:"
   std::string name;     // the caption in lower case, blanks as hyphens, no colon: "date-of-birth"
   int width = 0;        // columns on the screen
@@ -140,13 +143,13 @@ struct FieldInfo {
 
 // A text for a field. The field is named by its name, or by its caption read
 // the same way: "last-name", "Last Name" and "LAST NAME:" name the same field.
-struct Input {
+struct ZARN_API Input {
   std::string field;
   std::string text;
 };
 
 // A field after the compute step.
-struct FieldValue {
+struct ZARN_API FieldValue {
   std::string caption;
   std::string name;
   std::string text;
