@@ -12,7 +12,7 @@ $(BUILD)/Makefile:
 
 # The program and the library for other programs: what `make install` installs.
 $(BUILD)/zarn: $(BUILD)/Makefile FORCE
-	cmake --build $(BUILD) -j $(JOBS) --target zarn zarn_library
+	cmake --build $(BUILD) -j $(JOBS) --target zarn zarn_library zarn_shared
 
 run: $(BUILD)/zarn
 	$(BUILD)/zarn --data data $(ARGS)

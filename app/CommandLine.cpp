@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/DosFile.h"
+#include "base/InstalledDataDirectory.h"
 
 namespace zarn {
 namespace {
@@ -138,9 +139,8 @@ std::string FindDataDirectory(const std::string& given, const std::string& argv0
   if (!given.empty()) return given;
   if (HoldsProgramFiles(".")) return ".";
   // An installed program finds its files in ../share/zarn beside its bin/.
-  char exe[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  std::string self = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : argv0;
+  std::string self = ProgramFile();
+  if (self.empty()) self = argv0;
   const auto slash = self.find_last_of('/');
   if (slash != std::string::npos) {
     const std::string beside = self.substr(0, slash) + "/../share/zarn";

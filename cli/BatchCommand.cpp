@@ -81,7 +81,7 @@ struct ModeSetup {
 int PrepareMode(const CliContext& context, BatchMode mode, const std::string& word, ModeSetup& setup) {
   if (mode == BatchMode::Check) {
     // The data directory is the current directory while a command runs.
-    setup.checker = std::make_unique<FormatChecker>(std::string{});
+    setup.checker = std::make_unique<FormatChecker>(std::string{}, kCommandLineText);
     if (!setup.checker->Ready()) return Fail(context, kExitFile, setup.checker->FileErrorMessage());
     setup.formats = FormatsOfEntry(context, *setup.checker, word, setup.info);
     if (setup.formats == nullptr) return kExitUsage;

@@ -112,8 +112,10 @@ int CalcCommand(const CliArgs& args, const CliContext& context) {
   const Entry* entry = ScreenEntry(context, args.positional[0]);
   if (entry == nullptr) return kExitUsage;
 
-  // The data directory is the current directory while a command runs.
-  Engine engine(entry->text, std::string());
+  // The data directory is the current directory while a command runs. The
+  // command line converts its text itself, so the Engine takes and gives
+  // code page 437.
+  Engine engine(entry->text, std::string(), kCommandLineText);
   if (!engine.Ready()) return Fail(context, kExitFile, engine.FileErrorMessage());
   if (args.help) {
     context.out << FieldHelp(engine, "calc");
@@ -137,7 +139,7 @@ int CalcCommand(const CliArgs& args, const CliContext& context) {
     if (std::string error = DecodeOutsideText(value, args.raw, input.text); !error.empty()) {
       return Fail(context, kExitUsage, "--" + field->name + ": " + error);
     }
-    if (std::string error = Engine::TextError(*field, input.text); !error.empty()) {
+    if (std::string error = Engine::TextError(*field, input.text, TextEncoding::Cp437); !error.empty()) {
       return Fail(context, kExitUsage, "--" + field->name + ": " + error);
     }
     inputs.push_back(std::move(input));

@@ -43,7 +43,7 @@ int CheckCommand(const CliArgs& args, const CliContext& context) {
     return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (text or json)");
   }
   // The data directory is the current directory while a command runs.
-  const FormatChecker checker(std::string{});
+  const FormatChecker checker(std::string{}, kCommandLineText);
   if (!checker.Ready()) return Fail(context, kExitFile, checker.FileErrorMessage());
   EntryInfo entry;
   const JurisdictionFormatsInfo* formats = FormatsOfEntry(context, checker, args.positional[0], entry);

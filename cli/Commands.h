@@ -14,7 +14,10 @@
 
 namespace zarn {
 
-class Engine;
+// The command line converts the text it reads and writes itself (UTF-8
+// outside unless --raw), so the library it calls takes and gives code page
+// 437.
+inline constexpr Options kCommandLineText{TextEncoding::Cp437};
 
 struct CliContext {
   std::istream& in;

@@ -60,7 +60,7 @@ int DecodeCommand(const CliArgs& args, const CliContext& context) {
     return Fail(context, kExitUsage, "the number: " + error);
 
   // The data directory is the current directory while a command runs.
-  Decoder decoder(entry->listText, std::string{});
+  Decoder decoder(entry->listText, std::string{}, kCommandLineText);
   if (!decoder.Ready()) return Fail(context, kExitFile, decoder.FileErrorMessage());
   const DecodedLicence decoded = decoder.Decode(number);
   if (decoded.fileError) return Fail(context, kExitFile, decoded.reason);

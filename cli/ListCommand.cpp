@@ -29,7 +29,7 @@ std::string AppendFieldsJson(std::string& out, const EntryInfo& entry) {
   out += '[';
   if (entry.kind != Kind::Information) {
     // The data directory is the current directory while a command runs.
-    const Engine engine(entry.listText, std::string{});
+    const Engine engine(entry.listText, std::string{}, kCommandLineText);
     if (!engine.Ready()) return engine.FileErrorMessage();
     bool first = true;
     for (const FieldInfo& field : engine.Fields()) {
@@ -71,7 +71,7 @@ void AppendOperationsJson(std::string& out, const EntryInfo& entry, const Format
 // The whole list as one JSON array, an entry a line: {"entry", "code",
 // "kind", "fields", "operations"}. Gives the exit status.
 int AppendEntryListJson(std::string& out, const CliContext& context) {
-  const FormatChecker checker(std::string{});
+  const FormatChecker checker(std::string{}, kCommandLineText);
   if (!checker.Ready()) return Fail(context, kExitFile, checker.FileErrorMessage());
   out += "[\n";
   bool first = true;

@@ -60,7 +60,7 @@ int VerifyCommand(const CliArgs& args, const CliContext& context) {
                     VerifyingEntries() + ")");
   }
   // The data directory is the current directory while a command runs.
-  Verifier verifier(entry->listText, std::string{});
+  Verifier verifier(entry->listText, std::string{}, kCommandLineText);
   if (!verifier.Ready()) return Fail(context, kExitFile, verifier.FileErrorMessage());
   if (args.help) {
     context.out << Usage(entry->code) << "Fields of " << entry->listText << ": "
@@ -91,7 +91,7 @@ int VerifyCommand(const CliArgs& args, const CliContext& context) {
       if (earlier.field == field->name)
         return Fail(context, kExitUsage, "field --" + field->name + " given twice");
     }
-    if (std::string error = Engine::TextError(*field, text); !error.empty())
+    if (std::string error = Engine::TextError(*field, text, TextEncoding::Cp437); !error.empty())
       return Fail(context, kExitUsage, "--" + field->name + ": " + error);
     person.push_back({field->name, std::move(text)});
   }

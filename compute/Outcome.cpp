@@ -3,6 +3,7 @@
 #include <array>
 
 namespace zarn {
+inline namespace v1 {
 
 std::string_view OutcomeName(Outcome outcome) {
   static constexpr std::array<std::string_view, kOutcomeCount> kNames = {
@@ -13,4 +14,5 @@ std::string_view OutcomeName(Outcome outcome) {
   return at < kNames.size() ? kNames[at] : std::string_view("unknown");
 }
 
+}  // namespace v1
 }  // namespace zarn

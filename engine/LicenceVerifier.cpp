@@ -55,6 +55,8 @@ std::string WithoutStars(std::string text) {
 
 }  // namespace
 
+inline namespace v1 {
+
 const char* PartResultText(PartCheck::Result result) {
   switch (result) {
     case PartCheck::Result::Same:
@@ -70,6 +72,8 @@ const char* PartResultText(PartCheck::Result result) {
   }
   return "not computed";
 }
+
+}  // namespace v1
 
 std::vector<std::string> Verification::Differing() const {
   std::vector<std::string> names;

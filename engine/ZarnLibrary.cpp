@@ -1,12 +1,16 @@
 // The library interface <zarn/zarn.h> over the in-memory entry screen.
 #include <zarn/zarn.h>
 
+#include <cstdlib>
 #include <utility>
 
+#include "base/Cp437Utf8.h"
+#include "base/InstalledDataDirectory.h"
 #include "compute/EntryTable.h"
 #include "engine/EntryLookup.h"
 #include "engine/EntryScreen.h"
 #include "engine/FieldNames.h"
+#include "engine/LibraryText.h"
 #include "engine/Report.h"
 
 namespace zarn {
@@ -60,7 +64,16 @@ class ScreenRun {
   EntryScreen screen_;
 };
 
+// Where the library's code lies: DefaultDataDirectory finds the installation
+// from it. A function of this file's own, so that its address is the
+// library's even where a program takes the address of a public function.
+void Anchor() {}
+
 }  // namespace
+
+inline namespace v1 {
+
+const char* Version() { return ZARN_VERSION_STRING; }
 
 const char* KindName(Kind kind) {
   switch (kind) {
@@ -86,7 +99,12 @@ std::optional<EntryInfo> FindListEntry(std::string_view word) {
   return InfoOfEntry(*entry);
 }
 
-std::string DefaultDataDirectory() { return ZARN_DATADIR; }
+std::string DefaultDataDirectory() {
+  if (const char* given = std::getenv("ZARN_DATA_DIR"); given != nullptr && given[0] != '\0') return given;
+  std::string installed =
+      DataDirectoryBeside(reinterpret_cast<const void*>(&Anchor), ZARN_LIBRARY_TO_DATA, ZARN_PROGRAM_TO_DATA);
+  return installed.empty() ? std::string(ZARN_DATADIR) : installed;
+}
 
 const std::string* Result::Find(std::string_view name) const {
   const std::string wanted = NormalizeFieldName(name);
@@ -101,9 +119,12 @@ std::string Result::Text(std::string_view name) const {
   return text != nullptr ? *text : std::string();
 }
 
-struct Engine::Impl {
+// Hidden even though Engine is exported: the Engine's workings are the
+// library's own.
+struct __attribute__((visibility("hidden"))) Engine::Impl {
   EntryInfo info;
   std::string dataDir;
+  Options options;
   std::string fileError;
   std::vector<FieldInfo> fields;
   std::vector<int> indexes;          // the TEXT2 index of each field
@@ -120,7 +141,8 @@ struct Engine::Impl {
   }
 };
 
-Engine::Engine(std::string_view entry, std::string dataDir) : impl_(std::make_unique<Impl>()) {
+Engine::Engine(std::string_view entry, std::string dataDir, Options options)
+    : impl_(std::make_unique<Impl>()) {
   const Entry* found = LookupEntry(entry);
   if (found == nullptr) {
     throw Error(ErrorCode::UnknownEntry, "unknown entry '" + std::string(entry) + "'");
@@ -131,9 +153,11 @@ Engine::Engine(std::string_view entry, std::string dataDir) : impl_(std::make_un
   Impl& impl = *impl_;
   impl.info = InfoOfEntry(*found);
   impl.dataDir = std::move(dataDir);
+  impl.options = options;
   impl.screen = std::make_unique<ScreenRun>(*found, impl.dataDir);
   if (!impl.screen->Opened()) {
     impl.fileError = impl.screen->FileErrorMessage();
+    OutsideText(impl.fileError, options.encoding);
     return;
   }
   impl.defaultEnterIndex = impl.screen->DefaultEnterField();
@@ -141,6 +165,7 @@ Engine::Engine(std::string_view entry, std::string dataDir) : impl_(std::make_un
   for (const ScreenField& field : impl.screen->Fields()) {
     if (field.index == impl.defaultEnterIndex) impl.defaultEnter = impl.fields.size();
     impl.fields.push_back({field.caption, field.name, field.width, field.capacity});
+    OutsideText(impl.fields.back().caption, options.encoding);
     impl.indexes.push_back(field.index);
   }
 }
@@ -151,6 +176,7 @@ Engine& Engine::operator=(Engine&& other) noexcept = default;
 
 const EntryInfo& Engine::Info() const { return impl_->info; }
 const std::string& Engine::DataDirectory() const { return impl_->dataDir; }
+const Options& Engine::GetOptions() const { return impl_->options; }
 bool Engine::Ready() const { return impl_->fileError.empty(); }
 const std::string& Engine::FileErrorMessage() const { return impl_->fileError; }
 const std::vector<FieldInfo>& Engine::Fields() const { return impl_->fields; }
@@ -164,8 +190,12 @@ const FieldInfo* Engine::DefaultEnterField() const {
   return impl_->defaultEnter < impl_->fields.size() ? &impl_->fields[impl_->defaultEnter] : nullptr;
 }
 
-std::string Engine::TextError(const FieldInfo& field, std::string_view text) {
-  return ScreenRun::TypingError(field.capacity, text);
+std::string Engine::TextError(const FieldInfo& field, std::string_view text, TextEncoding encoding) {
+  if (encoding == TextEncoding::Cp437) return ScreenRun::TypingError(field.capacity, text);
+  std::string cp437;
+  std::string why;
+  if (Utf8ToCp437Text(text, cp437, why) != Utf8Fault::None) return why;
+  return ScreenRun::TypingError(field.capacity, cp437);
 }
 
 Result Engine::Compute(const std::vector<Input>& inputs, std::string_view enterField) {
@@ -190,10 +220,11 @@ Result Engine::Compute(const std::vector<Input>& inputs, std::string_view enterF
     const FieldInfo& field = impl.fields[at];
     if (taken[at]) throw Error(ErrorCode::FieldGivenTwice, "field " + field.name + " given twice");
     taken[at] = true;
-    if (std::string why = TextError(field, input.text); !why.empty()) {
+    std::string text = InsideText(input.text, impl.options.encoding, field.name);
+    if (std::string why = ScreenRun::TypingError(field.capacity, text); !why.empty()) {
       throw Error(ErrorCode::BadText, field.name + ": " + why);
     }
-    given.push_back({impl.indexes[at], input.text});
+    given.push_back({impl.indexes[at], std::move(text)});
   }
   int enter = impl.defaultEnterIndex;
   if (!enterField.empty()) {
@@ -206,12 +237,21 @@ Result Engine::Compute(const std::vector<Input>& inputs, std::string_view enterF
     enter = impl.indexes[at];
   }
   impl.screen->Run(given, enter, result);
+  const TextEncoding encoding = impl.options.encoding;
+  for (FieldValue& field : result.fields) {
+    OutsideText(field.caption, encoding);
+    OutsideText(field.text, encoding);
+  }
+  OutsideText(result.report, encoding);
+  OutsideText(result.fileErrorMessage, encoding);
   return result;
 }
 
 Result Compute(std::string_view entry, const std::vector<Input>& inputs, std::string_view enterField,
-               std::string dataDir) {
-  return Engine(entry, std::move(dataDir)).Compute(inputs, enterField);
+               std::string dataDir, Options options) {
+  return Engine(entry, std::move(dataDir), options).Compute(inputs, enterField);
 }
+
+}  // namespace v1
 
 }  // namespace zarn

@@ -12,6 +12,7 @@
 #include "engine/EntryLookup.h"
 #include "engine/FieldNames.h"
 #include "engine/JurisdictionTable.h"
+#include "engine/LibraryText.h"
 #include "engine/LicenceVerifier.h"
 #include "validators/LicenceFormats.h"
 #include "validators/NumberValidator.h"
@@ -48,7 +49,32 @@ std::vector<std::string> NamedSources(const JurisdictionFormats& jurisdiction) {
   return keys;
 }
 
+// What a decode gives, its texts in the encoding.
+void OutsideDecoded(DecodedLicence& decoded, TextEncoding encoding) {
+  if (encoding == TextEncoding::Cp437) return;
+  for (std::string* text : {&decoded.reason, &decoded.lastNameCode, &decoded.birthYear, &decoded.letters,
+                            &decoded.yearOfIssue, &decoded.socialSecurityNumber})
+    OutsideText(*text, encoding);
+  for (std::vector<std::string>* list :
+       {&decoded.firstNames, &decoded.middleInitials, &decoded.middleNames}) {
+    for (std::string& text : *list) OutsideText(text, encoding);
+  }
+  for (UnknownPosition& unknown : decoded.unknown) OutsideText(unknown.text, encoding);
+}
+
+void OutsideVerification(Verification& verification, TextEncoding encoding) {
+  if (encoding == TextEncoding::Cp437) return;
+  OutsideText(verification.computed, encoding);
+  OutsideText(verification.reason, encoding);
+  for (PartCheck& part : verification.parts) {
+    OutsideText(part.given, encoding);
+    OutsideText(part.computed, encoding);
+  }
+}
+
 }  // namespace
+
+inline namespace v1 {
 
 bool CanDecode(std::string_view entry) {
   const Entry* found = LookupEntry(entry);
@@ -71,17 +97,21 @@ bool FormatCheck::FitsAny() const { return std::find(fits.begin(), fits.end(), t
 
 struct Decoder::Impl {
   EntryInfo info;
+  Options options;
   std::unique_ptr<LicenceDecoder> decoder;
   std::string fileError;
 };
 
-Decoder::Decoder(std::string_view entry, std::string dataDir) : impl_(std::make_unique<Impl>()) {
+Decoder::Decoder(std::string_view entry, std::string dataDir, Options options)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->options = options;
   const Entry& found = NamedEntry(entry);
   if (!HasDecoder(found))
     throw Error(ErrorCode::NotComputable, std::string(found.text) + " numbers cannot be read back");
   impl_->info = InfoOfEntry(found);
   impl_->decoder = MakeDecoder(found, dataDir);
   impl_->fileError = impl_->decoder->Open();
+  OutsideText(impl_->fileError, options.encoding);
 }
 
 Decoder::~Decoder() = default;
@@ -101,17 +131,23 @@ DecodedLicence Decoder::Decode(std::string_view number) {
     decoded.reason = impl_->fileError;
     return decoded;
   }
-  return impl_->decoder->Decode(number);
+  const TextEncoding encoding = impl_->options.encoding;
+  DecodedLicence decoded = encoding == TextEncoding::Cp437
+                               ? impl_->decoder->Decode(number)
+                               : impl_->decoder->Decode(InsideText(number, encoding, "the number"));
+  OutsideDecoded(decoded, encoding);
+  return decoded;
 }
 
-DecodedLicence Decode(std::string_view entry, std::string_view number, std::string dataDir) {
-  return Decoder(entry, std::move(dataDir)).Decode(number);
+DecodedLicence Decode(std::string_view entry, std::string_view number, std::string dataDir, Options options) {
+  return Decoder(entry, std::move(dataDir), options).Decode(number);
 }
 
 // ---- Verifier --------------------------------------------------------------
 
 struct Verifier::Impl {
   EntryInfo info;
+  Options options;
   std::unique_ptr<LicenceVerifier> verifier;
   std::string fileError;
   std::vector<FieldInfo> fields;  // the person's
@@ -126,21 +162,25 @@ struct Verifier::Impl {
   }
 };
 
-Verifier::Verifier(std::string_view entry, std::string dataDir) : impl_(std::make_unique<Impl>()) {
+Verifier::Verifier(std::string_view entry, std::string dataDir, Options options)
+    : impl_(std::make_unique<Impl>()) {
   const Entry& found = NamedEntry(entry);
   if (LicenceLayout(found).empty())
     throw Error(ErrorCode::NotComputable, std::string("no licence number is computed for ") + found.text);
   Impl& impl = *impl_;
   impl.info = InfoOfEntry(found);
+  impl.options = options;
   impl.verifier = std::make_unique<LicenceVerifier>(found, dataDir);
   const EntryScreen& screen = impl.verifier->Screen();
   if (!screen.Opened()) {
     impl.fileError = screen.FileErrorMessage();
+    OutsideText(impl.fileError, options.encoding);
     return;
   }
   for (const ScreenField& field : screen.Fields()) {
     if (&field == impl.verifier->NumberField()) continue;
     impl.fields.push_back({field.caption, field.name, field.width, field.capacity});
+    OutsideText(impl.fields.back().caption, options.encoding);
     impl.indexes.push_back(field.index);
   }
 }
@@ -179,30 +219,39 @@ Verification Verifier::Verify(const std::vector<Input>& person, std::string_view
     const FieldInfo& field = impl.fields[at];
     if (taken[at]) throw Error(ErrorCode::FieldGivenTwice, "field " + field.name + " given twice");
     taken[at] = true;
-    if (std::string why = Engine::TextError(field, input.text); !why.empty())
+    const TextEncoding encoding = impl.options.encoding;
+    if (std::string why = Engine::TextError(field, input.text, encoding); !why.empty())
       throw Error(ErrorCode::BadText, field.name + ": " + why);
-    impl.person.push_back({impl.indexes[at], input.text});
+    impl.person.push_back({impl.indexes[at], InsideText(input.text, encoding, field.name)});
   }
-  return impl.verifier->Verify(impl.person, number);
+  const TextEncoding encoding = impl.options.encoding;
+  Verification verification = impl.verifier->Verify(
+      impl.person,
+      encoding == TextEncoding::Cp437 ? std::string(number) : InsideText(number, encoding, kNumberField));
+  OutsideVerification(verification, encoding);
+  return verification;
 }
 
 Verification Verify(std::string_view entry, const std::vector<Input>& person, std::string_view number,
-                    std::string dataDir) {
-  return Verifier(entry, std::move(dataDir)).Verify(person, number);
+                    std::string dataDir, Options options) {
+  return Verifier(entry, std::move(dataDir), options).Verify(person, number);
 }
 
 // ---- FormatChecker ---------------------------------------------------------
 
 struct FormatChecker::Impl {
+  Options options;
   LicenceFormatTable table;
   std::vector<JurisdictionFormatsInfo> infos;  // by the table's jurisdictions
   std::string fileError;
 };
 
-FormatChecker::FormatChecker(std::string dataDir) : impl_(std::make_unique<Impl>()) {
+FormatChecker::FormatChecker(std::string dataDir, Options options) : impl_(std::make_unique<Impl>()) {
   Impl& impl = *impl_;
+  impl.options = options;
   if (std::string error = impl.table.Read(DataFilePath(dataDir, kFormatTableFile)); !error.empty()) {
     impl.fileError = std::string("File ") + kFormatTableFile + ": " + error;
+    OutsideText(impl.fileError, options.encoding);
     return;
   }
   for (const JurisdictionFormats& j : impl.table.Jurisdictions()) {
@@ -214,6 +263,9 @@ FormatChecker::FormatChecker(std::string dataDir) : impl_(std::make_unique<Impl>
       info.sources.push_back({key, source != nullptr ? source->title : std::string(),
                               source != nullptr ? source->url : std::string()});
     }
+    OutsideText(info.name, options.encoding);
+    for (PublishedFormatInfo& format : info.formats) OutsideText(format.text, options.encoding);
+    for (FormatSourceInfo& source : info.sources) OutsideText(source.title, options.encoding);
     impl.infos.push_back(std::move(info));
   }
 }
@@ -258,17 +310,22 @@ FormatCheck FormatChecker::Check(const JurisdictionFormatsInfo& formats, std::st
   // result on many threads then share no count.
   check.jurisdiction =
       std::shared_ptr<const JurisdictionFormatsInfo>(std::shared_ptr<const void>(), &formats);
-  check.positions = LicencePositions(number);
+  const TextEncoding encoding = impl_->options.encoding;
+  check.positions = LicencePositions(
+      encoding == TextEncoding::Cp437 ? std::string(number) : InsideText(number, encoding, "the number"));
   check.shape = NumberShape(check.positions);
   check.fits.reserve(j.formats.size());
   for (const PublishedFormat& format : j.formats) check.fits.push_back(format.pattern.Fits(check.positions));
+  OutsideText(check.positions, encoding);
+  OutsideText(check.shape, encoding);
   return check;
 }
 
-FormatCheck CheckFormats(std::string_view entry, std::string_view number, std::string dataDir) {
+FormatCheck CheckFormats(std::string_view entry, std::string_view number, std::string dataDir,
+                         Options options) {
   // The checker goes when the call ends, so the result owns a copy of the
   // jurisdiction's formats.
-  const FormatChecker checker(std::move(dataDir));
+  const FormatChecker checker(std::move(dataDir), options);
   FormatCheck check = checker.Check(entry, number);
   check.jurisdiction = std::make_shared<const JurisdictionFormatsInfo>(*check.jurisdiction);
   return check;
@@ -311,5 +368,7 @@ Outcome NumberChecker::Check(std::string_view number, std::string& shown) const 
   shown.assign(left.data(), left.size());
   return check.outcome;
 }
+
+}  // namespace v1
 
 }  // namespace zarn

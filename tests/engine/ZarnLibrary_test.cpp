@@ -1,15 +1,20 @@
 // The library interface <zarn/zarn.h>: the entries, the worked examples of
 // every entry (against the fields written out here and against what `zarn
-// calc` prints for the same input), one Engine for many inputs, Engines side
-// by side, the data directory, and the requests it refuses.
+// calc` prints for the same input, in code page 437 and in UTF-8), one
+// Engine for many inputs, Engines side by side, the data directory and where
+// it is found, the version, and the requests it refuses.
 #include <gtest/gtest.h>
 #include <zarn/zarn.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "base/Cp437Utf8.h"
 #include "tests/CliRun.h"
 #include "tests/ScratchDir.h"
 
@@ -20,7 +25,9 @@ using testing::RunCli;
 using testing::ScopedChdir;
 using testing::ScratchDir;
 
-const std::string kSquare = "\xFE";  // the unknown-character square of code page 437
+const std::string kSquare = "\xFE";              // the unknown-character square of code page 437
+const std::string kSquareUtf8 = "\xE2\x96\xA0";  // the same as UTF-8: U+25A0
+const Options kCp437{TextEncoding::Cp437};
 
 const std::string kSeriesTable =
     "N0000000 N4999999 01/01/70 12/31/74\r\n"
@@ -331,9 +338,12 @@ std::string Describe(const ComputeCase& c) {
   return text;
 }
 
-// The same input through `zarn calc --raw` (code page 437 in and out).
-testing::CliRun CalcRun(const ComputeCase& c, const std::string& dataDir, const char* format) {
-  std::vector<std::string> words = {"calc", c.entry, "--raw", "--format", format};
+// The same input through `zarn calc --raw` (code page 437 in and out), or
+// without --raw (UTF-8 in and out).
+testing::CliRun CalcRun(const ComputeCase& c, const std::string& dataDir, const char* format,
+                        bool raw = true) {
+  std::vector<std::string> words = {"calc", c.entry, "--format", format};
+  if (raw) words.insert(words.begin() + 2, "--raw");
   for (const Input& input : c.inputs) {
     words.push_back("--" + input.field);
     words.push_back(input.text);
@@ -357,7 +367,7 @@ TEST(ZarnLibraryCompute, WorkedExamplesGiveTheirFieldsAsZarnCalcDoes) {
     Result result;
     {
       const ScopedChdir away(elsewhere.Path());
-      Engine engine(c.entry, dataDir);
+      Engine engine(c.entry, dataDir, kCp437);
       ASSERT_TRUE(engine.Ready()) << engine.FileErrorMessage();
       result = engine.Compute(c.inputs, c.enter != nullptr ? c.enter : "");
     }
@@ -381,6 +391,91 @@ TEST(ZarnLibraryCompute, WorkedExamplesGiveTheirFieldsAsZarnCalcDoes) {
               std::string::npos)
         << json.out;
   }
+}
+
+// By default the strings are UTF-8: what `zarn calc` prints without --raw,
+// and the code page 437 result converted, report and all.
+TEST(ZarnLibraryText, Utf8ResultsAreZarnCalcsAndTheCodePage437OnesConverted) {
+  ScratchDir series;
+  series.Write("CAL.DAT", kSeriesTable);
+  for (const ComputeCase& c : kComputeCases) {
+    SCOPED_TRACE(Describe(c));
+    const std::string dataDir = c.seriesTable ? series.Path().string() : ShippedData();
+    const char* enter = c.enter != nullptr ? c.enter : "";
+    Engine utf8(c.entry, dataDir);
+    EXPECT_EQ(utf8.GetOptions().encoding, TextEncoding::Utf8);
+    const Result result = utf8.Compute(c.inputs, enter);
+    const Result cp437 = Engine(c.entry, dataDir, kCp437).Compute(c.inputs, enter);
+    std::string rows;
+    AppendCp437AsUtf8(rows, Rows(cp437));
+    EXPECT_EQ(Rows(result), rows);
+    std::string report;
+    AppendCp437AsUtf8(report, cp437.report);
+    EXPECT_EQ(result.report, report);
+    EXPECT_EQ(Rows(result), CalcRun(c, dataDir, "text", false).out);
+    EXPECT_EQ(result.report + "\r\n", CalcRun(c, dataDir, "report", false).out);
+  }
+  const std::vector<Input> person = {
+      {"last-name", "SMITH"}, {"first-name", "MARY"}, {"date-of-birth", "12/31/99"}, {"sex", "F"}};
+  EXPECT_EQ(Compute("WI", person, {}, ShippedData()).Text("license-number"),
+            "S530-5809-9971-" + kSquareUtf8 + kSquareUtf8);
+}
+
+TEST(ZarnLibraryText, Utf8InputIsTakenAsItsCodePage437Characters) {
+  const std::vector<Input> rest = {{"first-name", "John"}, {"date-of-birth", "07/15/60"}, {"sex", "M"}};
+  std::vector<Input> utf8 = rest;
+  utf8.push_back({"last-name", "Sm\xC3\xBCth"});  // ü
+  std::vector<Input> cp437 = rest;
+  cp437.push_back({"last-name", "Sm\x81th"});  // ü in code page 437
+  const Result fromUtf8 = Compute("FL", utf8, {}, ShippedData());
+  const Result fromCp437 = Compute("FL", cp437, {}, ShippedData(), kCp437);
+  EXPECT_EQ(fromUtf8.Text("last-name"), "SM\xC3\xBCTH");
+  EXPECT_EQ(fromCp437.Text("last-name"), "SM\x81TH");
+  EXPECT_EQ(fromUtf8.Text("license-number"), fromCp437.Text("license-number"));
+  EXPECT_TRUE(fromUtf8.Ok());
+  // A code page 437 Engine takes the UTF-8 bytes as the characters they are
+  // in code page 437: two of them where UTF-8 has one.
+  EXPECT_EQ(Compute("FL", utf8, {}, ShippedData(), kCp437).Text("last-name"), "SM\xC3\xBCTH");
+}
+
+TEST(ZarnLibraryText, TextThatIsNotUtf8OrNotInCodePage437IsBadText) {
+  struct Case {
+    std::string text;
+    std::string message;  // empty: taken
+  };
+  Engine florida("FL", ShippedData());
+  const FieldInfo* lastName = florida.FindField("last-name");
+  ASSERT_NE(lastName, nullptr);
+  const auto capacity = static_cast<std::size_t>(lastName->capacity);
+  const std::string umlaut = "\xC3\xBC";  // ü, two bytes of UTF-8 and one of code page 437
+  const Case cases[] = {
+      {"Sm\xFCth", "last-name: byte 0xFC is not UTF-8"},
+      {"Sm\xC3", "last-name: byte 0xC3 is not UTF-8"},
+      {"\xC0\x80", "last-name: byte 0xC0 is not UTF-8"},  // overlong
+      {"Li\xE4\xB8\xAD", "last-name: character U+4E2D '\xE4\xB8\xAD' is not in code page 437"},
+      {"\xF0\x9F\x98\x80", "last-name: character U+1F600 '\xF0\x9F\x98\x80' is not in code page 437"},
+      {"M" + umlaut + "ller", ""},
+      // The capacity counts characters, not bytes of UTF-8.
+      {umlaut + umlaut + std::string(capacity - 2, 'A'), ""},
+      {umlaut + std::string(capacity, 'A'),
+       "last-name: the field takes at most " + std::to_string(capacity) + " characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string why = Engine::TextError(*lastName, c.text);
+    EXPECT_EQ(why.empty() ? "" : "last-name: " + why, c.message);
+    try {
+      florida.Compute({{"last-name", c.text}});
+      EXPECT_EQ(c.message, "");
+    } catch (const Error& error) {
+      EXPECT_EQ(error.Code(), ErrorCode::BadText);
+      EXPECT_EQ(error.what(), c.message);
+    }
+  }
+  // In code page 437 every byte above 127 is a character.
+  EXPECT_EQ(Engine::TextError(*lastName, "Sm\xFCth", TextEncoding::Cp437), "");
+  EXPECT_EQ(Compute("FL", {{"last-name", "Sm\xFCth"}}, {}, ShippedData(), kCp437).Text("last-name"),
+            "SM\xFCTH");
 }
 
 TEST(ZarnLibraryCompute, EveryEntryThatComputesHasAWorkedExample) {
@@ -433,7 +528,7 @@ TEST(ZarnLibraryCompute, EnginesSideBySideKeepTheirOwnEntry) {
   Engine visa("Visa", ShippedData());
   Engine amex("AMEX", ShippedData());
   Engine florida("Florida", ShippedData());
-  Engine wisconsin("Wisconsin", ShippedData());
+  Engine wisconsin("Wisconsin", ShippedData(), kCp437);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     EXPECT_EQ(visa.Compute({{"credit-card-number", "4111111111111111"}}).Text("checksum-validation"),
@@ -627,6 +722,78 @@ TEST(ZarnLibraryDataFiles, AFileThatCannotBeReadIsTheResultsFileError) {
   threeOnly.Write("MDMIMN.DAT", testing::ReadBytes(std::filesystem::path(ShippedData()) / "MDMIMN.DAT"));
   EXPECT_EQ(Engine("MI", threeOnly.Path().string()).Compute(maryland).Text("license-number"),
             "S-530-429-000-559");
+}
+
+// Sets or unsets ZARN_DATA_DIR for one scope, and puts back what was there.
+class ScopedDataDirVariable {
+ public:
+  explicit ScopedDataDirVariable(const char* value) {
+    if (const char* old = std::getenv(kName); old != nullptr) old_ = old;
+    if (value != nullptr) {
+      ::setenv(kName, value, 1);
+    } else {
+      ::unsetenv(kName);
+    }
+  }
+  ~ScopedDataDirVariable() {
+    if (old_) {
+      ::setenv(kName, old_->c_str(), 1);
+    } else {
+      ::unsetenv(kName);
+    }
+  }
+  ScopedDataDirVariable(const ScopedDataDirVariable&) = delete;
+  ScopedDataDirVariable& operator=(const ScopedDataDirVariable&) = delete;
+
+ private:
+  static constexpr const char* kName = "ZARN_DATA_DIR";
+  std::optional<std::string> old_;
+};
+
+TEST(ZarnLibraryDataFiles, ZarnDataDirIsTheDefaultAndTheEnginesArgumentComesFirst) {
+  ScratchDir empty;
+  const std::vector<Input> maryland = {
+      {"last-name", "SMITH"}, {"first-name", "JOHN"}, {"date-of-birth", "07/15/60"}};
+  std::string unset;
+  {
+    const ScopedDataDirVariable none(nullptr);
+    unset = DefaultDataDirectory();
+    // This test program lies in the build tree, where no share/zarn is
+    // beside it: the configured directory.
+    EXPECT_EQ(unset, ZARN_DATADIR);
+  }
+  {
+    const ScopedDataDirVariable blank("");
+    EXPECT_EQ(DefaultDataDirectory(), unset);
+  }
+  {
+    const ScopedDataDirVariable shipped(ShippedData().c_str());
+    EXPECT_EQ(DefaultDataDirectory(), ShippedData());
+    Engine engine("MD");
+    EXPECT_EQ(engine.DataDirectory(), ShippedData());
+    EXPECT_EQ(engine.Compute(maryland).Text("license-number"), "S-530-429-000-559");
+    EXPECT_EQ(Compute("MD", maryland).Text("license-number"), "S-530-429-000-559");
+    // The directory given to the Engine comes before the variable.
+    EXPECT_EQ(Engine("MD", empty.Path().string()).FileErrorMessage(), "File THREE.DAT: File not found");
+  }
+  {
+    const ScopedDataDirVariable elsewhere(empty.Path().string().c_str());
+    Engine engine("MD");
+    EXPECT_FALSE(engine.Ready());
+    EXPECT_EQ(engine.FileErrorMessage(), "File THREE.DAT: File not found");
+    EXPECT_TRUE(Engine("MD", ShippedData()).Ready());
+  }
+}
+
+TEST(ZarnLibraryVersion, TheMacrosTheFunctionAndTheProjectAgree) {
+  EXPECT_STREQ(ZARN_VERSION_STRING, ZARN_VERSION);
+  EXPECT_STREQ(Version(), ZARN_VERSION);
+  EXPECT_EQ(std::to_string(ZARN_VERSION_MAJOR) + "." + std::to_string(ZARN_VERSION_MINOR) + "." +
+                std::to_string(ZARN_VERSION_PATCH),
+            ZARN_VERSION);
+  EXPECT_EQ(ZARN_VERSION_NUMBER, ZARN_VERSION_MAJOR * 10000 + ZARN_VERSION_MINOR * 100 + ZARN_VERSION_PATCH);
+  // The interface is the version namespace of its major version.
+  static_assert(ZARN_VERSION_MAJOR == 1 && std::is_same_v<zarn::Result, zarn::v1::Result>);
 }
 
 }  // namespace

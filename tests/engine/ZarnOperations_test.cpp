@@ -179,3 +179,43 @@ TEST(ZarnOperations, NumberCheckerGivesTheValidatorsVerdicts) {
 
 }  // namespace
 }  // namespace zarn
+
+namespace zarn {
+namespace {
+
+TEST(ZarnOperationsText, TheOperationsTakeAndGiveUtf8UnlessToldCodePage437) {
+  const std::string square = "\xE2\x96\xA0";  // U+25A0, byte 254 in code page 437
+  const std::vector<Input> person = {
+      {"last-name", "Smith"}, {"first-name", "John"}, {"date-of-birth", "07/15/60"}, {"sex", "M"}};
+
+  Verifier utf8("WI", ShippedData());
+  const Verification verification = utf8.Verify(person, "S530-4606-0255");
+  EXPECT_TRUE(verification.match);
+  EXPECT_EQ(verification.computed, "S530-4606-0255-" + square + square);
+  Verifier cp437("WI", ShippedData(), Options{TextEncoding::Cp437});
+  EXPECT_EQ(cp437.Verify(person, "S530-4606-0255").computed, "S530-4606-0255-\xFE\xFE");
+
+  // The unknown position written as the square, in either encoding.
+  Decoder decoder("FL", ShippedData());
+  const DecodedLicence decoded = decoder.Decode("S530-460-6" + square + "-255");
+  EXPECT_TRUE(decoded.Ok()) << decoded.reason;
+  EXPECT_TRUE(decoded.readInPart);
+  Decoder cp437Decoder("FL", ShippedData(), Options{TextEncoding::Cp437});
+  EXPECT_TRUE(cp437Decoder.Decode("S530-460-6\xFE-255").readInPart);
+
+  const FormatChecker checker(ShippedData());
+  EXPECT_EQ(checker.Check("FL", "S530-460-6" + square + "-255").shape,
+            "1 letter + 7 digits + 1 unknown + 3 digits");
+
+  for (const char* bad : {"S530\xFF", "S530\xC3"}) {
+    EXPECT_THROW(decoder.Decode(bad), Error) << bad;
+    EXPECT_THROW(checker.Check("FL", bad), Error) << bad;
+    EXPECT_THROW(utf8.Verify(person, bad), Error) << bad;
+  }
+  EXPECT_THROW(utf8.Verify({{"last-name", "Sm\xFFth"}}, "S530"), Error);
+  // A character of code page 437 typed as UTF-8 is taken as that byte.
+  EXPECT_NO_THROW(utf8.Verify({{"last-name", "M\xC3\xBCller"}}, "M460"));
+}
+
+}  // namespace
+}  // namespace zarn

@@ -5,11 +5,14 @@
 // program linked to the library read the same values.
 #pragma once
 
+#include <zarn/api.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace zarn {
+inline namespace v1 {
 
 // ---- Decode -------------------------------------------------------------
 
@@ -19,7 +22,7 @@ inline constexpr char kNonLetterThenAny[] = "[^A-Z]*";
 
 // A position of the number that carries nothing readable (a tie-breaker or a
 // check digit), or a readable position that held the unknown-character mark.
-struct UnknownPosition {
+struct ZARN_API UnknownPosition {
   int position = 0;     // from 1, in the number without blanks and hyphens
   std::string meaning;  // "tie-breaker"
   std::string text;     // what the number holds there; empty when it was not given or unknown
@@ -41,7 +44,7 @@ enum DecodedPart : unsigned {
   kDecodedSocialSecurityNumber = 1u << 11,
 };
 
-struct DecodedLicence {
+struct ZARN_API DecodedLicence {
   // Empty when the number was read; otherwise why not, in one line
   // ("position 11 is 'X', where a digit belongs").
   std::string reason;
@@ -90,7 +93,7 @@ struct DecodedLicence {
 
 // One part of a licence number, the given number's positions against the
 // computed number's.
-struct PartCheck {
+struct ZARN_API PartCheck {
   enum class Result {
     Same,
     Differs,
@@ -105,9 +108,9 @@ struct PartCheck {
 };
 
 // "same", "differs", "missing", "not given", "not computed".
-const char* PartResultText(PartCheck::Result result);
+ZARN_API const char* PartResultText(PartCheck::Result result);
 
-struct Verification {
+struct ZARN_API Verification {
   std::string computed;  // the number the person's fields give, as the screen shows it
   // Empty when the numbers were compared; otherwise why not ("the fields
   // give no number: INCOMPLETE").
@@ -122,14 +125,14 @@ struct Verification {
 // ---- Check --------------------------------------------------------------
 
 // A source that publishes licence number formats.
-struct FormatSourceInfo {
+struct ZARN_API FormatSourceInfo {
   std::string key;  // "NTSI"
   std::string title;
   std::string url;
 };
 
 // A published format of a jurisdiction's numbers.
-struct PublishedFormatInfo {
+struct ZARN_API PublishedFormatInfo {
   std::string text;                  // "1 letter + 12 digits (13 characters)"
   std::string pattern;               // "[A-Z][0-9]{12}"
   std::vector<std::string> sources;  // keys of FormatSourceInfo
@@ -137,7 +140,7 @@ struct PublishedFormatInfo {
 
 // The published formats of one jurisdiction, and the sources they name in
 // the order first named.
-struct JurisdictionFormatsInfo {
+struct ZARN_API JurisdictionFormatsInfo {
   std::string code;       // the entry's code, "FL", "NF"
   std::string tableCode;  // the code the sources use, "FL", "NL"
   std::string name;       // "Florida", "Newfoundland and Labrador"
@@ -146,7 +149,7 @@ struct JurisdictionFormatsInfo {
 };
 
 // Which published formats a number fits.
-struct FormatCheck {
+struct ZARN_API FormatCheck {
   // The jurisdiction's formats: those of the checker that made the result,
   // which must then outlive it, or a copy of its own (CheckFormats).
   std::shared_ptr<const JurisdictionFormatsInfo> jurisdiction;
@@ -156,4 +159,5 @@ struct FormatCheck {
   bool FitsAny() const;
 };
 
+}  // namespace v1
 }  // namespace zarn

@@ -3,12 +3,15 @@
 // "INCOMPLETE"); the command line and the library name it by OutcomeName.
 #pragma once
 
+#include <zarn/api.h>
+
 #include <cstdint>
 #include <string_view>
 
 namespace zarn {
+inline namespace v1 {
 
-enum class Outcome : std::uint8_t {
+enum class ZARN_API Outcome : std::uint8_t {
   Computed,       // a number (or another result) was computed
   Passed,         // a validator: layout and check digit right
   Failed,         // a validator: layout right, check digit wrong
@@ -31,11 +34,12 @@ inline constexpr int kOutcomeCount = 15;
 // "computed", "passed", "failed", "not-required", "bad-number", "incomplete",
 // "invalid-date", "not-found", "unavailable", "unknown", "bad-licence",
 // "invalid-ssn", "invalid-year", "rejected", "data-file-error".
-std::string_view OutcomeName(Outcome outcome);
+ZARN_API std::string_view OutcomeName(Outcome outcome);
 
 // Whether the outcome is a result (Computed or Passed).
 constexpr bool IsResult(Outcome outcome) {
   return outcome == Outcome::Computed || outcome == Outcome::Passed;
 }
 
+}  // namespace v1
 }  // namespace zarn

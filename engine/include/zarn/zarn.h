@@ -11,15 +11,28 @@
 // field and the entry's compute step runs. The results are the screen's, field
 // for field, and those of `zarn calc`.
 //
-// Text. Every string given to the library or returned by it is code page 437
-// bytes, the character set the program keeps its text in. ASCII is the same in
-// both; a program that holds UTF-8 converts any other character itself (the
-// unknown-character square some results end in is byte 254).
+// Text. Strings given to the library and returned by it are UTF-8 unless
+// the Engine is given Options{TextEncoding::Cp437}; inside, the program keeps
+// its text in code page 437, and the library converts at its border. Input
+// that is not UTF-8, or holds a character code page 437 has no byte for, is
+// an Error (BadText) naming the field. Results (field texts, the report,
+// the file error message) come back in the same encoding: the
+// unknown-character square some results end in is U+25A0, or byte 254 in
+// code page 437. The report's line feeds and carriage returns stay control
+// characters. Names of entries and fields are ASCII either way.
 //
 // Data files. Some entries read data files (California CAL.DAT; Maryland,
 // Michigan and Minnesota THREE.DAT and MDMIMN.DAT). They are read in the data
-// directory given to the Engine, by default DefaultDataDirectory(). The library
-// never changes the current directory.
+// directory given to the Engine, by default DefaultDataDirectory(), which is
+// the first of
+//   1. $ZARN_DATA_DIR, when it is set and not empty;
+//   2. the installation the code was loaded from, when that directory exists:
+//      LIBDIR/../share/zarn beside the shared library libzarn.so, or, with
+//      the static library linked into a program, BINDIR/../share/zarn beside
+//      the program (/proc/self/exe); an installed tree that was moved
+//      still finds its own files;
+//   3. PREFIX/share/zarn of the prefix the library was configured with.
+// The library never changes the current directory.
 //
 // Threads. The library keeps no state outside its objects. One Engine must not
 // be used by two threads at the same time; separate Engines can be used on
@@ -33,8 +46,10 @@
 // "File Error" box does.
 #pragma once
 
+#include <zarn/api.h>
 #include <zarn/licence.h>
 #include <zarn/outcome.h>
+#include <zarn/version.h>
 
 #include <memory>
 #include <optional>
@@ -44,48 +59,68 @@
 #include <vector>
 
 namespace zarn {
+// Every declaration of the interface goes between this line and the closing
+// line of the version namespace at the end of the file, its functions and
+// types marked ZARN_API; their definitions are written inside the same
+// inline namespace.
+inline namespace v1 {
+
+// The version of the library the program runs with, "1.0.0"; the header's
+// own is ZARN_VERSION_STRING.
+ZARN_API const char* Version();
+
+// How strings given to the library and returned by it are written.
+enum class ZARN_API TextEncoding {
+  Utf8,   // UTF-8, converted to and from code page 437 at the border
+  Cp437,  // code page 437 bytes, taken and given as they are
+};
+
+struct ZARN_API Options {
+  TextEncoding encoding = TextEncoding::Utf8;
+};
 
 // What an entry of the selection list does.
-enum class Kind {
+enum class ZARN_API Kind {
   Calculator,   // computes a licence number (or decodes one)
   Validator,    // checks a card or Social Insurance Number
   Information,  // has an information text only; nothing to compute
 };
 
 // "calculator", "validator" or "information".
-const char* KindName(Kind kind);
+ZARN_API const char* KindName(Kind kind);
 
-struct EntryInfo {
+struct ZARN_API EntryInfo {
   std::string listText;  // as the selection list shows it: "Florida", "Diners Club"
   std::string code;      // two letters, one entry's own: "FL", "DI", "CB"
   Kind kind = Kind::Information;
 };
 
 // The 68 entries of the selection list, in list order.
-std::vector<EntryInfo> ListEntries();
+ZARN_API std::vector<EntryInfo> ListEntries();
 
 // The entry a word names, read as the command line reads it: the list text
 // without regard to case ("diners club"), else the two-letter code ("fl",
 // "VS"); "DI" is Diners Club, "CB" Carte Blanche. None when no entry
 // matches.
-std::optional<EntryInfo> FindListEntry(std::string_view word);
+ZARN_API std::optional<EntryInfo> FindListEntry(std::string_view word);
 
-// The data directory of the installation the library was built for
-// (PREFIX/share/zarn of the prefix it was configured with). A copy installed
-// elsewhere passes its own; the CMake package gives it as ${zarn_DATA_DIR}.
-std::string DefaultDataDirectory();
+// The data directory Engines read in unless they are given one: the first of
+// $ZARN_DATA_DIR, the installation the code was loaded from and the
+// configured prefix's share/zarn (see "Data files" above). The CMake package
+// gives the directory of the copy it found as ${zarn_DATA_DIR}.
+ZARN_API std::string DefaultDataDirectory();
 
-enum class ErrorCode {
+enum class ZARN_API ErrorCode {
   UnknownEntry,     // no entry of that name or code
   NotComputable,    // the entry offers no such operation (an information entry for Engine)
   UnknownField,     // no field of that name (an input or the Enter field)
   FieldGivenTwice,  // two inputs name the same field
-  BadText,          // the text cannot be typed into its field
+  BadText,          // the text cannot be typed into its field, or is not in the chosen encoding
   DataFile,         // a data file could not be read (CheckFormats)
 };
 
 // A request the screen could not take; what() says why, in one line.
-class Error : public std::invalid_argument {
+class ZARN_API Error : public std::invalid_argument {
  public:
   Error(ErrorCode code, const std::string& message) : std::invalid_argument(message), code_(code) {}
   ErrorCode Code() const noexcept { return code_; }
@@ -95,7 +130,7 @@ class Error : public std::invalid_argument {
 };
 
 // A field of an entry's screen.
-struct FieldInfo {
+struct ZARN_API FieldInfo {
   std::string caption;  // "Date of Birth:"
   std::string name;     // the caption in lower case, blanks as hyphens, no colon: "date-of-birth"
   int width = 0;        // columns on the screen
@@ -104,19 +139,19 @@ struct FieldInfo {
 
 // A text for a field. The field is named by its name, or by its caption read
 // the same way: "last-name", "Last Name" and "LAST NAME:" name the same field.
-struct Input {
+struct ZARN_API Input {
   std::string field;
   std::string text;
 };
 
 // A field after the compute step.
-struct FieldValue {
+struct ZARN_API FieldValue {
   std::string caption;
   std::string name;
   std::string text;
 };
 
-struct Result {
+struct ZARN_API Result {
   std::string entry;  // the list text of the entry
 
   // Every row the screen shows after the compute step, top to bottom.
@@ -148,13 +183,14 @@ struct Result {
   std::string Text(std::string_view name) const;
 };
 
-class Engine {
+class ZARN_API Engine {
  public:
   // The entry that `entry` names (as FindListEntry reads it), set up as its
   // screen opens, its data files read in `dataDir` (an empty name is the
-  // current directory). Throws Error (UnknownEntry, NotComputable). A data
-  // file that cannot be read leaves the Engine not Ready().
-  explicit Engine(std::string_view entry, std::string dataDir = DefaultDataDirectory());
+  // current directory), its strings written as `options` says. Throws Error
+  // (UnknownEntry, NotComputable). A data file that cannot be read leaves the
+  // Engine not Ready().
+  explicit Engine(std::string_view entry, std::string dataDir = DefaultDataDirectory(), Options options = {});
   ~Engine();
   Engine(Engine&& other) noexcept;
   Engine& operator=(Engine&& other) noexcept;
@@ -164,6 +200,7 @@ class Engine {
 
   const EntryInfo& Info() const;
   const std::string& DataDirectory() const;
+  const Options& GetOptions() const;
 
   // False when the set-up could not read a data file; FileErrorMessage() then
   // says which ("File THREE.DAT: File not found"), Fields() is empty and
@@ -179,9 +216,11 @@ class Engine {
   // The field the screen starts in, where Enter computes forward; null when
   // not Ready().
   const FieldInfo* DefaultEnterField() const;
-  // Empty when the text can be typed into the field; otherwise why not ("the
-  // field takes at most 8 characters").
-  static std::string TextError(const FieldInfo& field, std::string_view text);
+  // Empty when the text, written in `encoding`, can be typed into the field;
+  // otherwise why not ("the field takes at most 8 characters", "byte 0xC3
+  // is not UTF-8").
+  static std::string TextError(const FieldInfo& field, std::string_view text,
+                               TextEncoding encoding = TextEncoding::Utf8);
 
   // One input: the fields as set-up left them, each input's text in its
   // field, Enter in `enterField` (empty: DefaultEnterField()), the compute
@@ -197,10 +236,12 @@ class Engine {
   std::unique_ptr<Impl> impl_;
 };
 
-// One input with an Engine of its own: Engine(entry, dataDir).Compute(inputs,
-// enterField). A data file that cannot be read gives a Result with fileError.
-Result Compute(std::string_view entry, const std::vector<Input>& inputs, std::string_view enterField = {},
-               std::string dataDir = DefaultDataDirectory());
+// One input with an Engine of its own: Engine(entry, dataDir,
+// options).Compute(inputs, enterField). A data file that cannot be read gives
+// a Result with fileError.
+ZARN_API Result Compute(std::string_view entry, const std::vector<Input>& inputs,
+                        std::string_view enterField = {}, std::string dataDir = DefaultDataDirectory(),
+                        Options options = {});
 
 // ---- Reading numbers back ------------------------------------------------
 //
@@ -213,16 +254,17 @@ Result Compute(std::string_view entry, const std::vector<Input>& inputs, std::st
 
 // Whether the entry's numbers can be read back (decode), compared with a
 // person's (verify), or checked against published formats (check).
-bool CanDecode(std::string_view entry);
-bool CanVerify(std::string_view entry);
-bool CanCheck(std::string_view entry);
+ZARN_API bool CanDecode(std::string_view entry);
+ZARN_API bool CanVerify(std::string_view entry);
+ZARN_API bool CanCheck(std::string_view entry);
 
-class Decoder {
+class ZARN_API Decoder {
  public:
   // The entry that `entry` names (as FindListEntry reads it). Throws Error
   // (UnknownEntry; NotComputable when its numbers cannot be read back). A
   // data file that cannot be read leaves it not Ready().
-  explicit Decoder(std::string_view entry, std::string dataDir = DefaultDataDirectory());
+  explicit Decoder(std::string_view entry, std::string dataDir = DefaultDataDirectory(),
+                   Options options = {});
   ~Decoder();
   Decoder(Decoder&& other) noexcept;
   Decoder& operator=(Decoder&& other) noexcept;
@@ -240,14 +282,15 @@ class Decoder {
   std::unique_ptr<Impl> impl_;
 };
 
-DecodedLicence Decode(std::string_view entry, std::string_view number,
-                      std::string dataDir = DefaultDataDirectory());
+ZARN_API DecodedLicence Decode(std::string_view entry, std::string_view number,
+                               std::string dataDir = DefaultDataDirectory(), Options options = {});
 
-class Verifier {
+class ZARN_API Verifier {
  public:
   // The entry's screen, set up as Engine sets it up. Throws Error
   // (UnknownEntry; NotComputable when no number is computed for it).
-  explicit Verifier(std::string_view entry, std::string dataDir = DefaultDataDirectory());
+  explicit Verifier(std::string_view entry, std::string dataDir = DefaultDataDirectory(),
+                    Options options = {});
   ~Verifier();
   Verifier(Verifier&& other) noexcept;
   Verifier& operator=(Verifier&& other) noexcept;
@@ -269,14 +312,15 @@ class Verifier {
   std::unique_ptr<Impl> impl_;
 };
 
-Verification Verify(std::string_view entry, const std::vector<Input>& person, std::string_view number,
-                    std::string dataDir = DefaultDataDirectory());
+ZARN_API Verification Verify(std::string_view entry, const std::vector<Input>& person,
+                             std::string_view number, std::string dataDir = DefaultDataDirectory(),
+                             Options options = {});
 
-class FormatChecker {
+class ZARN_API FormatChecker {
  public:
   // Reads the table of published formats (FORMATS.DAT) in dataDir. A table
   // that cannot be read leaves it not Ready().
-  explicit FormatChecker(std::string dataDir = DefaultDataDirectory());
+  explicit FormatChecker(std::string dataDir = DefaultDataDirectory(), Options options = {});
   ~FormatChecker();
   FormatChecker(FormatChecker&& other) noexcept;
   FormatChecker& operator=(FormatChecker&& other) noexcept;
@@ -302,15 +346,15 @@ class FormatChecker {
 
 // With a checker of its own; a table that cannot be read throws Error
 // (DataFile).
-FormatCheck CheckFormats(std::string_view entry, std::string_view number,
-                         std::string dataDir = DefaultDataDirectory());
+ZARN_API FormatCheck CheckFormats(std::string_view entry, std::string_view number,
+                                  std::string dataDir = DefaultDataDirectory(), Options options = {});
 
 // ---- Card and Social Insurance Number checks ----------------------------
 
 // The check of one validator entry's numbers (the card brands and the
 // Social Insurance Number), without a screen: as fast as the check digit
 // itself. Const and safe on many threads at once.
-class NumberChecker {
+class ZARN_API NumberChecker {
  public:
   // Throws Error (UnknownEntry; NotComputable for an entry that is no
   // validator).
@@ -331,4 +375,5 @@ class NumberChecker {
   std::unique_ptr<Impl> impl_;
 };
 
+}  // namespace v1
 }  // namespace zarn
