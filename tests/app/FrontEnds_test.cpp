@@ -793,6 +793,77 @@ const Row kRows[] = {
      .number = "12345",
      .outcome = Outcome::Failed,
      .shape = "5 digits"},
+    {.name = "CheckWisconsin",
+     .entry = "WI",
+     .op = Op::Check,
+     .number = "S530-4756-0255-07",
+     .outcome = Outcome::Passed,
+     .shape = "1 letter + 13 digits",
+     .fitting = {"1 letter + 13 digits (14 characters)"}},
+    {.name = "CheckIllinois",
+     .entry = "IL",
+     .op = Op::Check,
+     .number = "S530-5809-9972",
+     .outcome = Outcome::Passed,
+     .shape = "1 letter + 11 digits",
+     .fitting = {"1 letter + 11 digits (12 characters)", "1 letter + 11 or 12 digits"}},
+    {.name = "CheckMaryland",
+     .entry = "MD",
+     .op = Op::Check,
+     .number = "S-530-429-887-559",
+     .outcome = Outcome::Passed,
+     .shape = "1 letter + 12 digits",
+     .fitting = {"1 letter + 12 digits (13 characters)"}},
+    {.name = "CheckMichigan",
+     .entry = "MI",
+     .op = Op::Check,
+     .number = "S-530-429-000-559",
+     .outcome = Outcome::Passed,
+     .shape = "1 letter + 12 digits",
+     .fitting = {"1 letter + 12 digits (13 characters)"}},
+    {.name = "CheckMinnesota",
+     .entry = "MN",
+     .op = Op::Check,
+     .number = "J-520-587-214-998",
+     .outcome = Outcome::Passed,
+     .shape = "1 letter + 12 digits",
+     .fitting = {"1 letter + 12 digits (13 characters)"}},
+    {.name = "CheckNewHampshireOldForm",
+     .entry = "NH",
+     .op = Op::Check,
+     .number = "07SHJ60153",
+     .outcome = Outcome::Passed,
+     .shape = "2 digits + 3 letters + 5 digits",
+     .fitting = {"old: 2 digits + 3 letters + 5 digits (10 characters)"}},
+    {.name = "CheckWashington",
+     .entry = "WA",
+     .op = Op::Check,
+     .number = "JONESRT330KS",
+     .outcome = Outcome::Passed,
+     .shape = "7 letters + 3 digits + 2 letters",
+     .fitting = {"12 characters: 1 to 7 letters, then letters, digits or *",
+                 "old form: 7 letters or * + 5 letters, digits or *",
+                 "before 2018: name letters, 3 digits, month and day codes"}},
+    {.name = "CheckColorado",
+     .entry = "CO",
+     .op = Op::Check,
+     .number = "K123456",
+     .outcome = Outcome::Passed,
+     .shape = "1 letter + 6 digits",
+     .fitting = {"1 letter + 3 to 6 digits", "1 or 2 letters + 1 to 6 digits"}},
+    {.name = "CheckNevada",
+     .entry = "NV",
+     .op = Op::Check,
+     .number = "306913578155",
+     .outcome = Outcome::Passed,
+     .shape = "12 digits",
+     .fitting = {"12 digits"}},
+    {.name = "CheckMissouriComputedNumberFitsNone",
+     .entry = "MO",
+     .op = Op::Check,
+     .number = "J155-1607-0701-765",
+     .outcome = Outcome::Failed,
+     .shape = "1 letter + 14 digits"},
     {.name = "CheckNovaScotia",
      .entry = "NS",
      .op = Op::Check,
@@ -1051,26 +1122,37 @@ class FormFrontEnds : public ScreenTest, public ::testing::WithParamInterface<Ro
   // their fields (Tab from the field the form starts in, in the form's order),
   // Enter in the row's field; what the form shows then, and whether the bell
   // sounded.
-  Computed OnScreen(const Row& row) {
+  void OnScreen(const Row& row, Computed& shown) {
     const std::optional<EntryInfo> entry = FindListEntry(row.entry);
+    ASSERT_TRUE(entry.has_value()) << row.entry;
     const std::vector<EntryInfo> list = ListEntries();
     std::size_t position = 0;
     while (position < list.size() && list[position].listText != entry->listText) ++position;
-    EXPECT_LT(position, list.size());
+    ASSERT_LT(position, list.size());
 
     // The form's fields in Tab order (top to bottom, round), as the library
     // lays them out; the typing below shows whether the screen agrees.
     const Engine engine(row.entry, DataDir());
-    std::vector<std::string> order;
-    for (const FieldInfo& field : engine.Fields()) order.push_back(field.name);
-    const auto place = [&](const std::string& name) {
-      const FieldInfo* field = engine.FindField(name);
-      EXPECT_NE(field, nullptr) << name;
-      std::size_t i = 0;
-      while (i < order.size() && field != nullptr && order[i] != field->name) ++i;
-      return i;
+    ASSERT_TRUE(engine.Ready());
+    std::vector<const FieldInfo*> order;
+    for (const FieldInfo& field : engine.Fields()) order.push_back(&field);
+    const auto placeOf = [&](const FieldInfo* field) {
+      return static_cast<std::size_t>(std::find(order.begin(), order.end(), field) - order.begin());
     };
-    std::size_t at = place(engine.DefaultEnterField()->name);
+    std::map<std::string, std::size_t> placeOfInput;  // by the names the row uses
+    for (const Input& input : row.inputs) {
+      const FieldInfo* field = engine.FindField(input.field);
+      ASSERT_NE(field, nullptr) << input.field;
+      placeOfInput[input.field] = placeOf(field);
+    }
+    const auto place = [&](const std::string& name) { return placeOfInput.at(name); };
+    const std::size_t start = placeOf(engine.DefaultEnterField());
+    std::size_t enter = start;
+    if (!row.enter.empty()) {
+      ASSERT_NE(engine.FindField(row.enter), nullptr) << row.enter;
+      enter = placeOf(engine.FindField(row.enter));
+    }
+    std::size_t at = start;
     const auto tabTo = [&](std::size_t target) {
       for (; at != target; at = (at + 1) % order.size()) Key(winsys::keys::Tab);
     };
@@ -1084,7 +1166,6 @@ class FormFrontEnds : public ScreenTest, public ::testing::WithParamInterface<Ro
     std::vector<const Input*> inputs;
     for (const Input& input : row.inputs) inputs.push_back(&input);
     // In the order Tab reaches the fields from the first one.
-    const std::size_t start = at;
     std::sort(inputs.begin(), inputs.end(), [&](const Input* a, const Input* b) {
       return (place(a->field) + order.size() - start) % order.size() <
              (place(b->field) + order.size() - start) % order.size();
@@ -1093,9 +1174,8 @@ class FormFrontEnds : public ScreenTest, public ::testing::WithParamInterface<Ro
       tabTo(place(input->field));
       Type(input->text);
     }
-    tabTo(row.enter.empty() ? start : place(row.enter));
+    tabTo(enter);
     Key(winsys::keys::Enter);
-    Computed shown;
     Check([&] {
       EXPECT_EQ(LABEL1().Caption(), entry->listText);
       for (int i = 0; i < 6; ++i) {
@@ -1106,7 +1186,6 @@ class FormFrontEnds : public ScreenTest, public ::testing::WithParamInterface<Ro
     Key(winsys::keys::Esc);
     Run();
     ExpectBackInTheList(entry->listText);
-    return shown;
   }
 };
 
@@ -1141,7 +1220,9 @@ TEST_P(FormFrontEnds, GiveTheRowsResult) {
   ExpectReportedOutcome(json.out, row.outcome, "command line");
 
   // The screen.
-  ExpectRow(OnScreen(row), row, "screen");
+  Computed shown;
+  OnScreen(row, shown);
+  ExpectRow(shown, row, "screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEntry, FormFrontEnds, ::testing::ValuesIn(RowsOf({Op::Compute, Op::Validate})),
