@@ -36,9 +36,10 @@ enum class Op {
 
 // A field as the form shows it after the step: its caption and its text.
 using Shown = std::vector<std::pair<std::string, std::string>>;
-// What a decoded number tells, item by item (the names below); lists joined
-// by ", ", the unknown positions as "13 (overflow digit)" or "14 (check
-// digit): 7", joined by "; ".
+// What a decoded number tells, item by item, named as the DecodedPart bits
+// are ("last-name-code", "first-names" ... "social-security-number"); lists
+// joined by ", ", the unknown positions as "13 (overflow digit)" or "14
+// (check digit): 7", joined by "; ".
 using Items = std::map<std::string, std::string>;
 
 struct Row {
@@ -73,9 +74,12 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 // ---- typed outcomes --------------------------------------------------------
 
 // Whether the front ends report the typed outcome of a step yet (the library's
-// Result and the command line's JSON `outcome`). Off while they do not: the
-// outcome column then only decides the exit status and Result::Ok() expected
-// below. Turn it on once they do, and every row's outcome is asserted too.
+// Result, DecodedLicence, Verification and FormatCheck, and the command line's
+// JSON `outcome`). Off while they do not: the outcome column then decides the
+// exit status and Result::Ok() expected of a computation, and a validator
+// row's outcome is asserted through NumberChecker's verdict, whose names are
+// the outcome's. Turn it on once they do, and every row's outcome is asserted
+// on every front end.
 constexpr bool kFrontEndsReportOutcome = false;
 
 // The reported outcome of a library result against the row's.
@@ -627,6 +631,15 @@ const Row kRows[] = {
                {"birth-month", "5"},
                {"birth-day", "10"},
                {"unknown", "10 (check digit): 0"}}},
+    {.name = "DecodeWashingtonTheScreensNumber",
+     .entry = "WA",
+     .op = Op::Decode,
+     .number = "jonesrt330ke",
+     .outcome = Outcome::Computed,
+     .items = {{"birth-year", "67"},
+               {"birth-month", "5"},
+               {"birth-day", "5"},
+               {"unknown", "10 (check digit): 0"}}},
     {.name = "DecodeWashingtonNoMonthCode",
      .entry = "WA",
      .op = Op::Decode,
@@ -652,6 +665,12 @@ const Row kRows[] = {
      .number = "306913578155",
      .outcome = Outcome::Computed,
      .items = {{"birth-year", "55"}, {"social-security-number", "234-56-7890"}}},
+    {.name = "DecodeNevadaTheScreensNumber",
+     .entry = "NV",
+     .op = Op::Decode,
+     .number = "270000000240",
+     .outcome = Outcome::Computed,
+     .items = {{"birth-year", "40"}, {"social-security-number", "050-00-0001"}}},
     {.name = "DecodeNevadaBadLicence",
      .entry = "NV",
      .op = Op::Decode,
