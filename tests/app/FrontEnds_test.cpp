@@ -73,31 +73,19 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 // ---- typed outcomes --------------------------------------------------------
 
-// Whether the front ends report the typed outcome of a step yet (the library's
-// Result, DecodedLicence, Verification and FormatCheck, and the command line's
-// JSON `outcome`). Off while they do not: the outcome column then decides the
-// exit status and Result::Ok() expected of a computation, and a validator
-// row's outcome is asserted through NumberChecker's verdict, whose names are
-// the outcome's. Turn it on once they do, and every row's outcome is asserted
-// on every front end.
-constexpr bool kFrontEndsReportOutcome = false;
+// The library in code page 437, as the command line's --raw and the screen
+// show text, so that every front end gives the row's bytes.
+const Options kRawText{TextEncoding::Cp437};
 
-// The reported outcome of a library result against the row's.
-template <typename Reported>
-void ExpectReportedOutcome(const Reported& reported, Outcome expected, const char* frontEnd) {
-  if constexpr (kFrontEndsReportOutcome) {
-    static_assert(
-        requires { reported.outcome; }, "the result type carries no outcome");
-    EXPECT_EQ(OutcomeName(reported.outcome), OutcomeName(expected)) << frontEnd;
-  }
+// The typed outcome of a library result against the row's.
+void ExpectReportedOutcome(const Result& reported, Outcome expected, const char* frontEnd) {
+  EXPECT_EQ(OutcomeName(reported.outcome), OutcomeName(expected)) << frontEnd;
 }
 
 // The same for the `outcome` member of the command line's JSON object.
 void ExpectReportedOutcome(const std::string& json, Outcome expected, const char* frontEnd) {
-  if constexpr (kFrontEndsReportOutcome) {
-    const std::string member = "\"outcome\":\"" + std::string(OutcomeName(expected)) + "\"";
-    EXPECT_NE(json.find(member), std::string::npos) << frontEnd << ": " << json;
-  }
+  const std::string member = "\"outcome\":\"" + std::string(OutcomeName(expected)) + "\"";
+  EXPECT_NE(json.find(member), std::string::npos) << frontEnd << ": " << json;
 }
 
 // Exit status of the command line for a computation: 0 for a result without
@@ -185,9 +173,9 @@ const Row kRows[] = {
     {.name = "FloridaInvalidDate",
      .entry = "FL",
      .op = Op::Compute,
-     .inputs = Person("smith", "john", "q", "13/01/60", "m"),
+     .inputs = Person("smith", "john", "q", "02/30/60", "m"),
      .outcome = Outcome::InvalidDate,
-     .fields = NameFields("SMITH", "JOHN", "Q", "13/01/60", "M", "INCOMPLETE"),
+     .fields = NameFields("SMITH", "JOHN", "Q", "02/30/60", "M", "INCOMPLETE"),
      .bell = true},
     {.name = "FloridaNoFirstNameEnterInTheLicenceField",
      .entry = "FL",
@@ -252,9 +240,9 @@ const Row kRows[] = {
     {.name = "NewHampshireNoSuchDay",
      .entry = "NH",
      .op = Op::Compute,
-     .inputs = {{"last-name", "smith"}, {"first-name", "john"}, {"date-of-birth", "12/32/60"}},
+     .inputs = {{"last-name", "smith"}, {"first-name", "john"}, {"date-of-birth", "11/31/60"}},
      .outcome = Outcome::InvalidDate,
-     .fields = NewHampshireFields("SMITH", "JOHN", "12/32/60", "INCOMPLETE"),
+     .fields = NewHampshireFields("SMITH", "JOHN", "11/31/60", "INCOMPLETE"),
      .bell = true},
     {.name = "MarylandMiddleName",
      .entry = "MD",
@@ -316,9 +304,9 @@ const Row kRows[] = {
      .inputs = {{"last-name", "jones"},
                 {"first-initial", "r"},
                 {"middle-initial", "t"},
-                {"date-of-birth", "13/10/67"}},
+                {"date-of-birth", "04/31/67"}},
      .outcome = Outcome::InvalidDate,
-     .fields = WashingtonFields("JONES", "R", "T", "13/10/67", "INCOMPLETE"),
+     .fields = WashingtonFields("JONES", "R", "T", "04/31/67", "INCOMPLETE"),
      .bell = true},
     {.name = "WashingtonDecodeEmptiesTheNameFields",
      .entry = "WA",
@@ -592,7 +580,7 @@ const Row kRows[] = {
      .number = "S-530-429-000-559",
      .outcome = Outcome::Computed,
      .items = {{"last-name-code", "S530"},
-               {"first-names", "JOHN"},
+               {"first-names", "JOHN, JOHN[^A-Z]*"},
                {"middle-names", ""},
                {"birth-month", "7"},
                {"birth-day", "15"}}},
@@ -1151,7 +1139,7 @@ class FormFrontEnds : public ScreenTest, public ::testing::WithParamInterface<Ro
 
     // The form's fields in Tab order (top to bottom, round), as the library
     // lays them out; the typing below shows whether the screen agrees.
-    const Engine engine(row.entry, DataDir());
+    const Engine engine(row.entry, DataDir(), kRawText);
     ASSERT_TRUE(engine.Ready());
     std::vector<const FieldInfo*> order;
     for (const FieldInfo& field : engine.Fields()) order.push_back(&field);
@@ -1212,7 +1200,7 @@ TEST_P(FormFrontEnds, GiveTheRowsResult) {
   const Row& row = GetParam();
 
   // The library.
-  Engine engine(row.entry, DataDir());
+  Engine engine(row.entry, DataDir(), kRawText);
   const Result result = engine.Compute(row.inputs, row.enter);
   ExpectRow(FromLibrary(result), row, "library");
   EXPECT_EQ(result.Ok(), StatusOf(row.outcome, row.bell) == 0) << "library";
@@ -1222,8 +1210,8 @@ TEST_P(FormFrontEnds, GiveTheRowsResult) {
     // the number it shows is the form's.
     const NumberChecker checker(row.entry);
     std::string number;
-    const CheckVerdict verdict = checker.Check(row.inputs.front().text, number);
-    EXPECT_EQ(CheckVerdictName(verdict), OutcomeName(row.outcome)) << "library NumberChecker";
+    EXPECT_EQ(OutcomeName(checker.Check(row.inputs.front().text, number)), OutcomeName(row.outcome))
+        << "library NumberChecker";
     EXPECT_EQ(number, row.fields.front().second) << "library NumberChecker";
   }
 
@@ -1255,7 +1243,7 @@ TEST_P(NumberFrontEnds, GiveTheRowsResult) {
   const Row& row = GetParam();
   switch (row.op) {
     case Op::Decode: {
-      Decoder decoder(row.entry, DataDir());
+      Decoder decoder(row.entry, DataDir(), kRawText);
       const DecodedLicence decoded = decoder.Decode(row.number);
       const CliRun cli = RunCliAs({"decode", row.entry, row.number}, "text");
       for (const auto& [got, frontEnd] :
@@ -1264,11 +1252,10 @@ TEST_P(NumberFrontEnds, GiveTheRowsResult) {
         EXPECT_EQ(got.reason, row.reason) << frontEnd;
       }
       EXPECT_EQ(cli.status, row.reason.empty() ? 0 : 1) << cli.err;
-      ExpectReportedOutcome(decoded, row.outcome, "library");
       break;
     }
     case Op::Verify: {
-      Verifier verifier(row.entry, DataDir());
+      Verifier verifier(row.entry, DataDir(), kRawText);
       const Verification verification = verifier.Verify(row.inputs, row.number);
       std::vector<std::string> words = CliWords("verify", row);
       words.insert(words.end(), {"--license-number", row.number});
@@ -1281,11 +1268,10 @@ TEST_P(NumberFrontEnds, GiveTheRowsResult) {
         EXPECT_EQ(got.reason, row.reason) << frontEnd;
       }
       EXPECT_EQ(cli.status, row.match ? 0 : 1) << cli.err;
-      ExpectReportedOutcome(verification, row.outcome, "library");
       break;
     }
     case Op::Check: {
-      const FormatChecker checker(DataDir());
+      const FormatChecker checker(DataDir(), kRawText);
       const FormatCheck check = checker.Check(row.entry, row.number);
       const CliRun cli = RunCliAs({"check", row.entry, row.number}, "text");
       for (const auto& [got, frontEnd] :
@@ -1294,7 +1280,6 @@ TEST_P(NumberFrontEnds, GiveTheRowsResult) {
         EXPECT_EQ(got.fitting, row.fitting) << frontEnd;
       }
       EXPECT_EQ(cli.status, row.fitting.empty() ? 1 : 0) << cli.err;
-      ExpectReportedOutcome(check, row.outcome, "library");
       break;
     }
     default:
