@@ -17,13 +17,18 @@ $(BUILD)/zarn: $(BUILD)/Makefile FORCE
 run: $(BUILD)/zarn
 	$(BUILD)/zarn --data data $(ARGS)
 
-# The JSON schema test needs Python's jsonschema module: installed here when
-# it is missing and make runs as root, else that test skips with a message.
+# The JSON schema test needs Python's jsonschema module, and the test of an
+# installed copy pkg-config: installed here when missing and make runs as
+# root, else those tests leave their part out with a message.
 test: $(BUILD)/Makefile
 	@python3 -c 'import jsonschema' 2>/dev/null || [ "$$(id -u)" != 0 ] || ! command -v apt-get >/dev/null || \
 	  apt-get install -y -q python3-jsonschema >/dev/null 2>&1 || \
 	  { apt-get update -q >/dev/null 2>&1 && apt-get install -y -q python3-jsonschema >/dev/null 2>&1; } || \
 	  echo "make test: python3-jsonschema could not be installed; the JSON schema test will skip"
+	@command -v pkg-config >/dev/null || [ "$$(id -u)" != 0 ] || ! command -v apt-get >/dev/null || \
+	  apt-get install -y -q pkg-config >/dev/null 2>&1 || \
+	  { apt-get update -q >/dev/null 2>&1 && apt-get install -y -q pkg-config >/dev/null 2>&1; } || \
+	  echo "make test: pkg-config could not be installed; the installed copy's pkg-config part will be left out"
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 

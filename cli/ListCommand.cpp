@@ -6,15 +6,10 @@
 #include "base/DosFile.h"
 #include "base/ErrorText.h"
 #include "base/Json.h"
-#include "calculators/LicenceLayout.h"
 #include "cli/Commands.h"
 #include "cli/TextEdge.h"
-#include "engine/CalculatorRegistry.h"
-#include "engine/DecoderRegistry.h"
 #include "engine/EntryLookup.h"
-#include "engine/EntryScreen.h"
 #include "engine/FieldNames.h"
-#include "validators/LicenceFormats.h"
 
 namespace zarn {
 namespace {
