@@ -16,6 +16,9 @@
 include(CMakePackageConfigHelpers)
 
 set(ZARN_LIBRARY_HEADER_DIR ${PROJECT_SOURCE_DIR}/engine/include)
+# The typed results (outcomes, decoded numbers, verifications, format checks)
+# are the compute layer's own: every layer from it up gives them.
+set(ZARN_RESULT_HEADER_DIR ${PROJECT_SOURCE_DIR}/compute/include)
 
 # The header's version macros are the project's version.
 file(STRINGS ${ZARN_LIBRARY_HEADER_DIR}/zarn/version.h ZARN_VERSION_LINES
@@ -63,7 +66,8 @@ set_target_properties(zarn_library_objects PROPERTIES
   POSITION_INDEPENDENT_CODE ON
   CXX_VISIBILITY_PRESET hidden
   VISIBILITY_INLINES_HIDDEN ON)
-target_include_directories(zarn_library_objects PRIVATE ${ZARN_LIBRARY_HEADER_DIR} ${PROJECT_SOURCE_DIR})
+target_include_directories(zarn_library_objects PRIVATE ${ZARN_LIBRARY_HEADER_DIR} ${ZARN_RESULT_HEADER_DIR}
+                           ${PROJECT_SOURCE_DIR})
 target_compile_definitions(zarn_library_objects PRIVATE ${ZARN_DATA_PLACES})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # Inline variables and the statics of inline functions as weak names
@@ -77,6 +81,7 @@ function(zarn_library_target target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME zarn)
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${ZARN_LIBRARY_HEADER_DIR}>
+    $<BUILD_INTERFACE:${ZARN_RESULT_HEADER_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_compile_features(${target} PUBLIC cxx_std_17)
 endfunction()
@@ -126,9 +131,10 @@ if(NOT ZARN_SANITIZE AND NOT ZARN_TSAN AND NOT ZARN_FUZZ)
 endif()
 
 # The engine layer implements the public header, and the command line uses
-# it. Its result types are those the computations give, so every layer sees
-# them.
-target_include_directories(zarn_base PUBLIC ${ZARN_LIBRARY_HEADER_DIR})
+# it; its result types are those the computations of the compute layer and
+# above give.
+target_include_directories(zarn_compute PUBLIC ${ZARN_RESULT_HEADER_DIR})
+target_include_directories(zarn_engine PUBLIC ${ZARN_LIBRARY_HEADER_DIR})
 target_compile_definitions(zarn_engine PRIVATE ${ZARN_DATA_PLACES})
 
 set(ZARN_PACKAGE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/zarn)
@@ -137,8 +143,8 @@ install(TARGETS zarn_library zarn_shared EXPORT zarnTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${ZARN_LIBRARY_HEADER_DIR}/zarn/zarn.h ${ZARN_LIBRARY_HEADER_DIR}/zarn/version.h
-  ${ZARN_LIBRARY_HEADER_DIR}/zarn/licence.h ${ZARN_LIBRARY_HEADER_DIR}/zarn/outcome.h
-  ${ZARN_LIBRARY_HEADER_DIR}/zarn/api.h
+  ${ZARN_RESULT_HEADER_DIR}/zarn/licence.h ${ZARN_RESULT_HEADER_DIR}/zarn/outcome.h
+  ${ZARN_RESULT_HEADER_DIR}/zarn/api.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zarn)
 install(EXPORT zarnTargets NAMESPACE zarn:: DESTINATION ${ZARN_PACKAGE_DIR})
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/zarnConfig.cmake.in
