@@ -5,6 +5,7 @@
 #include "calculators/BirthDays.h"
 #include "calculators/LicenceLayout.h"
 #include "calculators/LicencePositions.h"
+#include "calculators/UnknownPart.h"
 
 namespace zarn {
 namespace {
@@ -44,10 +45,7 @@ DecodedLicence NewHampshireDecoder::Decode(std::string_view written) {
   // The letters are kept as the number holds them, the square in the place
   // of an unknown one.
   const auto unknownPart = [&](std::size_t from, std::size_t count, unsigned items) {
-    if (!AnyUnknown(p, from, count)) return false;
-    decoded.readInPart = true;
-    decoded.unknownItems |= items;
-    return true;
+    return LeftUnknown(decoded, p, from, count, items);
   };
   const bool monthKnown = !unknownPart(1, 2, kDecodedBirthMonth);
   const int month = monthKnown ? Number(p.substr(0, 2)) : 0;

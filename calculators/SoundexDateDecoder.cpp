@@ -9,6 +9,7 @@
 #include "calculators/LicencePositions.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCodeFault.h"
+#include "calculators/UnknownPart.h"
 
 namespace zarn {
 namespace {
@@ -120,10 +121,7 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
   }
   // A part with an unknown position is left unknown; the others are read.
   const auto unknownPart = [&](std::size_t from, std::size_t count, unsigned items) {
-    if (!AnyUnknown(p, from, count)) return false;
-    decoded.readInPart = true;
-    decoded.unknownItems |= items;
-    return true;
+    return LeftUnknown(decoded, p, from, count, items);
   };
 
   if (!unknownPart(1, 4, kDecodedLastNameCode)) {

@@ -5,6 +5,7 @@
 #include "calculators/LicencePositions.h"
 #include "calculators/PadThree.h"
 #include "calculators/SoundexCodeFault.h"
+#include "calculators/UnknownPart.h"
 #include "compute/DataFilePath.h"
 
 namespace zarn {
@@ -102,10 +103,7 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
   }
   // A part with an unknown position is left unknown; the others are read.
   const auto unknownPart = [&](std::size_t from, std::size_t count, unsigned items) {
-    if (!AnyUnknown(p, from, count)) return false;
-    decoded.readInPart = true;
-    decoded.unknownItems |= items;
-    return true;
+    return LeftUnknown(decoded, p, from, count, items);
   };
   if (!unknownPart(1, 4, kDecodedLastNameCode)) {
     decoded.lastNameCode = p.substr(0, 4);

@@ -20,18 +20,13 @@ std::string Caption(std::string_view name) {
 // A part's result as a JSON name: "not computed" is "not-computed".
 std::string_view PartResultName(PartCheck::Result result) {
   switch (result) {
-    case PartCheck::Result::Same:
-      return "same";
-    case PartCheck::Result::Differs:
-      return "differs";
-    case PartCheck::Result::Missing:
-      return "missing";
     case PartCheck::Result::NotGiven:
       return "not-given";
     case PartCheck::Result::NotComputed:
       return "not-computed";
+    default:
+      return PartResultText(result);
   }
-  return "differs";
 }
 
 }  // namespace
