@@ -7,8 +7,9 @@
 # std::string's members or the public types' inline functions: otherwise
 # the link could keep the program's copy and drop ours that the object's
 # code still refers to. Weak names of the library's own namespaces (zarn::
-# other than the public zarn::v1::, and winsys::) are the library's alone
-# and are made local too.
+# other than the public zarn::v1::, and winsys::) and of the public
+# classes' private workings (Impl) are the library's alone and are made
+# local too.
 foreach(var OBJECT READELF OBJCOPY)
   if(NOT ${var})
     message(FATAL_ERROR "LocalizeHidden.cmake: ${var} not given")
@@ -43,7 +44,11 @@ foreach(line IN LISTS lines)
         set(own TRUE)
       endif()
     endforeach()
-    if(name MATCHES "6winsys")
+    # The workings of the public classes (their private struct Impl, and
+    # the templates instantiated for it) are complete only inside the
+    # library, so no program holds them; unoptimised builds keep their
+    # inline functions as weak names.
+    if(name MATCHES "6winsys" OR name MATCHES "[0-9]Impl")
       set(own TRUE)
     endif()
     if(NOT own)
