@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ByteScan.h"
 #include "base/Csv.h"
 #include "cli/TextEdge.h"
 #include "cli/VerificationFormat.h"
@@ -15,19 +16,25 @@ bool BatchVerifyRunner::RunRow(const BatchPlan& plan, long line, std::span<const
                                std::string_view number, BatchChunk& chunk) {
   // The person's fields, converted and checked as typing would take them,
   // in the order of the columns; the first that fails leaves the row out.
+  // Printable ASCII that fits is taken as it stands, in either code: it
+  // converts to itself and the keyboard types every character of it.
   person_.resize(plan.columns.size());
+  decoded_.resize(plan.columns.size());
   std::size_t count = 0;
   for (std::size_t c = 0; c < plan.columns.size(); ++c) {
     if (c == plan.numberColumn) continue;
     const ScreenField& field = plan.columns[c];
-    FieldInput& input = person_[count++];
-    input.index = field.index;
-    std::string error = DecodeOutsideText(fields[c], plan.raw, input.text);
-    if (error.empty()) error = EntryScreen::TypingError(field, input.text);
-    if (!error.empty()) return LeaveOut(plan, line, nullptr, fields, field.name + ": " + error, chunk);
+    std::string_view text = fields[c];
+    if (text.size() > static_cast<std::size_t>(field.capacity) || !bytescan::AllPrintable(text)) {
+      std::string error = DecodeOutsideText(text, plan.raw, decoded_[c]);
+      if (error.empty()) error = EntryScreen::TypingError(field, decoded_[c]);
+      if (!error.empty()) return LeaveOut(plan, line, nullptr, fields, field.name + ": " + error, chunk);
+      text = decoded_[c];
+    }
+    person_[count++] = {field.index, text};
   }
-  person_.resize(count);
-  const Verification verification = verifier_->Verify(person_, number);
+  Verification& verification = verification_;
+  verifier_->Verify(std::span<const FieldText>(person_.data(), count), number, verification);
   if (verification.fileError) {
     chunk.fileError = true;
     chunk.fileErrorMessage = verification.reason;
