@@ -28,7 +28,20 @@ ThreeStateDecoder::ThreeStateDecoder(const Entry& entry, const std::string& data
 std::string ThreeStateDecoder::Open() {
   if (const std::string error = MonthDayCodes.Read(DataFilePath(dataDir_, kMonthDayFile)); !error.empty())
     return std::string("File ") + kMonthDayFile + ": " + error;
+  IndexDates();
   return {};
+}
+
+void ThreeStateDecoder::IndexDates() {
+  dateOfCode_.fill({});
+  for (int month = 12; month >= 1; --month) {
+    for (int day = DaysInMonth(month); day >= 1; --day) {
+      const std::optional<int16_t> code = MonthDayCodes.Code(month, day);
+      if (!code || *code < 0 || static_cast<std::size_t>(*code) >= kDateCodes) continue;
+      // From the end of the year back, so that the first date keeps it.
+      dateOfCode_[static_cast<std::size_t>(*code)] = {static_cast<int8_t>(month), static_cast<int8_t>(day)};
+    }
+  }
 }
 
 void ThreeStateDecoder::NameListFailed(int err, DecodedLicence& decoded) const {
@@ -182,15 +195,9 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
 
   if (unknownPart(11, 3, kDecodedBirthMonth | kDecodedBirthDay)) return decoded;
   const int dateCode = Number(p.substr(10, 3));
-  for (int month = 1; month <= 12 && decoded.birthMonth == 0; ++month) {
-    for (int day = 1; day <= DaysInMonth(month); ++day) {
-      const std::optional<int16_t> code = MonthDayCodes.Code(month, day);
-      if (!code || *code != dateCode) continue;
-      decoded.birthMonth = month;
-      decoded.birthDay = day;
-      break;
-    }
-  }
+  const MonthDay date = dateOfCode_[static_cast<std::size_t>(dateCode)];
+  decoded.birthMonth = date.month;
+  decoded.birthDay = date.day;
   if (decoded.birthMonth == 0) {
     decoded.reason = "no date of birth has the month-and-day code " + p.substr(10, 3);
     return decoded;
