@@ -27,6 +27,7 @@ class ThreeStateDecoder : public LicenceDecoder {
   std::string Open() override;
   // L SSS FFF MMM DDD.
   DecodedLicence Decode(std::string_view written) override;
+  void DecodeInto(std::string_view written, DecodedLicence& decoded) override;
   unsigned Parts() const override;
 
  private:
