@@ -1,5 +1,8 @@
 #include "calculators/LicencePositions.h"
 
+#include <array>
+#include <cstdint>
+
 namespace zarn {
 namespace {
 
@@ -24,7 +27,7 @@ const char* KindText(PositionKind kind) {
   return kind == PositionKind::Letter || kind == PositionKind::LetterOrUnknown ? "a letter" : "a digit";
 }
 
-bool IsSeparator(char c) { return c == ' ' || c == '-'; }
+constexpr bool IsSeparator(char c) { return c == ' ' || c == '-'; }
 
 }  // namespace
 
@@ -38,6 +41,33 @@ void LicencePositions(std::string_view written, bool blankDigitIsZero, std::size
                       std::string& positions) {
   positions.resize(written.size());
   char* out = positions.data();
+  if (!blankDigitIsZero && keptName == 0) {
+    // The common case, byte by byte from a table: no blank is read as a
+    // digit and none is kept.
+    static constexpr auto kPosition = [] {
+      std::array<int16_t, 256> table{};
+      for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (IsSeparator(c)) {
+          table[static_cast<std::size_t>(b)] = -1;
+        } else if (c >= 'a' && c <= 'z') {
+          table[static_cast<std::size_t>(b)] = static_cast<int16_t>(b - 'a' + 'A');
+        } else if (c == '?') {
+          table[static_cast<std::size_t>(b)] = static_cast<unsigned char>(kUnknownPosition);
+        } else {
+          table[static_cast<std::size_t>(b)] = static_cast<int16_t>(b);
+        }
+      }
+      return table;
+    }();
+    for (const char c : written) {
+      const int16_t position = kPosition[static_cast<unsigned char>(c)];
+      *out = static_cast<char>(position);
+      out += position >= 0 ? 1 : 0;
+    }
+    positions.resize(static_cast<std::size_t>(out - positions.data()));
+    return;
+  }
   std::size_t start = 0;
   if (keptName > 0) {
     while (start < written.size() && IsSeparator(written[start])) ++start;

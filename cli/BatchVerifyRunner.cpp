@@ -8,6 +8,36 @@
 #include "cli/VerificationFormat.h"
 
 namespace zarn {
+namespace {
+
+// Appends the fields as CSV fields joined by commas. Fields that stand in
+// the input one after the other, a comma between each two, and of which
+// none holds a comma, a quote or a line end, are that text itself: it goes
+// in at once.
+void AppendEchoedFields(std::string& out, std::span<const std::string_view> fields) {
+  if (fields.empty()) return;
+  const char* const begin = fields.front().data();
+  const char* const end = fields.back().data() + fields.back().size();
+  bool joined = begin != nullptr && end >= begin;
+  for (std::size_t c = 1; joined && c < fields.size(); ++c) {
+    const char* const after = fields[c - 1].data() + fields[c - 1].size();
+    joined = fields[c].data() == after + 1 && *after == ',';
+  }
+  if (joined) {
+    const std::string_view text(begin, static_cast<std::size_t>(end - begin));
+    if (bytescan::FindAny<'"', '\r', '\n'>(text) == text.size() &&
+        static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) == fields.size() - 1) {
+      out += text;
+      return;
+    }
+  }
+  for (std::size_t c = 0; c < fields.size(); ++c) {
+    if (c > 0) out += ',';
+    AppendCsvField(out, fields[c]);
+  }
+}
+
+}  // namespace
 
 BatchVerifyRunner::BatchVerifyRunner(EntryInfo entry, std::unique_ptr<LicenceVerifier> verifier)
     : BatchModeRunner(std::move(entry), true, kResultColumns), verifier_(std::move(verifier)) {}
@@ -46,10 +76,7 @@ bool BatchVerifyRunner::RunRow(const BatchPlan& plan, long line, std::span<const
     AppendVerificationJson(row_, Entry(), number, verification, plan.raw, line);
   } else {
     // The input's columns as they came, then the comparison.
-    for (std::size_t c = 0; c < fields.size(); ++c) {
-      if (c > 0) row_ += ',';
-      AppendCsvField(row_, fields[c]);
-    }
+    AppendEchoedFields(row_, fields);
     AppendVerificationCsv(row_, verification, plan.raw);
     row_ += '\n';
   }

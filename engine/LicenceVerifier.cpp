@@ -20,14 +20,17 @@ struct Slice {
 // `slices` (one more than the layout's parts); the last is what follows the
 // last part.
 void LayOut(std::span<const LayoutPart> layout, std::size_t n, std::span<Slice> slices) {
-  const auto rest =
-      std::find_if(layout.begin(), layout.end(), [](const LayoutPart& p) { return p.length == 0; });
+  // The positions of the parts before the one of length 0 (if any) and
+  // after it.
+  std::size_t rest = layout.size();
   std::size_t head = 0;
   std::size_t tail = 0;
-  for (auto it = layout.begin(); it != layout.end(); ++it) {
-    (it < rest ? head : tail) += static_cast<std::size_t>(it->length);
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const auto length = static_cast<std::size_t>(layout[i].length);
+    if (rest == layout.size() && length == 0) rest = i;
+    (i < rest ? head : tail) += length;
   }
-  if (rest != layout.end() && n >= head + tail) {
+  if (rest != layout.size() && n >= head + tail) {
     std::size_t at = 0;
     for (std::size_t i = 0; i < layout.size(); ++i) {
       const std::size_t length =
