@@ -26,7 +26,7 @@ void AppendEchoedFields(std::string& out, std::span<const std::string_view> fiel
   if (joined) {
     const std::string_view text(begin, static_cast<std::size_t>(end - begin));
     if (bytescan::FindAny<'"', '\r', '\n'>(text) == text.size() &&
-        static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) == fields.size() - 1) {
+        bytescan::Count(text, ',') == fields.size() - 1) {
       out += text;
       return;
     }
