@@ -8,7 +8,8 @@
 # the link could keep the program's copy and drop ours that the object's
 # code still refers to. Weak names of the library's own namespaces (zarn::
 # other than the public zarn::v1::, and winsys::) are the library's alone
-# and are made local too.
+# and are made local too, as are those of the public classes' workings
+# (their Impl types, defined in the library only).
 foreach(var OBJECT READELF OBJCOPY)
   if(NOT ${var})
     message(FATAL_ERROR "LocalizeHidden.cmake: ${var} not given")
@@ -44,6 +45,12 @@ foreach(line IN LISTS lines)
       endif()
     endforeach()
     if(name MATCHES "6winsys")
+      set(own TRUE)
+    endif()
+    # The workings (Impl) of a public class are defined in the library
+    # only, so no program holds their instances: std::unique_ptr<Engine::Impl>'s
+    # destructor, when the compiler does not inline it.
+    if(name MATCHES "4ImplE")
       set(own TRUE)
     endif()
     if(NOT own)
