@@ -22,6 +22,10 @@ class LicenceDecoder {
   // any case, with or without the trailing positions that carry nothing
   // readable (written as the square 254 or '?' when they are unknown).
   virtual DecodedLicence Decode(std::string_view written) = 0;
+  // The same into `decoded`, which it replaces whole. A decoder that reads
+  // many numbers (the batch) fills one result in place and reuses its
+  // strings and lists; by default it is Decode's result.
+  virtual void DecodeInto(std::string_view written, DecodedLicence& decoded) { decoded = Decode(written); }
 
   // What the entry's numbers tell (DecodedPart bits), as every result of
   // Decode gives it in `parts`.

@@ -81,5 +81,8 @@ std::vector<UnknownPosition> UncomputedPositions(std::span<const LayoutPart> lay
 // (each with the name of its part and an empty text). For a layout without
 // a part of length 0.
 std::vector<UnknownPosition> UnreadPositions(std::span<const LayoutPart> layout, std::string_view positions);
+// The same into `unknown`, which it replaces, reusing what it holds.
+void UnreadPositions(std::span<const LayoutPart> layout, std::string_view positions,
+                     std::vector<UnknownPosition>& unknown);
 
 }  // namespace zarn

@@ -28,6 +28,10 @@ inline constexpr char kUnknownPosition = static_cast<char>(254);
 // stand where the layout puts them.
 std::string LicencePositions(std::string_view written, bool blankDigitIsZero = false,
                              std::size_t keptName = 0);
+// The same into `positions`, which it replaces; a caller that reads many
+// numbers keeps one string and so allocates nothing per number.
+void LicencePositions(std::string_view written, bool blankDigitIsZero, std::size_t keptName,
+                      std::string& positions);
 
 enum class PositionKind {
   Letter,           // A to Z

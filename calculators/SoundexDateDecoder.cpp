@@ -100,6 +100,12 @@ unsigned SoundexDateDecoder::Parts() const {
 
 DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
   DecodedLicence decoded;
+  DecodeInto(written, decoded);
+  return decoded;
+}
+
+void SoundexDateDecoder::DecodeInto(std::string_view written, DecodedLicence& decoded) {
+  ClearDecoded(decoded);
   decoded.parts = Parts();
   const std::string p = LicencePositions(written);
   const bool florida = rules_->floridaLayout;
@@ -108,7 +114,7 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
     decoded.reason = std::string("a ") + entry_.text + " number has " + std::to_string(kReadablePositions) +
                      (florida ? " or 13" : " to 14") + " letters and digits (1 letter and " +
                      (florida ? "11 or 12" : "11 to 13") + " digits), not " + std::to_string(p.size());
-    return decoded;
+    return;
   }
   for (const std::string& fault : {PositionFault(p, 1, 1, PositionKind::LetterOrUnknown),
                                    PositionFault(p, 2, kReadablePositions - 1, PositionKind::DigitOrUnknown),
@@ -116,7 +122,7 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
                                                  PositionKind::DigitOrUnknown)}) {
     if (!fault.empty()) {
       decoded.reason = fault;
-      return decoded;
+      return;
     }
   }
   // A part with an unknown position is left unknown; the others are read.
@@ -129,7 +135,7 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
     if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
       decoded.lastNameCode.clear();
       decoded.reason = fault;
-      return decoded;
+      return;
     }
   }
 
@@ -140,7 +146,7 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
     const NamePart& name = names_[static_cast<std::size_t>(nameCode)];
     if (name.firstNames.empty()) {
       decoded.reason = "no first name and middle initial give the code " + p.substr(4, 3);
-      return decoded;
+      return;
     }
     decoded.firstNames = name.firstNames;
     decoded.middleInitials = name.middleInitials;
@@ -153,16 +159,15 @@ DecodedLicence SoundexDateDecoder::Decode(std::string_view written) {
     const DatePart& date = dates_[static_cast<std::size_t>(dateCode)];
     if (date.sex == 0) {
       decoded.reason = "no date of birth has the day code " + PadThree(static_cast<int16_t>(dateCode));
-      return decoded;
+      return;
     }
     decoded.sex = date.sex;
     decoded.birthMonth = date.month;
     decoded.birthDay = date.day;
   }
 
-  decoded.unknown =
-      UnreadPositions(florida ? std::span<const LayoutPart>(kFloridaLayout) : kWisconsinIllinoisLayout, p);
-  return decoded;
+  UnreadPositions(florida ? std::span<const LayoutPart>(kFloridaLayout) : kWisconsinIllinoisLayout, p,
+                  decoded.unknown);
 }
 
 }  // namespace zarn

@@ -23,6 +23,7 @@ class SoundexDateDecoder : public LicenceDecoder {
   // SSSS FFF YY DDD, then Florida's overflow digit or Wisconsin's and
   // Illinois's tie-breaker and check digit, which may be left out.
   DecodedLicence Decode(std::string_view written) override;
+  void DecodeInto(std::string_view written, DecodedLicence& decoded) override;
   unsigned Parts() const override;
 
  private:

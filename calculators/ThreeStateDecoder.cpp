@@ -29,7 +29,20 @@ ThreeStateDecoder::ThreeStateDecoder(const Entry& entry, const std::string& data
 std::string ThreeStateDecoder::Open() {
   if (const std::string error = MonthDayCodes.Read(DataFilePath(dataDir_, kMonthDayFile)); !error.empty())
     return std::string("File ") + kMonthDayFile + ": " + error;
+  IndexDates();
   return {};
+}
+
+void ThreeStateDecoder::IndexDates() {
+  dateOfCode_.fill({});
+  for (int month = 12; month >= 1; --month) {
+    for (int day = DaysInMonth(month); day >= 1; --day) {
+      const std::optional<int16_t> code = MonthDayCodes.Code(month, day);
+      if (!code || *code < 0 || static_cast<std::size_t>(*code) >= kDateCodes) continue;
+      // From the end of the year back, so that the first date keeps it.
+      dateOfCode_[static_cast<std::size_t>(*code)] = {static_cast<int8_t>(month), static_cast<int8_t>(day)};
+    }
+  }
 }
 
 void ThreeStateDecoder::NameListFailed(int err, DecodedLicence& decoded) const {
@@ -86,19 +99,25 @@ unsigned ThreeStateDecoder::Parts() const {
 
 DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
   DecodedLicence decoded;
+  DecodeInto(written, decoded);
+  return decoded;
+}
+
+void ThreeStateDecoder::DecodeInto(std::string_view written, DecodedLicence& decoded) {
+  ClearDecoded(decoded);
   decoded.parts = Parts();
   const std::string p = LicencePositions(written);
   if (p.size() != kPositions) {
     decoded.reason = std::string("a ") + entry_.text +
                      " number has 13 letters and digits (1 letter and 12 digits), not " +
                      std::to_string(p.size());
-    return decoded;
+    return;
   }
   for (const std::string& fault : {PositionFault(p, 1, 1, PositionKind::LetterOrUnknown),
                                    PositionFault(p, 2, kPositions - 1, PositionKind::DigitOrUnknown)}) {
     if (!fault.empty()) {
       decoded.reason = fault;
-      return decoded;
+      return;
     }
   }
   // A part with an unknown position is left unknown; the others are read.
@@ -110,7 +129,7 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
     if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
       decoded.lastNameCode.clear();
       decoded.reason = fault;
-      return decoded;
+      return;
     }
   }
 
@@ -124,24 +143,24 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
   if (firstKnown && first != 0 && !searched(first)) {
     decoded.reason = "the first-name number " + Code(first) + " is none of the name list's (" +
                      Code(kFirstSearchedEntry) + " to " + Code(kLastSearchedEntry) + ")";
-    return decoded;
+    return;
   }
   if (middleKnown && middle > 26 && !searched(middle)) {
     decoded.reason = "the middle-name number " + Code(middle) + " is none of the name list's";
-    return decoded;
+    return;
   }
   if (first == 0 && middle >= 1 && middle <= 26) {
     decoded.reason =
         "the middle-name number " + Code(middle) +
         " is the letter after the first name's beginning, and the first-name number 000 has none";
-    return decoded;
+    return;
   }
 
   if (firstKnown && first != 0) {
     std::string entry;
     if (const int err = names_.NameListEntry(first, entry); err != 0) {
       NameListFailed(err, decoded);
-      return decoded;
+      return;
     }
     if (middle >= 1 && middle <= 26) {
       // No middle name: the number is the letter of the first name that
@@ -151,13 +170,13 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
       const int16_t number = names_.FirstNameNumber(beginning, err);
       if (number < 0) {
         NameListFailed(err, decoded);
-        return decoded;
+        return;
       }
       if (number != first) {
         decoded.reason = "no first name has the number " + Code(first) + " (" + entry +
                          ") followed by the letter " + beginning.substr(beginning.size() - 1) + ": " +
                          beginning + " has the number " + Code(number);
-        return decoded;
+        return;
       }
       decoded.firstNames.push_back(beginning + "*");
     } else if (middle == 0) {
@@ -166,34 +185,27 @@ DecodedLicence ThreeStateDecoder::Decode(std::string_view written) {
       // is no letter ("MARY ANN", "JOHN-PAUL").
       decoded.firstNames.push_back(entry);
       bool follows = false;
-      if (!FollowedByNonLetter(first, entry, follows, decoded)) return decoded;
+      if (!FollowedByNonLetter(first, entry, follows, decoded)) return;
       if (follows) decoded.firstNames.push_back(entry + kNonLetterThenAny);
     } else {
       // A middle name, or an unknown middle-name number: every name that
       // has the number.
-      if (!Candidates(first, decoded.firstNames, decoded)) return decoded;
+      if (!Candidates(first, decoded.firstNames, decoded)) return;
     }
   }
   if (middle > 26) {
-    if (!Candidates(middle, decoded.middleNames, decoded)) return decoded;
+    if (!Candidates(middle, decoded.middleNames, decoded)) return;
   }
 
-  if (unknownPart(11, 3, kDecodedBirthMonth | kDecodedBirthDay)) return decoded;
+  if (unknownPart(11, 3, kDecodedBirthMonth | kDecodedBirthDay)) return;
   const int dateCode = Number(p.substr(10, 3));
-  for (int month = 1; month <= 12 && decoded.birthMonth == 0; ++month) {
-    for (int day = 1; day <= DaysInMonth(month); ++day) {
-      const std::optional<int16_t> code = MonthDayCodes.Code(month, day);
-      if (!code || *code != dateCode) continue;
-      decoded.birthMonth = month;
-      decoded.birthDay = day;
-      break;
-    }
-  }
+  const MonthDay date = dateOfCode_[static_cast<std::size_t>(dateCode)];
+  decoded.birthMonth = date.month;
+  decoded.birthDay = date.day;
   if (decoded.birthMonth == 0) {
     decoded.reason = "no date of birth has the month-and-day code " + p.substr(10, 3);
-    return decoded;
+    return;
   }
-  return decoded;
 }
 
 }  // namespace zarn

@@ -4,6 +4,8 @@
 // calculator's own name list and month-and-day table.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,7 @@ class ThreeStateDecoder : public LicenceDecoder {
   std::string Open() override;
   // L SSS FFF MMM DDD.
   DecodedLicence Decode(std::string_view written) override;
+  void DecodeInto(std::string_view written, DecodedLicence& decoded) override;
   unsigned Parts() const override;
 
  private:
@@ -39,11 +42,22 @@ class ThreeStateDecoder : public LicenceDecoder {
   // number; false when the list cannot be read.
   bool FollowedByNonLetter(int number, const std::string& entry, bool& follows, DecodedLicence& decoded);
   void NameListFailed(int err, DecodedLicence& decoded) const;
+  // The table's month-and-day codes the other way round: the first date
+  // of the year, month by month and day by day, that has each code, so
+  // that a number is read without going through the year.
+  void IndexDates();
+
+  struct MonthDay {
+    int8_t month = 0;  // 0: no date has the code
+    int8_t day = 0;
+  };
+  static constexpr std::size_t kDateCodes = 1000;  // three digits
 
   Entry entry_;
   std::string dataDir_;
   FirstNameLookup names_;
   MonthDayTable MonthDayCodes;
+  std::array<MonthDay, kDateCodes> dateOfCode_{};
 };
 
 }  // namespace zarn

@@ -14,7 +14,8 @@ BatchCheckRunner::BatchCheckRunner(EntryInfo entry, const FormatChecker& checker
 
 bool BatchCheckRunner::RunRow(const BatchPlan& plan, long line, std::span<const std::string_view>,
                               std::string_view number, BatchChunk& chunk) {
-  const FormatCheck check = checker_.Check(formats_, number);
+  FormatCheck& check = check_;
+  checker_.Check(formats_, number, check);
   chunk.worst = std::max(chunk.worst, check.FitsAny() ? kExitResult : kExitNoResult);
   row_.clear();
   if (plan.json) {

@@ -24,6 +24,7 @@ class BatchCheckRunner final : public BatchModeRunner {
 
   const FormatChecker& checker_;
   const JurisdictionFormatsInfo& formats_;
+  FormatCheck check_;  // of the present row, kept so that its strings are reused
 };
 
 }  // namespace zarn

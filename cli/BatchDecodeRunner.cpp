@@ -16,7 +16,8 @@ BatchDecodeRunner::BatchDecodeRunner(EntryInfo entry, std::unique_ptr<LicenceDec
 
 bool BatchDecodeRunner::RunRow(const BatchPlan& plan, long line, std::span<const std::string_view>,
                                std::string_view number, BatchChunk& chunk) {
-  const DecodedLicence decoded = decoder_->Decode(number);
+  DecodedLicence& decoded = decoded_;
+  decoder_->DecodeInto(number, decoded);
   if (decoded.fileError) {
     chunk.fileError = true;
     chunk.fileErrorMessage = decoded.reason;

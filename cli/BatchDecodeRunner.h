@@ -19,6 +19,7 @@ class BatchDecodeRunner final : public BatchModeRunner {
               std::string_view number, BatchChunk& chunk) override;
 
   std::unique_ptr<LicenceDecoder> decoder_;
+  DecodedLicence decoded_;  // of the present row, kept so that its strings and lists are reused
 };
 
 }  // namespace zarn

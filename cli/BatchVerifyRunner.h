@@ -24,7 +24,9 @@ class BatchVerifyRunner final : public BatchModeRunner {
               std::string_view number, BatchChunk& chunk) override;
 
   std::unique_ptr<LicenceVerifier> verifier_;
-  std::vector<FieldInput> person_;
+  std::vector<FieldText> person_;     // the row's fields, each as typing takes it
+  std::vector<std::string> decoded_;  // by column: a field that had to be converted
+  Verification verification_;         // of the present row, kept so that its strings are reused
 };
 
 }  // namespace zarn

@@ -73,17 +73,6 @@ std::string ValueOf(unsigned part, const DecodedLicence& decoded) {
   }
 }
 
-// Appends code page 437 text as a CSV field of outside text. Printable
-// ASCII without a comma or a quote is the same in either code and needs no
-// quotes, and goes in as it stands.
-void AppendCsvText(std::string& out, std::string_view text, bool raw) {
-  if (bytescan::AllPrintableExcept<',', '"'>(text)) {
-    out += text;
-  } else {
-    AppendCsvField(out, OutsideText(text, raw));
-  }
-}
-
 // A list as one CSV field, its items joined by ';'.
 void AppendCsvList(std::string& out, const std::vector<std::string>& list, bool raw) {
   const auto plain = [](const std::string& item) { return bytescan::AllPrintableExcept<',', '"'>(item); };

@@ -82,15 +82,25 @@ void AppendFormatCheckJson(std::string& out, const EntryInfo& entry, std::string
 }
 
 void AppendFormatCheckCsv(std::string& out, std::string_view number, const FormatCheck& check, bool raw) {
-  AppendCsvField(out, OutsideText(number, raw));
+  AppendCsvText(out, number, raw);
   out += ',';
-  AppendCsvField(out, OutsideText(check.shape, raw));
+  AppendCsvText(out, check.shape, raw);
   out += check.FitsAny() ? ",yes," : ",no,";
-  std::vector<std::string> texts;
+  // The texts of the fitting formats, joined by "; ": one field, quoted as
+  // a whole when a text needs it.
+  const std::size_t start = out.size();
+  bool first = true;
   for (std::size_t i = 0; i < check.fits.size(); ++i) {
-    if (check.fits[i]) texts.push_back(check.jurisdiction->formats[i].text);
+    if (!check.fits[i]) continue;
+    if (!first) out += "; ";
+    first = false;
+    out += check.jurisdiction->formats[i].text;
   }
-  AppendCsvField(out, Joined(texts, "; "));
+  if (CsvNeedsQuotes(std::string_view(out).substr(start))) {
+    const std::string texts = out.substr(start);
+    out.resize(start);
+    AppendCsvField(out, texts);
+  }
   out += '\n';
 }
 

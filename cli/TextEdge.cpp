@@ -4,6 +4,7 @@
 
 #include "base/ByteScan.h"
 #include "base/Cp437Utf8.h"
+#include "base/Csv.h"
 #include "base/Json.h"
 
 namespace zarn {
@@ -51,6 +52,14 @@ std::string OutsideText(std::string_view cp437, bool raw) {
   std::string out;
   AppendOutsideText(out, cp437, raw);
   return out;
+}
+
+void AppendCsvText(std::string& out, std::string_view cp437, bool raw) {
+  if (bytescan::AllPrintableExcept<',', '"'>(cp437)) {
+    out += cp437;
+  } else {
+    AppendCsvField(out, OutsideText(cp437, raw));
+  }
 }
 
 std::string EscapedControls(std::string_view text) {

@@ -28,6 +28,11 @@ void AppendConvertedText(OutputBuffer& out, std::string_view cp437);
 
 std::string OutsideText(std::string_view cp437, bool raw);
 
+// Appends OutsideText of the text as a CSV field. Printable ASCII without
+// a comma or a quote is the same in either code and needs no quotes: it
+// goes in as it stands, with nothing allocated.
+void AppendCsvText(std::string& out, std::string_view cp437, bool raw);
+
 // The text with each control byte (0 to 31 and 127) written as an escape,
 // so that a text given by the user cannot break the lines of text output
 // or reach the terminal as a control: tab, line feed and carriage return as

@@ -1,5 +1,6 @@
 #include "cli/VerificationFormat.h"
 
+#include "base/ByteScan.h"
 #include "base/Csv.h"
 #include "base/JoinedText.h"
 #include "base/Json.h"
@@ -112,11 +113,29 @@ void AppendVerificationJson(std::string& out, const EntryInfo& entry, std::strin
 
 void AppendVerificationCsv(std::string& out, const Verification& verification, bool raw) {
   out += ',';
-  AppendCsvField(out, OutsideText(verification.computed, raw));
+  AppendCsvText(out, verification.computed, raw);
   out += verification.match ? ",yes," : ",no,";
-  const std::string differs =
-      verification.reason.empty() ? Joined(verification.Differing(), ";") : verification.reason;
-  AppendCsvField(out, OutsideText(differs, raw));
+  if (!verification.reason.empty()) {
+    AppendCsvText(out, verification.reason, raw);
+    return;
+  }
+  // The names of the parts that differ, joined by ';': one field, quoted
+  // as a whole when a name needs it.
+  const std::size_t start = out.size();
+  bool plain = true;
+  bool first = true;
+  for (const PartCheck& part : verification.parts) {
+    if (part.result == PartCheck::Result::Same || part.result == PartCheck::Result::NotComputed) continue;
+    if (!first) out += ';';
+    first = false;
+    out += part.part;
+    plain = plain && bytescan::AllPrintableExcept<',', '"'>(part.part);
+  }
+  if (!plain) {
+    const std::string differs = out.substr(start);
+    out.resize(start);
+    AppendCsvField(out, OutsideText(differs, raw));
+  }
 }
 
 }  // namespace zarn

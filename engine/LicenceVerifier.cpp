@@ -1,6 +1,7 @@
 #include "engine/LicenceVerifier.h"
 
 #include <algorithm>
+#include <array>
 
 #include "calculators/LicencePositions.h"
 #include "engine/JurisdictionTable.h"
@@ -15,18 +16,21 @@ struct Slice {
   std::size_t length = 0;
 };
 
-// Where each part of the layout stands in a number of n positions; the last
-// element is what follows the last part.
-std::vector<Slice> LayOut(std::span<const LayoutPart> layout, std::size_t n) {
-  std::vector<Slice> slices(layout.size() + 1);
-  const auto rest =
-      std::find_if(layout.begin(), layout.end(), [](const LayoutPart& p) { return p.length == 0; });
+// Where each part of the layout stands in a number of n positions, into
+// `slices` (one more than the layout's parts); the last is what follows the
+// last part.
+void LayOut(std::span<const LayoutPart> layout, std::size_t n, std::span<Slice> slices) {
+  // The positions of the parts before the one of length 0 (if any) and
+  // after it.
+  std::size_t rest = layout.size();
   std::size_t head = 0;
   std::size_t tail = 0;
-  for (auto it = layout.begin(); it != layout.end(); ++it) {
-    (it < rest ? head : tail) += static_cast<std::size_t>(it->length);
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    const auto length = static_cast<std::size_t>(layout[i].length);
+    if (rest == layout.size() && length == 0) rest = i;
+    (i < rest ? head : tail) += length;
   }
-  if (rest != layout.end() && n >= head + tail) {
+  if (rest != layout.size() && n >= head + tail) {
     std::size_t at = 0;
     for (std::size_t i = 0; i < layout.size(); ++i) {
       const std::size_t length =
@@ -35,7 +39,7 @@ std::vector<Slice> LayOut(std::span<const LayoutPart> layout, std::size_t n) {
       at += length;
     }
     slices.back() = {n, 0};
-    return slices;
+    return;
   }
   // From the start, as far as the number goes.
   std::size_t at = 0;
@@ -45,12 +49,15 @@ std::vector<Slice> LayOut(std::span<const LayoutPart> layout, std::size_t n) {
     at += static_cast<std::size_t>(layout[i].length);
   }
   slices.back() = {std::min(at, n), n > at ? n - at : 0};
-  return slices;
 }
 
-std::string WithoutStars(std::string text) {
-  while (!text.empty() && text.back() == '*') text.pop_back();
+std::string_view WithoutStars(std::string_view text) {
+  while (!text.empty() && text.back() == '*') text.remove_suffix(1);
   return text;
+}
+
+bool Differs(const PartCheck& check) {
+  return check.result != PartCheck::Result::Same && check.result != PartCheck::Result::NotComputed;
 }
 
 }  // namespace
@@ -78,40 +85,66 @@ const char* PartResultText(PartCheck::Result result) {
 std::vector<std::string> Verification::Differing() const {
   std::vector<std::string> names;
   for (const PartCheck& part : parts) {
-    if (part.result != PartCheck::Result::Same && part.result != PartCheck::Result::NotComputed)
-      names.push_back(part.part);
+    if (Differs(part)) names.push_back(part.part);
   }
   return names;
 }
 
 std::vector<PartCheck> CompareParts(std::span<const LayoutPart> layout, std::string_view given,
                                     std::string_view computed) {
-  const std::vector<Slice> g = LayOut(layout, given.size());
-  const std::vector<Slice> c = LayOut(layout, computed.size());
   std::vector<PartCheck> parts;
+  CompareParts(layout, given, computed, parts);
+  return parts;
+}
+
+void CompareParts(std::span<const LayoutPart> layout, std::string_view given, std::string_view computed,
+                  std::vector<PartCheck>& parts) {
+  // The slices of both numbers, on the stack for every layout the table
+  // has.
+  constexpr std::size_t kSlicesOnStack = 16;
+  std::array<Slice, 2 * kSlicesOnStack> onStack;
+  std::vector<Slice> onHeap;
+  const std::size_t count = layout.size() + 1;
+  std::span<Slice> both(onStack);
+  if (count > kSlicesOnStack) {
+    onHeap.resize(2 * count);
+    both = onHeap;
+  }
+  const std::span<Slice> g = both.first(count);
+  const std::span<Slice> c = both.subspan(count, count);
+  LayOut(layout, given.size(), g);
+  LayOut(layout, computed.size(), c);
+  // The parts are filled in place: their strings keep what they hold, and
+  // a row of a batch allocates nothing for them.
+  const bool extra = g.back().length > 0;
+  parts.resize(layout.size() + (extra ? 1 : 0));
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const LayoutPart& part = layout[i];
-    PartCheck check;
-    check.part = part.name;
-    check.given = std::string(given.substr(g[i].begin, g[i].length));
-    check.computed = std::string(computed.substr(c[i].begin, c[i].length));
+    PartCheck& check = parts[i];
+    check.part.assign(part.name);
+    const std::string_view givenPart = given.substr(g[i].begin, g[i].length);
+    const std::string_view computedPart = computed.substr(c[i].begin, c[i].length);
+    check.given.assign(givenPart);
+    check.computed.assign(computedPart);
+    check.result = PartCheck::Result::Same;
     if (!part.computed) {
       check.result = PartCheck::Result::NotComputed;
-    } else if (check.given.empty() && !check.computed.empty()) {
+    } else if (givenPart.empty() && !computedPart.empty()) {
       check.result = PartCheck::Result::Missing;
-    } else if (check.given.find(kUnknownPosition) != std::string::npos) {
+    } else if (givenPart.find(kUnknownPosition) != std::string_view::npos) {
       check.result = PartCheck::Result::NotGiven;
-    } else if (part.starFilled ? WithoutStars(check.given) != WithoutStars(check.computed)
-                               : check.given != check.computed) {
+    } else if (part.starFilled ? WithoutStars(givenPart) != WithoutStars(computedPart)
+                               : givenPart != computedPart) {
       check.result = PartCheck::Result::Differs;
     }
-    parts.push_back(std::move(check));
   }
-  if (g.back().length > 0) {
-    parts.push_back(
-        {"extra positions", std::string(given.substr(g.back().begin)), {}, PartCheck::Result::Differs});
+  if (extra) {
+    PartCheck& check = parts.back();
+    check.part.assign("extra positions");
+    check.given.assign(given.substr(g.back().begin));
+    check.computed.clear();
+    check.result = PartCheck::Result::Differs;
   }
-  return parts;
 }
 
 LicenceVerifier::LicenceVerifier(const Entry& entry, const std::string& dataDir) : screen_(entry, dataDir) {
@@ -129,27 +162,48 @@ LicenceVerifier::LicenceVerifier(const Entry& entry, const std::string& dataDir)
 }
 
 Verification LicenceVerifier::Verify(const std::vector<FieldInput>& person, std::string_view given) {
+  inputs_.resize(person.size());
+  for (std::size_t i = 0; i < person.size(); ++i) inputs_[i] = {person[i].index, person[i].text};
   Verification verification;
+  Verify(inputs_, given, verification);
+  return verification;
+}
+
+void LicenceVerifier::Verify(std::span<const FieldText> person, std::string_view given,
+                             Verification& verification) {
+  verification.reason.clear();
+  verification.match = false;
+  verification.fileError = false;
   const RunOutcome outcome = screen_.Run(person, enterField_);
   if (outcome.fileError) {
+    verification.computed.clear();
+    verification.parts.clear();
     verification.fileError = true;
     verification.reason = screen_.FileErrorMessage();
-    return verification;
+    return;
   }
-  verification.computed = numberField_ == nullptr ? std::string() : screen_.Form().Text(numberField_->index);
+  if (numberField_ == nullptr) {
+    verification.computed.clear();
+  } else {
+    verification.computed.assign(screen_.Form().Text(numberField_->index));
+  }
   if (outcome.marker || outcome.bell || verification.computed.empty()) {
-    verification.reason = "the fields give no number" +
-                          (verification.computed.empty() ? std::string() : ": " + verification.computed);
-    return verification;
+    verification.parts.clear();
+    verification.reason = "the fields give no number";
+    if (!verification.computed.empty()) {
+      verification.reason += ": ";
+      verification.reason += verification.computed;
+    }
+    return;
   }
   // Washington's last name is the number's first characters as the
   // calculator writes them, blanks and all ("VAN D").
   const bool blankDigit = numbers_.blankBeforeDigitIsZero;
   const std::size_t keptName = blankDigit ? static_cast<std::size_t>(layout_.front().length) : 0;
-  verification.parts = CompareParts(layout_, LicencePositions(given, blankDigit, keptName),
-                                    LicencePositions(verification.computed, blankDigit, keptName));
-  verification.match = verification.Differing().empty();
-  return verification;
+  LicencePositions(given, blankDigit, keptName, givenPositions_);
+  LicencePositions(verification.computed, blankDigit, keptName, computedPositions_);
+  CompareParts(layout_, givenPositions_, computedPositions_, verification.parts);
+  verification.match = std::none_of(verification.parts.begin(), verification.parts.end(), Differs);
 }
 
 }  // namespace zarn

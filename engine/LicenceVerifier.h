@@ -20,6 +20,9 @@ namespace zarn {
 // Compares the positions of a given and a computed number over a layout.
 std::vector<PartCheck> CompareParts(std::span<const LayoutPart> layout, std::string_view given,
                                     std::string_view computed);
+// The same into `parts`, which it replaces, reusing the strings it holds.
+void CompareParts(std::span<const LayoutPart> layout, std::string_view given, std::string_view computed,
+                  std::vector<PartCheck>& parts);
 
 class LicenceVerifier {
  public:
@@ -34,6 +37,10 @@ class LicenceVerifier {
   // The person's fields (none of them the number field), then the
   // comparison with the number as it was written.
   Verification Verify(const std::vector<FieldInput>& person, std::string_view given);
+  // The same into `verification`, which it replaces whole; a caller that
+  // verifies many people keeps one and so allocates next to nothing per
+  // person.
+  void Verify(std::span<const FieldText> person, std::string_view given, Verification& verification);
 
  private:
   EntryScreen screen_;
@@ -41,7 +48,9 @@ class LicenceVerifier {
   const ScreenField* numberField_ = nullptr;
   int enterField_ = kNoField;
   NumberRule numbers_;
-  std::vector<FieldInput> inputs_;
+  std::vector<FieldText> inputs_;  // the person of the Verify that gives its result
+  std::string givenPositions_;     // of the number being compared
+  std::string computedPositions_;
 };
 
 }  // namespace zarn

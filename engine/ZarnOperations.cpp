@@ -303,22 +303,31 @@ FormatCheck FormatChecker::Check(std::string_view entry, std::string_view number
 }
 
 FormatCheck FormatChecker::Check(const JurisdictionFormatsInfo& formats, std::string_view number) const {
+  FormatCheck check;
+  Check(formats, number, check);
+  return check;
+}
+
+void FormatChecker::Check(const JurisdictionFormatsInfo& formats, std::string_view number,
+                          FormatCheck& check) const {
   const auto at = static_cast<std::size_t>(&formats - impl_->infos.data());
   const JurisdictionFormats& j = impl_->table.Jurisdictions()[at];
-  FormatCheck check;
   // Points at the checker's own formats without owning them: copies of a
   // result on many threads then share no count.
   check.jurisdiction =
       std::shared_ptr<const JurisdictionFormatsInfo>(std::shared_ptr<const void>(), &formats);
   const TextEncoding encoding = impl_->options.encoding;
-  check.positions = LicencePositions(
-      encoding == TextEncoding::Cp437 ? std::string(number) : InsideText(number, encoding, "the number"));
-  check.shape = NumberShape(check.positions);
-  check.fits.reserve(j.formats.size());
-  for (const PublishedFormat& format : j.formats) check.fits.push_back(format.pattern.Fits(check.positions));
+  if (encoding == TextEncoding::Cp437) {
+    LicencePositions(number, false, 0, check.positions);
+  } else {
+    LicencePositions(InsideText(number, encoding, "the number"), false, 0, check.positions);
+  }
+  NumberShape(check.positions, check.shape);
+  check.fits.resize(j.formats.size());
+  for (std::size_t f = 0; f < j.formats.size(); ++f)
+    check.fits[f] = j.formats[f].pattern.Fits(check.positions);
   OutsideText(check.positions, encoding);
   OutsideText(check.shape, encoding);
-  return check;
 }
 
 FormatCheck CheckFormats(std::string_view entry, std::string_view number, std::string dataDir,

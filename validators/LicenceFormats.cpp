@@ -1,6 +1,7 @@
 #include "validators/LicenceFormats.h"
 
 #include <cerrno>
+#include <charconv>
 #include <utility>
 
 #include "base/DosFile.h"
@@ -169,6 +170,12 @@ std::vector<std::size_t> FittingFormats(const JurisdictionFormats& jurisdiction,
 
 std::string NumberShape(std::string_view positions) {
   std::string shape;
+  NumberShape(positions, shape);
+  return shape;
+}
+
+void NumberShape(std::string_view positions, std::string& shape) {
+  shape.clear();
   std::size_t at = 0;
   while (at < positions.size()) {
     const char c = positions[at];
@@ -185,15 +192,20 @@ std::string NumberShape(std::string_view positions) {
     }
     if (!shape.empty()) shape += " + ";
     if (k == 3) {
-      shape += "'" + std::string(1, c) + "'";
+      shape += '\'';
+      shape += c;
+      shape += '\'';
     } else {
       static const char* const kSingular[] = {"letter", "digit", "unknown"};
       static const char* const kPlural[] = {"letters", "digits", "unknown"};
-      shape += std::to_string(run) + " " + (run == 1 ? kSingular[k] : kPlural[k]);
+      char digits[24];
+      shape.append(digits, std::to_chars(digits, digits + sizeof digits, run).ptr);
+      shape += ' ';
+      shape += run == 1 ? kSingular[k] : kPlural[k];
     }
     at += run;
   }
-  return shape.empty() ? "nothing" : shape;
+  if (shape.empty()) shape = "nothing";
 }
 
 }  // namespace zarn

@@ -77,5 +77,7 @@ std::vector<std::size_t> FittingFormats(const JurisdictionFormats& jurisdiction,
 // "2 digits + 3 letters + 5 digits", "7 letters + 1 unknown"; other
 // characters are named as they are ("5 letters + '*'").
 std::string NumberShape(std::string_view positions);
+// The same into `shape`, which it replaces.
+void NumberShape(std::string_view positions, std::string& shape);
 
 }  // namespace zarn

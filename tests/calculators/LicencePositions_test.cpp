@@ -54,9 +54,14 @@ TEST(LicencePositions, DropsBlanksAndHyphensAndUpperCases) {
       {"", false, ""},
       {"---", false, ""},
   };
+  // Into a string of its own, and into one string kept from case to case
+  // that held a longer text before.
+  std::string kept = "A TEXT LONGER THAN ANY NUMBER OF THE CASES";
   for (const Case& c : cases) {
     EXPECT_EQ(LicencePositions(c.written, c.blankDigitIsZero, c.keptName), c.positions)
         << "'" << c.written << "'";
+    LicencePositions(c.written, c.blankDigitIsZero, c.keptName, kept);
+    EXPECT_EQ(kept, c.positions) << "'" << c.written << "' in place";
   }
 }
 

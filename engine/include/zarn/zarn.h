@@ -338,6 +338,9 @@ class ZARN_API FormatChecker {
   FormatCheck Check(std::string_view entry, std::string_view number) const;
   // The same for formats found already: safe on many threads at once.
   FormatCheck Check(const JurisdictionFormatsInfo& formats, std::string_view number) const;
+  // The same into `check`, which it replaces whole, reusing the room its
+  // strings hold: for a caller that checks many numbers.
+  void Check(const JurisdictionFormatsInfo& formats, std::string_view number, FormatCheck& check) const;
 
  private:
   struct Impl;
