@@ -19,9 +19,13 @@ namespace fs = std::filesystem;
 void InThisProgram() {}
 
 TEST(InstalledDataDirectory, ProgramFileIsThisTestProgram) {
+  // By its name, not against /proc/self/exe, which names valgrind's own
+  // program when the tests run under memcheck.
   const std::string self = ProgramFile();
   ASSERT_FALSE(self.empty());
-  EXPECT_TRUE(fs::equivalent(self, "/proc/self/exe"));
+  EXPECT_TRUE(fs::path(self).is_absolute()) << self;
+  EXPECT_TRUE(fs::is_regular_file(self)) << self;
+  EXPECT_EQ(fs::path(self).filename(), "zarn_tests");
 }
 
 TEST(InstalledDataDirectory, CodeInTheProgramFindsTheDirectoryBesideTheProgram) {
