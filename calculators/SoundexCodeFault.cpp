@@ -1,5 +1,7 @@
 #include "calculators/SoundexCodeFault.h"
 
+#include <utility>
+
 namespace zarn {
 
 std::string SoundexCodeFault(std::string_view code) {
@@ -19,6 +21,15 @@ std::string SoundexCodeFault(std::string_view code) {
     filled = filled || c == '0';
   }
   return {};
+}
+
+bool ReadLastNameCode(std::string_view positions, DecodedLicence& decoded) {
+  decoded.lastNameCode.assign(positions.substr(0, 4));
+  std::string fault = SoundexCodeFault(decoded.lastNameCode);
+  if (fault.empty()) return true;
+  decoded.lastNameCode.clear();
+  decoded.reason = std::move(fault);
+  return false;
 }
 
 }  // namespace zarn

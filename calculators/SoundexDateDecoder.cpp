@@ -130,14 +130,7 @@ void SoundexDateDecoder::DecodeInto(std::string_view written, DecodedLicence& de
     return LeftUnknown(decoded, p, from, count, items);
   };
 
-  if (!unknownPart(1, 4, kDecodedLastNameCode)) {
-    decoded.lastNameCode = p.substr(0, 4);
-    if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
-      decoded.lastNameCode.clear();
-      decoded.reason = fault;
-      return;
-    }
-  }
+  if (!unknownPart(1, 4, kDecodedLastNameCode) && !ReadLastNameCode(p, decoded)) return;
 
   // The name part and the date code, as the tables made with the decoder
   // give them.

@@ -124,14 +124,7 @@ void ThreeStateDecoder::DecodeInto(std::string_view written, DecodedLicence& dec
   const auto unknownPart = [&](std::size_t from, std::size_t count, unsigned items) {
     return LeftUnknown(decoded, p, from, count, items);
   };
-  if (!unknownPart(1, 4, kDecodedLastNameCode)) {
-    decoded.lastNameCode = p.substr(0, 4);
-    if (std::string fault = SoundexCodeFault(decoded.lastNameCode); !fault.empty()) {
-      decoded.lastNameCode.clear();
-      decoded.reason = fault;
-      return;
-    }
-  }
+  if (!unknownPart(1, 4, kDecodedLastNameCode) && !ReadLastNameCode(p, decoded)) return;
 
   const bool firstKnown = !unknownPart(5, 3, kDecodedFirstNames);
   const bool middleKnown = !unknownPart(8, 3, kDecodedMiddleNames);
