@@ -144,6 +144,7 @@ install(TARGETS zarn_library zarn_shared EXPORT zarnTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
 install(FILES ${ZARN_LIBRARY_HEADER_DIR}/zarn/zarn.h ${ZARN_LIBRARY_HEADER_DIR}/zarn/version.h
   ${ZARN_RESULT_HEADER_DIR}/zarn/licence.h ${ZARN_RESULT_HEADER_DIR}/zarn/outcome.h
+  ${ZARN_RESULT_HEADER_DIR}/zarn/scan.h
   ${ZARN_RESULT_HEADER_DIR}/zarn/api.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zarn)
 install(EXPORT zarnTargets NAMESPACE zarn:: DESTINATION ${ZARN_PACKAGE_DIR})

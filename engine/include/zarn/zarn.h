@@ -49,6 +49,7 @@
 #include <zarn/api.h>
 #include <zarn/licence.h>
 #include <zarn/outcome.h>
+#include <zarn/scan.h>
 #include <zarn/version.h>
 
 #include <memory>
@@ -116,7 +117,12 @@ enum class ZARN_API ErrorCode {
   UnknownField,     // no field of that name (an input or the Enter field)
   FieldGivenTwice,  // two inputs name the same field
   BadText,          // the text cannot be typed into its field, or is not in the chosen encoding
-  DataFile,         // a data file could not be read (CheckFormats)
+  DataFile,         // a data file could not be read (CheckFormats, LicenceChecker)
+  NoImageSupport,   // the library was built without reading images (ReadBarcodeImage)
+  BadImage,         // the bytes are no PNG or JPEG image that can be read
+  ImageTooLarge,    // the image has more pixels than kMaxImagePixels
+  NoBarcode,        // no barcode was found in the image
+  FileError,        // the image file could not be read; what() names the file and why
 };
 
 // A request the screen could not take; what() says why, in one line.
@@ -377,6 +383,58 @@ class ZARN_API NumberChecker {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// ---- The barcode of a licence -------------------------------------------
+//
+// The back of a North American driver's licence or identification card
+// carries a PDF417 barcode whose text (the payload) names the holder and the
+// card. ParsePayload reads that text, ReadBarcodeImage finds it in a photo
+// or scan of the card, and LicenceChecker tells whether the licence number
+// agrees with the holder, the published formats and the card's dates.
+
+// ParsePayload and ElementName are declared in <zarn/scan.h>.
+
+// The largest image ReadBarcodeImage reads, in pixels (width times height).
+inline constexpr long kMaxImagePixels = 40'000'000;
+
+// Whether the library was built with image reading (PNG and JPEG).
+ZARN_API bool HasImageSupport();
+
+// The payload of the PDF417 barcode in a PNG or JPEG image, given as the
+// file's bytes or by the file's name. Tries the image as it is, then turned
+// by up to 10 degrees either way. Throws Error: NoImageSupport, BadImage,
+// ImageTooLarge (what() names the limit), NoBarcode, FileError. Safe on many
+// threads at once.
+ZARN_API std::string ReadBarcodeImage(std::string_view imageBytes);
+ZARN_API std::string ReadBarcodeImageFile(const std::string& path);
+
+class ZARN_API LicenceChecker {
+ public:
+  // Reads the table of issuers (IIN.DAT), the published formats (FORMATS.DAT)
+  // and the calculators' data files in dataDir. A file that cannot be read
+  // leaves it not Ready().
+  explicit LicenceChecker(std::string dataDir = DefaultDataDirectory(), Options options = {});
+  ~LicenceChecker();
+  LicenceChecker(LicenceChecker&& other) noexcept;
+  LicenceChecker& operator=(LicenceChecker&& other) noexcept;
+
+  bool Ready() const;
+  const std::string& FileErrorMessage() const;
+
+  // Checks the payload's licence number against its holder, the published
+  // formats and its dates. Not Ready(), or a payload with error, gives a
+  // result with fileError or payloadError. One checker must not be used by
+  // two threads at the same time.
+  LicenceCheck Check(const Payload& payload);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// With a checker of its own: ParsePayload, then LicenceChecker::Check.
+ZARN_API LicenceCheck CheckLicence(std::string_view payload, std::string dataDir = DefaultDataDirectory(),
+                                   Options options = {});
 
 }  // namespace v1
 }  // namespace zarn
