@@ -25,11 +25,10 @@ constexpr int kMaxEntries = 99;
 // How many element identifiers a warning lists before it says "...".
 constexpr std::size_t kListedIds = 8;
 
-// The IINs of the Canadian issuers (the ten provinces and three
-// territories), whose cards write their dates CCYYMMDD.
-constexpr std::string_view kCanadianIins[] = {"604426", "604428", "604429", "604430", "604432",
-                                              "604433", "636012", "636013", "636016", "636017",
-                                              "636028", "636044", "636048"};
+// The IINs of the Canadian issuers (the ten provinces, Yukon and Nunavut, as
+// IIN.DAT's sources give them), whose cards write their dates CCYYMMDD.
+constexpr std::string_view kCanadianIins[] = {"604426", "604428", "604429", "604432", "604433", "636012",
+                                              "636013", "636016", "636017", "636028", "636044", "636048"};
 // The codes of the Canadian provinces and territories an address names.
 constexpr std::string_view kProvinceCodes[] = {"AB", "BC", "MB", "NB", "NF", "NL", "NS",
                                                "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
