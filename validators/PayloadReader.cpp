@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <new>
 #include <string>
@@ -20,8 +19,7 @@ namespace {
 constexpr char kElementSeparator = '\n';
 constexpr char kSegmentTerminator = '\r';
 constexpr std::string_view kSeparators = "\n\x1e\r";
-// The header before the designators: '@', three separators, the file type,
-// IIN, version, jurisdiction version and entries.
+// A subfile designator: its type (2), offset (4) and length (4).
 constexpr std::size_t kDesignatorBytes = 10;
 constexpr int kMaxEntries = 99;
 // How many element identifiers a warning lists before it says "...".
@@ -239,10 +237,10 @@ class Reader {
   }
 
   void Run() {
-    if (Trim().empty()) return Fail("the text is empty");
     if (text_.size() > kMaxPayloadBytes)
       return Fail("the text is " + std::to_string(text_.size()) + " bytes, more than the " +
                   std::to_string(kMaxPayloadBytes) + " a payload can have");
+    if (Trim().empty()) return Fail("the text is empty");
     if (!ReadHeader()) return;
     ReadDesignators();
     FindSubfiles();
