@@ -164,6 +164,13 @@ TEST_F(BarcodeImageReading, ReadsCopiesTurnedScaledBlurredNoisyAndCompressed) {
   }
 }
 
+TEST_F(BarcodeImageReading, ReadsALargePhotoThroughAShrunkCopy) {
+  // Above 4 megapixels the image is looked at shrunk, as it is and turned.
+  const GrayImage symbol = testing::Rotated(testing::Scaled(florida_, 2), -5, florida_.width / 5);
+  const GrayImage photo = testing::Noisy(testing::Placed(symbol, 2600, 1600, 110), 12, 2600);
+  EXPECT_EQ(ReadBarcodeImage(EncodeJpeg(photo, 80)), kFlorida);
+}
+
 TEST_F(BarcodeImageReading, ReadsColourTransparentAndInterlacedImages) {
   // zint's symbol in navy on a transparent ground: a palette with alpha,
   // laid over white.
