@@ -315,6 +315,9 @@ TEST(BarcodeImageTest, RefusesAnImageTooLargeFromItsHeader) {
 }
 
 TEST(BarcodeImageTest, RefusesAnImageTooLargeBeforeMakingItsPixels) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's allocator cannot be given a data size limit";
+#endif
   // With 16 MB to grow by, the refusal is the same, where a buffer of 56 MB
   // fails to be made.
   const std::string png = testing::PngClaiming(EncodePng(Picture(16, 16)), 8000, 7000);
