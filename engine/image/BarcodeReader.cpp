@@ -7,6 +7,9 @@
 #include <zarn/zarn.h>
 
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/image/ImageTurn.h"
 
@@ -14,8 +17,8 @@ namespace zarn {
 namespace {
 
 // The turns tried after the image as it is, in degrees: zxing-cpp finds a
-// barcode up to about 3 degrees off, so steps of 2.5 leave at most 1.25 to
-// it, out to 10 degrees either way.
+// barcode up to about 2.5 to 3 degrees off square, so steps of 2.5 leave
+// at most 1.25 to it, out to 10 degrees either way.
 constexpr std::array<double, 8> kTurns = {2.5, -2.5, 5, -5, 7.5, -7.5, 10, -10};
 
 // Photos of more pixels than this are looked at shrunk.
