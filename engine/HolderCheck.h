@@ -23,6 +23,9 @@
 
 namespace zarn {
 
+// What a part of a number is made from (HolderCheck.cpp).
+struct HolderPartSource;
+
 class HolderCheck {
  public:
   // The entry's screen, its data files read in dataDir. The entry must have
@@ -34,7 +37,8 @@ class HolderCheck {
   const std::string& FileErrorMessage() const { return fileError_; }
 
   // The check "holder" of the payload into `check`, which it replaces
-  // whole, reusing the room its strings hold. Texts in code page 437.
+  // whole, reusing the room its strings and parts hold. Texts in code page
+  // 437.
   void Check(const Payload& payload, ScanCheck& check);
 
  private:
@@ -46,6 +50,9 @@ class HolderCheck {
   void FillPerson(const Payload& payload);
 
   LicenceVerifier verifier_;
+  // What each part of the entry's layout is made from, in
+  // the layout's order.
+  std::vector<const HolderPartSource*> sources_;
   std::string fileError_;
   // The screen's fields, kNoField where it has none: last-name, first-name,
   // first-initial, middle-initial, middle-name, date-of-birth, sex.

@@ -263,7 +263,7 @@ TEST(LicenceChecker, AlteredFloridaCardsNameTheCheckAndThePart) {
            "birth date", V::Inconsistent, "(DBB) names no day"},
           {"no expiry date", [](Card& c) { c.expiry = ""; }, V::Consistent, "expiry date", V::CannotTell, ""},
           {"the wrong DAJ", [](Card& c) { c.jurisdiction = "GA"; }, V::Inconsistent, "jurisdiction",
-           V::Inconsistent, "the IIN 636010 is FL's and the card gives GA (DAJ)"},
+           V::Inconsistent, "the IIN 636010 is Florida's and the card gives GA (DAJ)"},
           {"an IIN in no row", [](Card& c) { c.iin = "999999"; }, V::CannotTell, "holder", V::CannotTell,
            "IIN 999999 is in no jurisdiction's row"},
       });
