@@ -193,6 +193,7 @@ def main():
             "nevada": bytes([6]) + b"306913578155\n306913578050\n",
         },
         "payload_reader": PAYLOAD_READER,
+        "licence_check": PAYLOAD_READER,
         "settings_file": {
             "built_in": settings,
             "lf_wallpaper": settings.replace(b"\r\n", b"\n")[:-4] + b"3\n",
