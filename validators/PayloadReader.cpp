@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <iterator>
 #include <new>
 #include <string>
@@ -18,11 +17,9 @@ namespace zarn {
 namespace {
 
 constexpr char kElementSeparator = '\n';
-constexpr char kRecordSeparator = '\x1e';
 constexpr char kSegmentTerminator = '\r';
 constexpr std::string_view kSeparators = "\n\x1e\r";
-// The header before the designators: '@', three separators, the file type,
-// IIN, version, jurisdiction version and entries.
+// A subfile designator: its type (2), offset (4) and length (4).
 constexpr std::size_t kDesignatorBytes = 10;
 constexpr int kMaxEntries = 99;
 // How many element identifiers a warning lists before it says "...".
@@ -215,6 +212,17 @@ struct Text {
   operator std::string() const { return std::string(text); }
 };
 
+// An element's texts, which become the element where one is made from them:
+// the vector then makes it in place. An element made empty first would be
+// zeroed whole before its strings are set up, and one made first would be
+// moved in.
+struct ElementTexts {
+  std::string_view id, value, subfile;
+  operator PayloadElement() const {
+    return PayloadElement{std::string(id), std::string(value), std::string(subfile)};
+  }
+};
+
 // A subfile as found in the text.
 struct FoundSubfile {
   std::string type;  // in capitals
@@ -229,10 +237,10 @@ class Reader {
   }
 
   void Run() {
-    if (Trim().empty()) return Fail("the text is empty");
     if (text_.size() > kMaxPayloadBytes)
       return Fail("the text is " + std::to_string(text_.size()) + " bytes, more than the " +
                   std::to_string(kMaxPayloadBytes) + " a payload can have");
+    if (Trim().empty()) return Fail("the text is empty");
     if (!ReadHeader()) return;
     ReadDesignators();
     FindSubfiles();
@@ -525,6 +533,7 @@ class Reader {
     CheckLength(subfile, end, index + 1 == found_.size());
     const bool z = subfile.type[0] == 'Z';
     std::size_t at = start + (noTypeStart_ ? 0 : 2);
+    if (!z && ReadRunTogether(at, end, subfile.type)) return;
     // Whether the last element ends with a run of terminators holding CR.
     bool endsWithCr = false;
     while (at < end) {
@@ -546,6 +555,52 @@ class Reader {
       }
     }
     if (!endsWithCr) Warn("the subfile " + subfile.type + " does not end with the segment terminator CR");
+  }
+
+  // A subfile whose elements run together, every separator between them
+  // lost (a scanner that drops control characters): the elements are told
+  // apart by the identifiers that cards carry, each taken once, each after a
+  // value of at least one character, the later of two that overlap. False
+  // when the subfile has separators.
+  bool ReadRunTogether(std::size_t at, std::size_t end, const std::string& type) {
+    std::size_t stop = end;
+    while (stop > at && IsTerminator(text_[stop - 1])) --stop;
+    const std::string_view run = text_.substr(at, stop - at);
+    if (run.size() < 16 || std::any_of(run.begin(), run.end(), IsTerminator) || !IsRunId(run.substr(0, 3)))
+      return false;
+    std::vector<std::uint32_t> seen = {IdCode(run)};
+    std::size_t piece = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 4; i + 3 <= run.size(); ++i) {
+      const std::string_view id = run.substr(i, 3);
+      if (!IsRunId(id) || std::find(seen.begin(), seen.end(), IdCode(id)) != seen.end()) continue;
+      // A value that ends with D: "RICHMONDDAJVA" holds DDA and DAJ; the
+      // later one begins the element.
+      if (i + 4 <= run.size() && IsRunId(run.substr(i + 1, 3)) &&
+          std::find(seen.begin(), seen.end(), IdCode(run.substr(i + 1, 3))) == seen.end())
+        continue;
+      seen.push_back(IdCode(id));
+      ReadElement(run.substr(piece, i - piece), bytescan::AllPrintable(run.substr(piece, i - piece)), type,
+                  false);
+      ++count;
+      piece = i;
+      i += 3;
+    }
+    if (count == 0) return false;
+    ReadElement(run.substr(piece), bytescan::AllPrintable(run.substr(piece)), type, false);
+    Warn("the elements of " + type + " run together without separators; told apart by their identifiers");
+    if (stop == end) Warn("the subfile " + type + " does not end with the segment terminator CR");
+    return true;
+  }
+
+  // The identifiers that elements run together are told apart by: those
+  // that cards carry, none of which a name or an address is likely to hold.
+  static bool IsRunId(std::string_view id) {
+    static constexpr std::string_view kIds[] = {
+        "DAQ", "DCS", "DAC", "DAD", "DCT", "DAA", "DAB", "DBA", "DBB", "DBC", "DBD", "DAY", "DAU", "DAG",
+        "DAH", "DAI", "DAJ", "DAK", "DCF", "DCG", "DDE", "DDF", "DDG", "DCA", "DCB", "DCD", "DCU", "DAZ",
+        "DAW", "DCK", "DDA", "DDB", "DDC", "DDD", "DDK", "DDL", "DDJ", "DDH", "DDI", "DCE", "DCL", "DCI"};
+    return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
   }
 
   void CheckLength(const FoundSubfile& subfile, std::size_t end, bool last) {
@@ -616,11 +671,13 @@ class Reader {
     }
   }
 
-  // The next element, made in place from its members' texts: an element
-  // made empty first would be zeroed whole before its strings are set up,
-  // and strings made first would be moved in.
   PayloadElement& NewElement(std::string_view id, std::string_view value, std::string_view subfile) {
+#if defined(__cpp_aggregate_paren_init)
+    // Each string made in its place in the element.
     return p_.elements.emplace_back(Text{id}, Text{value}, Text{subfile});
+#else
+    return p_.elements.emplace_back(ElementTexts{id, value, subfile});
+#endif
   }
 
   static void Note(std::vector<std::string>& list, std::string_view id) {
