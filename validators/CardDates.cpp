@@ -1,0 +1,89 @@
+#include "validators/CardDates.h"
+
+namespace zarn {
+namespace {
+
+// The years a card's birth, issue or expiry date can plausibly name.
+constexpr int kFirstLikelyYear = 1800;
+constexpr int kLastLikelyYear = 2199;
+
+int Digits(const char* p, int count) {
+  int value = 0;
+  for (int i = 0; i < count; ++i) value = value * 10 + (p[i] - '0');
+  return value;
+}
+
+CardDate Read(const char* digits, DateOrder order) {
+  CardDate date;
+  int year, month, day;
+  if (order == DateOrder::MonthFirst) {
+    month = Digits(digits, 2);
+    day = Digits(digits + 2, 2);
+    year = Digits(digits + 4, 4);
+  } else {
+    year = Digits(digits, 4);
+    month = Digits(digits + 4, 2);
+    day = Digits(digits + 6, 2);
+  }
+  if (!IsCalendarDay(year, month, day)) return date;
+  date.year = year;
+  date.month = month;
+  date.day = day;
+  return date;
+}
+
+bool Likely(const CardDate& date) {
+  return date.Known() && date.year >= kFirstLikelyYear && date.year <= kLastLikelyYear;
+}
+
+DateOrder Other(DateOrder order) {
+  return order == DateOrder::MonthFirst ? DateOrder::YearFirst : DateOrder::MonthFirst;
+}
+
+}  // namespace
+
+const char* DateOrderName(DateOrder order) {
+  return order == DateOrder::MonthFirst ? "MMDDCCYY" : "CCYYMMDD";
+}
+
+bool IsCalendarDay(int year, int month, int day) {
+  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const int last = (month == 2 && leap) ? 29 : kDays[month - 1];
+  return day <= last;
+}
+
+CardDateReading ReadCardDate(std::string_view text, DateOrder expected) {
+  CardDateReading reading;
+  reading.order = expected;
+  // Eight digits, with blanks around them or separators between the parts
+  // left out; anything longer is no date.
+  char digits[8];
+  int count = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      if (count == 8) return reading;
+      digits[count++] = c;
+    } else if (c == '-' || c == '/' || c == '.') {
+      reading.separators = true;
+    } else if (c != ' ') {
+      return reading;
+    }
+  }
+  if (count != 8) return reading;
+  const CardDate first = Read(digits, expected);
+  const CardDate second = Read(digits, Other(expected));
+  reading.bothOrders = first.Known() && second.Known();
+  const bool takeSecond = (!Likely(first) && Likely(second)) || (!first.Known() && second.Known());
+  if (takeSecond) {
+    reading.date = second;
+    reading.order = Other(expected);
+    reading.otherOrder = true;
+  } else {
+    reading.date = first;
+  }
+  return reading;
+}
+
+}  // namespace zarn

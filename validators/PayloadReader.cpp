@@ -1,0 +1,748 @@
+#include "validators/PayloadReader.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "validators/CardDates.h"
+#include "validators/ElementNames.h"
+
+namespace zarn {
+namespace {
+
+constexpr char kElementSeparator = '\n';
+constexpr char kRecordSeparator = '\x1e';
+constexpr char kSegmentTerminator = '\r';
+constexpr std::string_view kSeparators = "\n\x1e\r";
+// The header before the designators: '@', three separators, the file type,
+// IIN, version, jurisdiction version and entries.
+constexpr std::size_t kDesignatorBytes = 10;
+constexpr int kMaxEntries = 99;
+// How many element identifiers a warning lists before it says "...".
+constexpr std::size_t kListedIds = 8;
+
+// The IINs of the Canadian issuers (the ten provinces, Yukon and Nunavut, as
+// IIN.DAT's sources give them), whose cards write their dates CCYYMMDD.
+constexpr std::string_view kCanadianIins[] = {"604426", "604428", "604429", "604432", "604433", "636012",
+                                              "636013", "636016", "636017", "636028", "636044", "636048"};
+// The codes of the Canadian provinces and territories an address names.
+constexpr std::string_view kProvinceCodes[] = {"AB", "BC", "MB", "NB", "NF", "NL", "NS",
+                                               "NT", "NU", "ON", "PE", "QC", "SK", "YT"};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
+char Upper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+// The bytes that end an element: LF, CR and RS (a scanner may turn one into
+// another, so each of them ends one).
+bool IsTerminator(char c) { return c == '\n' || c == '\r' || c == '\x1e'; }
+
+bool AllDigits(std::string_view text, std::size_t at, std::size_t count) {
+  if (at > text.size() || text.size() - at < count) return false;
+  for (std::size_t i = at; i < at + count; ++i)
+    if (!IsDigit(text[i])) return false;
+  return true;
+}
+
+int Number(std::string_view text, std::size_t at, std::size_t count) {
+  int value = 0;
+  for (std::size_t i = at; i < at + count; ++i) value = value * 10 + (text[i] - '0');
+  return value;
+}
+
+bool EqualNoCase(std::string_view text, std::size_t at, std::string_view word) {
+  if (at > text.size() || text.size() - at < word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (Upper(text[at + i]) != word[i]) return false;
+  return true;
+}
+
+// A subfile designator at `at`: two letters or digits, then eight digits.
+bool IsDesignator(std::string_view text, std::size_t at) {
+  if (at > text.size() || text.size() - at < kDesignatorBytes) return false;
+  for (std::size_t i = at; i < at + 2; ++i) {
+    const char c = Upper(text[i]);
+    if (!IsUpper(c) && !IsDigit(c)) return false;
+  }
+  return AllDigits(text, at + 2, 8);
+}
+
+std::string ByteName(unsigned char c) {
+  switch (c) {
+    case '\n':
+      return "LF";
+    case '\r':
+      return "CR";
+    case 0x1e:
+      return "RS";
+    case 0x1c:
+      return "FS";
+    case 0x1d:
+      return "GS";
+    default:
+      break;
+  }
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string name = "0x";
+  name += kHex[c >> 4];
+  name += kHex[c & 15];
+  return name;
+}
+
+std::string Four(long value) {
+  std::string text = std::to_string(value);
+  if (text.size() < 4) text.insert(0, 4 - text.size(), '0');
+  return text;
+}
+
+// A short piece of the text for a warning, with anything unprintable as '?'.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 12;
+  std::string quoted = "'";
+  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    quoted += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+  }
+  if (text.size() > kShown) quoted += "...";
+  quoted += '\'';
+  return quoted;
+}
+
+// Capitals, blanks at both ends removed and runs of blanks made one.
+// `commas` turns commas into blanks too (the separators of several middle
+// names).
+std::string NameText(std::string_view value, bool commas = false) {
+  std::string name;
+  name.reserve(value.size());
+  bool blank = false;
+  for (const char raw : value) {
+    const char c = (commas && raw == ',') ? ' ' : raw;
+    if (c == ' ') {
+      blank = !name.empty();
+      continue;
+    }
+    if (blank) name += ' ';
+    blank = false;
+    name += Upper(c);
+  }
+  return name;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+// The elements the holder and the card are read from.
+constexpr std::string_view kHolderIds[] = {"DAQ", "DCS", "DAB", "DAA", "DAC", "DAD", "DCT", "DDE",
+                                           "DDF", "DDG", "DBC", "DBB", "DBD", "DBA", "DAJ", "DCG"};
+
+bool IsHolderElement(std::string_view id) {
+  return std::find(std::begin(kHolderIds), std::end(kHolderIds), id) != std::end(kHolderIds);
+}
+
+// A subfile as found in the text.
+struct FoundSubfile {
+  std::string type;  // in capitals
+  std::size_t start = 0;
+  long statedLength = -1;  // -1: found without a designator
+};
+
+class Reader {
+ public:
+  Reader(std::string_view text, Payload& payload) : text_(text), p_(payload) {}
+
+  void Run() {
+    if (Trim().empty()) return Fail("the text is empty");
+    if (text_.size() > kMaxPayloadBytes)
+      return Fail("the text is " + std::to_string(text_.size()) + " bytes, more than the " +
+                  std::to_string(kMaxPayloadBytes) + " a payload can have");
+    if (!ReadHeader()) return;
+    ReadDesignators();
+    FindSubfiles();
+    for (std::size_t i = 0; i < found_.size(); ++i) ReadSubfile(i);
+    ReportElementDepartures();
+    ReadHolder();
+    if (p_.licenceNumber.empty() && p_.lastName.empty() && p_.firstName.empty())
+      return Fail("no licence number nor names in the text");
+    if (p_.licenceNumber.empty()) Warn("no licence number (DAQ)");
+    if (p_.lastName.empty() && p_.firstName.empty()) Warn("no holder's name");
+    FinishWarnings();
+  }
+
+ private:
+  void Fail(std::string why) {
+    p_.error = std::move(why);
+    FinishWarnings();
+  }
+
+  void Warn(std::string what) {
+    ++warningCount_;
+    if (p_.warnings.size() < kMaxPayloadWarnings) p_.warnings.push_back(std::move(what));
+  }
+
+  void FinishWarnings() {
+    if (warningCount_ > kMaxPayloadWarnings)
+      p_.warnings.push_back(std::to_string(warningCount_ - kMaxPayloadWarnings) + " more warnings left out");
+    warningCount_ = 0;
+  }
+
+  // The text without the blanks and line ends around it that files and
+  // terminals add; remembers where the text starts.
+  std::string_view Trim() {
+    std::size_t first = 0;
+    while (first < text_.size() &&
+           (text_[first] == ' ' || text_[first] == '\n' || text_[first] == '\r' || text_[first] == '\t'))
+      ++first;
+    begin_ = first;
+    return text_.substr(first);
+  }
+
+  // ---- The header ----
+
+  bool ReadHeader() {
+    const std::size_t window = std::min(text_.size(), begin_ + kIndicatorSearchBytes);
+    std::size_t at = begin_;
+    while (at < window && text_[at] != '@') ++at;
+    if (at == window) {
+      Fail("no compliance indicator '@' at the start");
+      return false;
+    }
+    if (at > begin_)
+      Warn(std::to_string(at - begin_) + " bytes before the compliance indicator '@' left out");
+    base_ = at;
+    ++at;
+
+    // The separators: what follows '@' up to the file type.
+    std::size_t sepEnd = at;
+    while (sepEnd < text_.size() && sepEnd - at < 8 && IsControl(static_cast<unsigned char>(text_[sepEnd])))
+      ++sepEnd;
+    const std::string_view seps = text_.substr(at, sepEnd - at);
+    if (seps.empty()) {
+      Warn("the header has no separators after '@'");
+    } else if (seps != kSeparators) {
+      std::string names;
+      for (const char c : seps) {
+        if (!names.empty()) names += ' ';
+        names += ByteName(static_cast<unsigned char>(c));
+      }
+      Warn("the header's separators are " + names + " where the card design has LF RS CR");
+    }
+    at = sepEnd;
+
+    // The file type, possibly a few bytes further on.
+    std::size_t typeAt = at;
+    const std::size_t typeWindow = std::min(text_.size(), at + 8);
+    while (typeAt < typeWindow && !EqualNoCase(text_, typeAt, "ANSI") && !EqualNoCase(text_, typeAt, "AAMVA"))
+      ++typeAt;
+    if (typeAt == typeWindow) {
+      Fail("no file type \"ANSI \" or \"AAMVA\" after the compliance indicator");
+      return false;
+    }
+    if (typeAt > at)
+      Warn(std::to_string(typeAt - at) + " bytes between the separators and the file type left out");
+    const bool ansi = EqualNoCase(text_, typeAt, "ANSI");
+    const std::string_view written = text_.substr(typeAt, ansi ? 4 : 5);
+    if (std::any_of(written.begin(), written.end(), IsLower)) Warn("the file type is in lower case");
+    p_.fileType = ansi ? "ANSI " : "AAMVA";
+    at = typeAt + (ansi ? 4 : 5);
+    if (ansi) {
+      if (at < text_.size() && text_[at] == ' ')
+        ++at;
+      else
+        Warn("no blank after the file type ANSI");
+    }
+
+    // IIN and version.
+    if (AllDigits(text_, at, 6)) {
+      p_.iin = std::string(text_.substr(at, 6));
+      at += 6;
+    } else {
+      Warn("the issuer identification number " + Quoted(text_.substr(at, 6)) + " is not six digits");
+      headerEnd_ = at;
+      return true;
+    }
+    if (AllDigits(text_, at, 2)) {
+      p_.version = Number(text_, at, 2);
+      at += 2;
+      if (p_.version > 10) Warn("the version " + std::to_string(p_.version) + " is later than 10");
+    } else {
+      Warn("the version " + Quoted(text_.substr(at, 2)) + " is not two digits");
+      headerEnd_ = at;
+      return true;
+    }
+    versionKnown_ = true;
+
+    // The headers of versions 00 and 01 have no jurisdiction version; the
+    // designators tell which layout the header has.
+    const bool withJurisdiction = AllDigits(text_, at, 4) && IsDesignator(text_, at + 4);
+    const bool without = AllDigits(text_, at, 2) && IsDesignator(text_, at + 2);
+    bool takeWith = withJurisdiction;
+    if (p_.version <= 1 && without) takeWith = false;
+    if (p_.version >= 2 && !withJurisdiction && without) {
+      Warn("the header of version " + std::to_string(p_.version) + " has no jurisdiction version");
+    }
+    if (takeWith) {
+      p_.jurisdictionVersion = Number(text_, at, 2);
+      p_.entries = Number(text_, at + 2, 2);
+      at += 4;
+      designatorsFollow_ = true;
+    } else if (without) {
+      p_.entries = Number(text_, at, 2);
+      at += 2;
+      designatorsFollow_ = true;
+    } else {
+      // No designator where one should be: take the digits there are.
+      const std::size_t wanted = p_.version <= 1 ? 2 : 4;
+      std::size_t digits = 0;
+      while (digits < wanted && at + digits < text_.size() && IsDigit(text_[at + digits])) ++digits;
+      if (digits == 4) {
+        p_.jurisdictionVersion = Number(text_, at, 2);
+        p_.entries = Number(text_, at + 2, 2);
+      } else if (digits >= 2 && wanted == 2) {
+        p_.entries = Number(text_, at, 2);
+      }
+      at += digits;
+      Warn("no subfile designator follows the header");
+    }
+    headerEnd_ = at;
+    return true;
+  }
+
+  void ReadDesignators() {
+    std::size_t at = headerEnd_;
+    if (designatorsFollow_) {
+      while (static_cast<int>(p_.subfiles.size()) < kMaxEntries && IsDesignator(text_, at)) {
+        PayloadSubfile subfile;
+        subfile.type = {Upper(text_[at]), Upper(text_[at + 1])};
+        subfile.offset = Number(text_, at + 2, 4);
+        subfile.length = Number(text_, at + 6, 4);
+        p_.subfiles.push_back(std::move(subfile));
+        at += kDesignatorBytes;
+      }
+      if (static_cast<int>(p_.subfiles.size()) != p_.entries)
+        Warn("the header says " + std::to_string(p_.entries) + " entries and " +
+             std::to_string(p_.subfiles.size()) + " subfile designators follow");
+    }
+    bodyStart_ = at;
+  }
+
+  // ---- The subfiles ----
+
+  // Where a subfile can begin: right after the designators, or after a
+  // separator.
+  bool CanStart(std::size_t at) const {
+    return at == bodyStart_ || (at > bodyStart_ && IsTerminator(text_[at - 1]));
+  }
+
+  bool TypeAt(std::size_t at, std::string_view type) const { return EqualNoCase(text_, at, type); }
+
+  // The start nearest `wanted` where a subfile of the type can begin.
+  std::size_t Nearest(std::string_view type, std::size_t wanted) const {
+    std::size_t best = std::string_view::npos;
+    std::size_t bestDistance = std::string_view::npos;
+    for (std::size_t at = bodyStart_; at + 2 <= text_.size(); ++at) {
+      if (!CanStart(at) || !TypeAt(at, type) || Taken(at)) continue;
+      const std::size_t distance = at > wanted ? at - wanted : wanted - at;
+      if (distance < bestDistance) {
+        best = at;
+        bestDistance = distance;
+      }
+    }
+    return best;
+  }
+
+  bool Taken(std::size_t at) const {
+    return std::any_of(found_.begin(), found_.end(), [at](const FoundSubfile& f) { return f.start == at; });
+  }
+
+  void FindSubfiles() {
+    found_.reserve(p_.subfiles.size() + 1);
+    for (const PayloadSubfile& subfile : p_.subfiles) {
+      const std::size_t stated = base_ + static_cast<std::size_t>(subfile.offset);
+      std::size_t start = std::string_view::npos;
+      if (stated >= bodyStart_ && TypeAt(stated, subfile.type) && !Taken(stated)) {
+        start = stated;
+      } else {
+        start = Nearest(subfile.type, stated);
+        if (start == std::string_view::npos) {
+          Warn("the subfile " + subfile.type + " that the header names is not in the text");
+          continue;
+        }
+        if (stated >= text_.size())
+          Warn("the header puts the subfile " + subfile.type + " at " + Four(subfile.offset) +
+               ", past the end of the text (" + std::to_string(text_.size() - base_) + " bytes); it is at " +
+               Four(static_cast<long>(start - base_)));
+        else
+          Warn("the subfile " + subfile.type + " is at " + Four(static_cast<long>(start - base_)) +
+               " where the header says " + Four(subfile.offset));
+      }
+      found_.push_back({subfile.type, start, subfile.length});
+    }
+    if (found_.empty()) FindSubfilesByType();
+    std::sort(found_.begin(), found_.end(),
+              [](const FoundSubfile& a, const FoundSubfile& b) { return a.start < b.start; });
+  }
+
+  // Without designators that lead to a subfile: the DL or ID subfile and any
+  // jurisdiction's Z subfile where a subfile can begin. Failing those, the
+  // elements after the header as one DL subfile.
+  void FindSubfilesByType() {
+    for (std::size_t at = bodyStart_; at + 3 <= text_.size(); ++at) {
+      if (!CanStart(at)) continue;
+      const char a = Upper(text_[at]), b = Upper(text_[at + 1]);
+      const bool main = (a == 'D' && b == 'L') || (a == 'I' && b == 'D');
+      const bool z = a == 'Z' && IsUpper(b) && Upper(text_[at + 2]) == 'Z';
+      // The DL or ID subfile's first element begins with D (DAQ, DCA ...);
+      // a Z subfile's elements repeat its type ("ZVZVA").
+      if ((main && Upper(text_[at + 2]) == 'D' && found_.empty()) || (z && !found_.empty()))
+        found_.push_back({std::string{a, b}, at, -1});
+    }
+    if (!found_.empty()) {
+      if (!p_.subfiles.empty() || designatorsFollow_)
+        Warn("the subfiles were found by their types, not by the header's designators");
+      return;
+    }
+    // The elements right after the header, as a subfile without its type.
+    noTypeStart_ = true;
+    found_.push_back({"DL", bodyStart_, -1});
+  }
+
+  void ReadSubfile(std::size_t index) {
+    const FoundSubfile& subfile = found_[index];
+    const std::size_t start = subfile.start;
+    const std::size_t end = index + 1 < found_.size() ? found_[index + 1].start : text_.size();
+    CheckLength(subfile, end, index + 1 == found_.size());
+    const bool z = subfile.type[0] == 'Z';
+    std::size_t at = start + (noTypeStart_ ? 0 : 2);
+    bool sawTerminator = false;
+    char lastTerminator = 0;
+    while (at < end) {
+      std::size_t stop = at;
+      while (stop < end && !IsTerminator(text_[stop])) ++stop;
+      if (stop > at) ReadElement(text_.substr(at, stop - at), subfile.type, z);
+      if (stop < end) {
+        // A terminator: LF between elements, CR after the last.
+        std::size_t next = stop + 1;
+        while (next < end && IsTerminator(text_[next])) ++next;
+        const bool last = next >= end;
+        if (!last && text_[stop] != kElementSeparator) wrongSeparator_ = text_[stop];
+        sawTerminator = true;
+        lastTerminator = text_[next - 1];
+        at = next;
+      } else {
+        at = stop;
+        lastTerminator = 0;
+      }
+    }
+    if (!sawTerminator || lastTerminator != kSegmentTerminator)
+      Warn("the subfile " + subfile.type + " does not end with the segment terminator CR");
+  }
+
+  void CheckLength(const FoundSubfile& subfile, std::size_t end, bool last) {
+    if (subfile.statedLength < 0) return;
+    const std::size_t stated = static_cast<std::size_t>(subfile.statedLength);
+    std::size_t actual = end - subfile.start;
+    if (last && actual > stated) {
+      // Blanks and line ends after the last subfile are no part of it.
+      std::size_t rest = subfile.start + stated;
+      while (rest < end && (IsTerminator(text_[rest]) || text_[rest] == ' ')) ++rest;
+      if (rest == end) actual = stated;
+    }
+    if (actual != stated)
+      Warn("the subfile " + subfile.type + " is " + Four(static_cast<long>(actual)) +
+           " bytes long where the header says " + Four(subfile.statedLength));
+  }
+
+  void ReadElement(std::string_view piece, const std::string& subfile, bool z) {
+    if (piece.size() < 3) {
+      if (!Trimmed(piece).empty()) Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
+      return;
+    }
+    std::string id(piece.substr(0, 3));
+    bool lowerId = false;
+    for (char& c : id) {
+      if (IsLower(c)) {
+        c = Upper(c);
+        lowerId = true;
+      }
+    }
+    if (!std::all_of(id.begin(), id.end(), [](char c) { return IsUpper(c) || IsDigit(c); })) {
+      Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
+      return;
+    }
+    if (lowerId) Note(lowerIds_, id);
+    std::string_view raw = piece.substr(3);
+    std::size_t kept = raw.size();
+    while (kept > 0 && raw[kept - 1] == ' ') --kept;
+    // The postal code is padded with blanks to its full width by design.
+    if (kept < raw.size() && id != "DAK") Note(trailingBlanks_, id);
+    raw = raw.substr(0, kept);
+    PayloadElement element;
+    element.id = std::move(id);
+    element.subfile = subfile;
+    element.value.assign(raw.data(), raw.size());
+    bool reported = false;
+    bool lower = false;
+    for (std::size_t i = 0; i < element.value.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(element.value[i]);
+      if (c < 0x20 || c > 0x7e) {
+        if (!reported)
+          Warn("the element " + element.id + " holds the byte " + ByteName(c) + " at character " +
+               std::to_string(i + 1) + ", kept as '?'");
+        reported = true;
+        element.value[i] = '?';
+      } else if (IsLower(static_cast<char>(c))) {
+        lower = true;
+      }
+    }
+    if (!z) {
+      // Lower case matters in what the holder is read from; elsewhere the
+      // card design itself has some ("068 in").
+      if (lower && IsHolderElement(element.id)) Note(lowerValues_, element.id);
+      if (!CardElementName(element.id)) Note(unknownIds_, element.id);
+    }
+    p_.elements.push_back(std::move(element));
+  }
+
+  static void Note(std::vector<std::string>& list, const std::string& id) {
+    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+  }
+
+  static std::string IdList(const std::vector<std::string>& ids) {
+    std::string text;
+    for (std::size_t i = 0; i < ids.size() && i < kListedIds; ++i) {
+      if (i > 0) text += ", ";
+      text += ids[i];
+    }
+    if (ids.size() > kListedIds) text += " ...";
+    return text;
+  }
+
+  void ReportElementDepartures() {
+    if (wrongSeparator_ != 0)
+      Warn("elements end with " + ByteName(static_cast<unsigned char>(wrongSeparator_)) +
+           " where the card design has LF");
+    if (!lowerIds_.empty()) Warn("element identifiers in lower case: " + IdList(lowerIds_));
+    if (!lowerValues_.empty()) Warn("lower case in " + IdList(lowerValues_));
+    if (!trailingBlanks_.empty()) Warn("trailing blanks in " + IdList(trailingBlanks_));
+    if (!unknownIds_.empty()) Warn("elements the card design does not define: " + IdList(unknownIds_));
+  }
+
+  // ---- The holder ----
+
+  static bool HasText(const PayloadElement* e) { return e && !Trimmed(e->value).empty(); }
+
+  void ReadHolder() {
+    // One pass over the elements for every one the holder needs.
+    // In the order of kHolderIds.
+    enum Slot { DAQ, DCS, DAB, DAA, DAC, DAD, DCT, DDE, DDF, DDG, DBC, DBB, DBD, DBA, DAJ, DCG, kSlots };
+    static_assert(std::size(kHolderIds) == kSlots);
+    const PayloadElement* e[kSlots] = {};
+    for (const PayloadElement& element : p_.elements) {
+      if (element.subfile[0] == 'Z') continue;
+      for (int s = 0; s < kSlots; ++s) {
+        if (!e[s] && element.id == kHolderIds[s]) {
+          e[s] = &element;
+          break;
+        }
+      }
+    }
+
+    if (e[DAQ]) p_.licenceNumber = NameText(e[DAQ]->value);
+    ReadNames(e[DCS], e[DAB], e[DAA], e[DAC], e[DAD], e[DCT]);
+    p_.lastNameTruncated = Truncated(e[DDE]);
+    p_.firstNameTruncated = Truncated(e[DDF]);
+    p_.middleNameTruncated = Truncated(e[DDG]);
+    ReadSex(e[DBC]);
+    if (e[DAJ]) p_.jurisdictionCode = NameText(e[DAJ]->value);
+
+    const DateOrder order = Canadian(e[DCG]) ? DateOrder::YearFirst : DateOrder::MonthFirst;
+    p_.birthDate = Date(e[DBB], order);
+    p_.issueDate = Date(e[DBD], order);
+    p_.expiryDate = Date(e[DBA], order);
+  }
+
+  void ReadNames(const PayloadElement* dcs, const PayloadElement* dab, const PayloadElement* daa,
+                 const PayloadElement* dac, const PayloadElement* dad, const PayloadElement* dct) {
+    std::string fullLast, fullFirst, fullMiddle;
+    if (HasText(daa) && ((!HasText(dcs) && !HasText(dab)) || (!HasText(dac) && !HasText(dct))))
+      SplitFullName(daa->value, fullLast, fullFirst, fullMiddle);
+
+    if (HasText(dcs))
+      p_.lastName = NameText(dcs->value);
+    else if (HasText(dab))
+      p_.lastName = NameText(dab->value);
+    else
+      p_.lastName = fullLast;
+
+    if (HasText(dac)) {
+      p_.firstName = NameText(dac->value);
+      if (dad) p_.middleName = NameText(dad->value, true);
+    } else if (HasText(dct)) {
+      // The given names, first and middle together: "MICHAEL,JOHN" or
+      // "MICHAEL JOHN".
+      const std::string given = NameText(dct->value);
+      std::size_t cut = given.find(',');
+      if (cut == std::string::npos) cut = given.find(' ');
+      p_.firstName = NameText(std::string_view(given).substr(0, cut));
+      if (cut != std::string::npos) p_.middleName = NameText(std::string_view(given).substr(cut + 1), true);
+      if (p_.middleName.empty() && dad) p_.middleName = NameText(dad->value, true);
+    } else {
+      p_.firstName = fullFirst;
+      p_.middleName = dad ? NameText(dad->value, true) : fullMiddle;
+    }
+    // Issuers write these where there is no middle name.
+    if (p_.middleName == "NONE" || p_.middleName == "NMN") p_.middleName.clear();
+  }
+
+  // The full name of version 01: "LAST,FIRST,MIDDLE,SUFFIX", also with '$'
+  // or '@' between the parts, or with blanks only.
+  void SplitFullName(std::string_view value, std::string& last, std::string& first, std::string& middle) {
+    const std::string name = NameText(value);
+    char separator = 0;
+    for (const char c : {',', '$', '@'}) {
+      if (name.find(c) != std::string::npos) {
+        separator = c;
+        break;
+      }
+    }
+    std::vector<std::string> parts;
+    if (separator != 0) {
+      std::size_t at = 0;
+      while (at <= name.size()) {
+        std::size_t stop = name.find(separator, at);
+        if (stop == std::string::npos) stop = name.size();
+        parts.push_back(NameText(std::string_view(name).substr(at, stop - at)));
+        at = stop + 1;
+      }
+    } else {
+      Warn("the full name DAA has no commas; read as last, first and middle names");
+      std::size_t at = 0;
+      while (at < name.size()) {
+        std::size_t stop = name.find(' ', at);
+        if (stop == std::string::npos) stop = name.size();
+        parts.emplace_back(name.substr(at, stop - at));
+        at = stop + 1;
+      }
+    }
+    if (!parts.empty()) last = parts[0];
+    if (parts.size() > 1) {
+      // "LAST,FIRST MIDDLE" has the first and middle names in one part.
+      const std::string& given = parts[1];
+      const std::size_t blank = separator != 0 && parts.size() == 2 ? given.find(' ') : std::string::npos;
+      first = given.substr(0, blank);
+      if (blank != std::string::npos) middle = given.substr(blank + 1);
+    }
+    // A fourth part is the suffix ("JOHNSON,JACK,,3RD").
+    if (parts.size() > 2 && !parts[2].empty()) {
+      if (!middle.empty()) middle += ' ';
+      middle += parts[2];
+    }
+  }
+
+  bool Truncated(const PayloadElement* e) {
+    if (!e) return false;
+    const std::string flag = NameText(e->value);
+    if (flag == "T") return true;
+    if (flag != "N" && flag != "U")
+      Warn("the truncation flag " + e->id + " is " + Quoted(e->value) + ", not T, N or U");
+    return false;
+  }
+
+  void ReadSex(const PayloadElement* e) {
+    if (!e) return;
+    const std::string sex = NameText(e->value);
+    if (sex == "1" || sex == "M")
+      p_.sex = 'M';
+    else if (sex == "2" || sex == "F")
+      p_.sex = 'F';
+    else if (sex != "9" && !sex.empty())
+      Warn("the sex DBC is " + Quoted(e->value) + ", not 1, 2 or 9");
+  }
+
+  // Whether the card's dates are Canadian (CCYYMMDD): by the country, else
+  // by the province of the address, else by the issuer.
+  bool Canadian(const PayloadElement* dcg) {
+    if (dcg) {
+      const std::string country = NameText(dcg->value);
+      if (country == "CAN") return true;
+      if (country == "USA") return false;
+      if (!country.empty()) Warn("the country DCG is " + Quoted(dcg->value) + ", neither USA nor CAN");
+    }
+    if (!p_.jurisdictionCode.empty())
+      for (const std::string_view code : kProvinceCodes)
+        if (p_.jurisdictionCode == code) return true;
+    for (const std::string_view iin : kCanadianIins)
+      if (p_.iin == iin) return true;
+    return false;
+  }
+
+  CardDate Date(const PayloadElement* e, DateOrder expected) {
+    if (!e || Trimmed(e->value).empty()) return {};
+    const CardDateReading reading = ReadCardDate(e->value, expected);
+    const std::string where = "the date " + e->id + " " + Quoted(e->value);
+    if (!reading.date.Known()) {
+      Warn(where + " names no day");
+      return {};
+    }
+    if (reading.separators) Warn(where + " has separators between its parts");
+    const bool early = !versionKnown_ || p_.version <= 1;
+    if (reading.bothOrders) {
+      Warn(where + " names a day as " + DateOrderName(DateOrder::MonthFirst) + " and as " +
+           DateOrderName(DateOrder::YearFirst) + "; read as " + DateOrderName(reading.order));
+    } else if (reading.otherOrder && !early) {
+      Warn(where + " is written " + DateOrderName(reading.order) + " where this issuer writes " +
+           DateOrderName(expected));
+    }
+    return reading.date;
+  }
+
+  std::string_view text_;
+  Payload& p_;
+  std::size_t begin_ = 0;
+  std::size_t base_ = 0;
+  std::size_t headerEnd_ = 0;
+  std::size_t bodyStart_ = 0;
+  bool versionKnown_ = false;
+  bool designatorsFollow_ = false;
+  bool noTypeStart_ = false;
+  char wrongSeparator_ = 0;
+  std::size_t warningCount_ = 0;
+  std::vector<FoundSubfile> found_;
+  std::vector<std::string> lowerIds_;
+  std::vector<std::string> lowerValues_;
+  std::vector<std::string> trailingBlanks_;
+  std::vector<std::string> unknownIds_;
+};
+
+}  // namespace
+
+inline namespace v1 {
+
+Payload ParsePayload(std::string_view text) {
+  Payload payload;
+  try {
+    payload.elements.reserve(std::min<std::size_t>(text.size() / 8 + 4, 256));
+    Reader(text, payload).Run();
+  } catch (const std::bad_alloc&) {
+    payload = Payload{};
+    payload.error = "not enough memory to read the payload";
+  }
+  return payload;
+}
+
+const PayloadElement* Payload::Find(std::string_view id) const {
+  for (const PayloadElement& element : elements)
+    if (element.id == id) return &element;
+  return nullptr;
+}
+
+}  // namespace v1
+}  // namespace zarn
