@@ -176,6 +176,7 @@ void ScanScreen::TakeGroups() {
     }
     if (!ScanForm().Loaded()) return;
   }
+  if (!ScanForm().Loaded()) return;  // reaching the timer would load the form again
   const int wait = burst_.TimeoutMs(winsys::App().GetClock().NowMs());
   BurstTimer().SetInterval(wait < 0 ? 0 : std::max(wait, 1));
 }

@@ -38,14 +38,13 @@ class ScanScreen {
   // The menu command: shows the screen modally (nothing while it is open).
   void ShowScanScreen();
 
-  // Reads one payload, checks it, shows the report and echoes its block.
-  // `cut`: the scan was longer than the screen keeps, and this is its start.
-  void ScanPayload(const std::string& text, bool cut = false);
-
   // The lines of the last report, as shown and echoed.
   const std::vector<std::string>& ReportLines() const { return lines_; }
 
  private:
+  // Reads one payload, checks it, shows the report and echoes its block.
+  // `cut`: the scan was longer than the screen keeps, and this is its start.
+  void ScanPayload(const std::string& text, bool cut = false);
   void Design(winsys::Form& form);
   void Load();
   void Unload();
