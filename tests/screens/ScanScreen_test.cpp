@@ -206,6 +206,26 @@ TEST_F(ScanScreenTest, EachScanIsEchoedToTheOutputFileAndThePrinterAsAReportBloc
   EXPECT_EQ(printed.substr(printed.size() - second.size() - 1), second + "\f");
 }
 
+// A data file of the check that cannot be read: the "File Error" box, then a
+// report that says which file, and the screen goes on.
+TEST_F(ScanScreenTest, AMissingIssuerTableGivesTheFileErrorBoxAndAReportThatSaysSo) {
+  fs::remove("IIN.DAT");
+  OpenScanScreen();
+  Burst(FloridaCard());
+  Pause(100);
+  Check([this] {
+    EXPECT_TRUE(OnScreen("File Error")) << Screen();
+    EXPECT_TRUE(OnScreen("IIN.DAT")) << Screen();
+  });
+  Key(Enter);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_FALSE(OnScreen("File Error")) << Screen();
+  EXPECT_TRUE(ScanForm().Visible());
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines()[0].rfind("Data file:", 0), 0u) << Lines()[0];
+  EXPECT_EQ(Verdict().rfind("Verdict: cannot tell", 0), 0u) << Verdict();
+}
+
 // Opened over a calculator, the screen hides the entry form's menu items and
 // gives them back; the calculator waits on.
 TEST_F(ScanScreenTest, OverACalculatorTheEntryFormsItemsAreHiddenAndComeBack) {
