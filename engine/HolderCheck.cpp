@@ -171,21 +171,26 @@ void HolderCheck::FillPerson(const Payload& payload) {
   put(kSexField, payload.sex == 'F' ? "F" : "M");
 }
 
-void HolderCheck::Check(const Payload& payload, ScanCheck& check) {
+bool HolderCheck::Check(const Payload& payload, ScanCheck& check) {
   check.name.assign("holder");
   check.reason.clear();
   check.verdict = ScanVerdict::CannotTell;
   if (!fileError_.empty() || payload.licenceNumber.empty()) check.parts.clear();
   if (!fileError_.empty()) {
     check.reason = fileError_;
-    return;
+    return true;
   }
   if (payload.licenceNumber.empty()) {
     check.reason.assign("the card gives no licence number");
-    return;
+    return true;
   }
   FillPerson(payload);
   verifier_.Verify(person_, payload.licenceNumber, verification_);
+  if (verification_.fileError) {
+    check.parts.clear();
+    check.reason = verification_.reason;
+    return false;
+  }
   if (!verification_.reason.empty()) {
     check.parts.clear();
     check.reason.assign("the holder's names and birth date give no number");
@@ -193,7 +198,7 @@ void HolderCheck::Check(const Payload& payload, ScanCheck& check) {
       check.reason += ": ";
       check.reason += verification_.computed;
     }
-    return;
+    return true;
   }
   check.parts.swap(verification_.parts);
 
@@ -285,12 +290,12 @@ void HolderCheck::Check(const Payload& payload, ScanCheck& check) {
     check.verdict = ScanVerdict::Inconsistent;
     check.reason = differing;
     AppendSeparated(check.reason, cannotTell);
-    return;
+    return true;
   }
   if (!cannotTell.empty()) {
     check.verdict = ScanVerdict::CannotTell;
     check.reason = cannotTell;
-    return;
+    return true;
   }
   check.verdict = ScanVerdict::Consistent;
   // A truncated name that the number reads only the first letters of.
@@ -303,6 +308,7 @@ void HolderCheck::Check(const Payload& payload, ScanCheck& check) {
     AppendSeparated(check.reason, letters);
     check.reason += readLetters[item] == 1 ? " letter" : " letters";
   }
+  return true;
 }
 
 }  // namespace zarn

@@ -39,7 +39,9 @@ class HolderCheck {
   // The check "holder" of the payload into `check`, which it replaces
   // whole, reusing the room its strings and parts hold. Texts in code page
   // 437.
-  void Check(const Payload& payload, ScanCheck& check);
+  // False when a data file that the computation reads failed; the check's
+  // reason then holds its message ("File MDMIMN.DAT: File not found").
+  bool Check(const Payload& payload, ScanCheck& check);
 
  private:
   // The holder's items a part of a number is made from.

@@ -220,7 +220,11 @@ void LicenceChecker::Impl::Check(const Payload& payload, LicenceCheck& result) {
       bool holderMatched = false;
       if (row->holder != nullptr) {
         ScanCheck& holder = checks.Next("holder", true);
-        row->holder->Check(payload, holder);
+        if (!row->holder->Check(payload, holder)) {
+          // The screen would close on the file's error box: no check at all.
+          result.fileError = true;
+          result.reason = holder.reason;
+        }
         holderMatched = holder.verdict == ScanVerdict::Consistent;
       } else if (row->readBack != nullptr) {
         row->readBack->Check(payload, checks);
@@ -234,6 +238,12 @@ void LicenceChecker::Impl::Check(const Payload& payload, LicenceCheck& result) {
     CheckJurisdiction(payload, row != nullptr ? row->jurisdiction->code : std::string_view(),
                       row != nullptr && row->formats != nullptr ? row->formats->tableCode : std::string(),
                       result.jurisdiction, unknown, checks.Next("jurisdiction"));
+  }
+
+  if (result.fileError) {
+    result.checks.clear();
+    Outside(result.reason, options.encoding);
+    return;
   }
 
   bool holderTold = false;
