@@ -87,11 +87,14 @@ TEST_F(KeyCaptureTest, NoCaptureWhileAMenuIsOpenOrAnotherFormIsInFront) {
 
 TEST_F(KeyCaptureTest, APasteGoesToThePasteHandlerOrComesAsItsKeysInOrder) {
   std::vector<std::string> pasted;
-  form_->OnPaste = [&](const std::string& text) { pasted.push_back(text); };
+  form_->OnPaste = [&](const std::string& text, bool cut) { pasted.push_back(text + (cut ? " (cut)" : "")); };
   form_->Show();
   backend.PushEvent(Paste("@\n\x1e\rANSI ", {'@'}));
+  Event cut = Paste("xyz", {});
+  cut.cut = true;
+  backend.PushEvent(cut);
   Pump();
-  EXPECT_EQ(pasted, (std::vector<std::string>{"@\n\x1e\rANSI "}));
+  EXPECT_EQ(pasted, (std::vector<std::string>{"@\n\x1e\rANSI ", "xyz (cut)"}));
   EXPECT_TRUE(log_.empty());
 
   // A form without a paste handler gets the keys, each handled as an event of
@@ -120,7 +123,7 @@ TEST_F(KeyCaptureTest, APasteGoesToThePasteHandlerOrComesAsItsKeysInOrder) {
   }
   EXPECT_EQ(list.Get<TextBox>("T").Text(), "ade");
   EXPECT_FALSE(modal.Loaded());
-  EXPECT_EQ(pasted.size(), 1u);
+  EXPECT_EQ(pasted.size(), 2u);
 }
 
 }  // namespace

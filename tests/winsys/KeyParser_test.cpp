@@ -365,8 +365,15 @@ TEST(KeyParserTest, PasteWaitsForItsTextAcrossReadsAndCutsAnOverlongOne) {
   ASSERT_EQ(e.type, EventType::Paste);
   EXPECT_EQ(e.text, std::string(KeyParser::kMaxPaste, 'x'));
   EXPECT_EQ(e.keys.size(), KeyParser::kMaxPaste);
+  EXPECT_TRUE(e.cut);
   ASSERT_TRUE(parser.Next(e));
   EXPECT_EQ(e.key.code, 'y');
+  // Exactly as long as the limit: whole.
+  parser.Feed("\x1b[200~" + std::string(KeyParser::kMaxPaste, 'x') + "\x1b[201~", 3000);
+  ASSERT_TRUE(parser.Next(e));
+  EXPECT_FALSE(e.cut);
+  EXPECT_EQ(e.text.size(), KeyParser::kMaxPaste);
+  EXPECT_FALSE(parser.Next(e));
 }
 
 // No byte string leaves the parser stuck: after the timeout it reads a plain

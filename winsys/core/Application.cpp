@@ -266,7 +266,7 @@ void Application::HandleKey(const KeyEvent& key) {
 void Application::HandlePaste(const Event& event) {
   Form* f = ActiveForm();
   if (f != nullptr && f->OnPaste && !menus_.IsOpen() && !windowsHidden_) {
-    f->OnPaste(event.text);
+    f->OnPaste(event.text, event.cut);
     return;
   }
   // As the terminal would have typed it without bracketed paste: one key

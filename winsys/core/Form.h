@@ -29,9 +29,10 @@
 //
 // A form that reads what a barcode scanner types sets OnKeyCapture: while it
 // is the active form and no menu is open, every key comes to it first, before
-// the menu's shortcuts; it gives true when it took the key, and hands a key
-// back later with Application::DispatchKey. A pasted text goes to OnPaste of
-// the active form; a form without one gets the pasted text as typed keys.
+// the menu's shortcuts; it gives true when it took the key, and hands keys
+// back later with Application::QueueKeys. A pasted text goes to OnPaste of
+// the active form (with `cut` set when the text was too long to be kept
+// whole); a form without one gets the pasted text as typed keys.
 #pragma once
 
 #include <functional>
@@ -168,7 +169,7 @@ class Form {
   std::function<void()> OnActivate;
   std::function<void()> OnClose;
   std::function<bool(const KeyEvent& key)> OnKeyCapture;
-  std::function<void(const std::string& text)> OnPaste;
+  std::function<void(const std::string& text, bool cut)> OnPaste;
 
   // ---- used by the application ----
 

@@ -92,6 +92,8 @@ struct Event {
   // typed, for a screen that takes no pasted text.
   std::string text;
   std::vector<KeyEvent> keys;
+  // Paste: the text was longer than the key reader keeps, and `text` holds its start.
+  bool cut = false;
 };
 
 class Backend {

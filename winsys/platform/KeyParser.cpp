@@ -316,6 +316,7 @@ void KeyParser::PasteByte(uint8_t b) {
 
 void KeyParser::EndPaste() {
   std::string bytes = std::move(paste_);
+  const bool cut = pasteCut_ || bytes.size() > kMaxPaste;
   if (bytes.size() > kMaxPaste) bytes.resize(kMaxPaste);
   paste_.clear();
   pasteTail_.clear();
@@ -324,6 +325,7 @@ void KeyParser::EndPaste() {
 
   Event e;
   e.type = EventType::Paste;
+  e.cut = cut;
   if (options_.utf8) {
     e.text = Utf8ToCp437(bytes).text;
   } else {

@@ -15,7 +15,7 @@
 // one Paste event: its text in code page 437 with the control characters as
 // they came, and the keys that the same bytes give when typed. A paste that
 // never ends is taken as ended after pasteTimeoutMs without a byte; a text
-// longer than kMaxPaste bytes is cut there.
+// longer than kMaxPaste bytes is cut there, and the event says so.
 #pragma once
 
 #include <cstdint>
