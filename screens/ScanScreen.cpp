@@ -124,7 +124,7 @@ void ScanScreen::Design(winsys::Form& form) {
   timer.OnTimer = [this] { TimerTick(); };
 
   form.OnKeyCapture = [this](const winsys::KeyEvent& key) { return CaptureKey(key); };
-  form.OnPaste = [this](const std::string& text) { ScanPayload(text); };
+  form.OnPaste = [this](const std::string& text, bool cut) { ScanPayload(text, cut); };
   form.OnLoad = [this] { Load(); };
   form.OnUnload = [this] { Unload(); };
 }
@@ -184,14 +184,20 @@ void ScanScreen::TakeGroups() {
 void ScanScreen::ScanPayload(const std::string& text, bool cut) {
   LicenceChecker checker(".", Options{TextEncoding::Cp437});
   if (!checker.Ready()) winsys::MsgBox(checker.FileErrorMessage(), winsys::MsgButtons::Ok, "File Error");
-  const Payload payload = ParsePayload(text);
-  const LicenceCheck check = checker.Check(payload);
-  lines_ = ScanReportLines(payload, check);
+  Payload payload;
+  LicenceCheck check;
   if (cut) {
-    lines_.insert(lines_.begin(), "The scan was longer than " +
-                                      std::to_string(winsys::KeyBurstOptions{}.maxBytes) +
-                                      " characters: only its start was read.");
+    // Only the start of the scan was kept: checking it as a whole card
+    // would tell of a card that was never scanned.
+    payload.error = "the scan is longer than the " + std::to_string(text.size()) +
+                    " characters that are kept of it; it was not read";
+    check.payloadError = true;
+    check.reason = payload.error;
+  } else {
+    payload = ParsePayload(text);
+    check = checker.Check(payload);
   }
+  lines_ = ScanReportLines(payload, check);
   if (!ScanForm().Loaded()) return;
   ScanText().SetText(JoinLines(lines_));
   ScanText().SetSelStart(0);

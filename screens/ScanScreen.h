@@ -43,7 +43,8 @@ class ScanScreen {
 
  private:
   // Reads one payload, checks it, shows the report and echoes its block.
-  // `cut`: the scan was longer than the screen keeps, and this is its start.
+  // `cut`: the scan was longer than the screen keeps, and this is its start;
+  // it is reported as not read.
   void ScanPayload(const std::string& text, bool cut = false);
   void Design(winsys::Form& form);
   void Load();

@@ -47,10 +47,11 @@ class ScanScreenTest : public ScreenTest {
   // The payload as a scanner types it: every byte a key, all at once.
   void Burst(const std::string& payload) { Type(payload); }
 
-  void Paste(const std::string& text) {
+  void Paste(const std::string& text, bool cut = false) {
     winsys::Event e;
     e.type = winsys::EventType::Paste;
     e.text = text;
+    e.cut = cut;
     backend_->PushEvent(e);
   }
 
@@ -155,6 +156,19 @@ TEST_F(ScanScreenTest, ATextThatIsNoPayloadSaysWhyAndAControlKeyInItEndsNothing)
   EXPECT_EQ(Verdict().rfind("Verdict: cannot tell", 0), 0u) << Report();
   ASSERT_FALSE(Lines().empty());
   EXPECT_EQ(Lines()[0].rfind("Payload:", 0), 0u) << Lines()[0];
+}
+
+// A paste longer than the key reader keeps is not read as a card, though its
+// start is one.
+TEST_F(ScanScreenTest, AScanTooLongToBeKeptWholeIsNotRead) {
+  OpenScanScreen();
+  Paste(FloridaCard(), true);
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Verdict().rfind("Verdict: cannot tell", 0), 0u) << Report();
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines()[0].rfind("Payload:", 0), 0u) << Lines()[0];
+  EXPECT_TRUE(OnScreen("it was not read")) << Screen();
+  EXPECT_FALSE(OnScreen("SMITH")) << Screen();
 }
 
 TEST_F(ScanScreenTest, F1ShowsItsHelpAndEscAfterAScanStillCloses) {
