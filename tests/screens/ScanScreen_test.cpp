@@ -261,5 +261,23 @@ TEST_F(ScanScreenTest, OverACalculatorTheEntryFormsItemsAreHiddenAndComeBack) {
   EXPECT_EQ(Help().HelpFileName(), "FL.HLP");
 }
 
+// In the 50-row mode the screen stands in the middle, as the help viewer does.
+class ScanScreenFiftyRows : public ScanScreenTest {
+ protected:
+  int Rows() const override { return 50; }
+};
+
+TEST_F(ScanScreenFiftyRows, TheScreenIsCentred) {
+  OpenScanScreen();
+  Burst(FloridaCard());
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(ScanForm().Top(), (50 - 19) / 2 - 2);
+  EXPECT_EQ(ScanForm().Left(), 1);
+  // Screen row = Top + 2: the title, then the report's first line.
+  EXPECT_NE(backend_->RowText(ScanForm().Top() + 2).find("Scan Licence"), std::string::npos) << Screen();
+  EXPECT_NE(backend_->RowText(ScanForm().Top() + 3).find("Jurisdiction:   Florida"), std::string::npos)
+      << Screen();
+}
+
 }  // namespace
 }  // namespace zarn::testing
