@@ -137,6 +137,12 @@ def main():
             "small": with_lines(b"source K http://x/\r\ntitle t\r\nentry FL FL Florida\r\n"
                                 b"format ([A-Z][0-9])+|9{2,}\r\ntext x\r\nsources K\r\n", "A1B2", "999"),
         },
+        "issuer_table": {
+            "small": with_lines(b"; issuers\r\nsource STD https://example.org/std.pdf\r\ntitle The standard\r\n"
+                                b"issuer 636010 FL\r\nsources STD\r\nissuer 604428 QE\r\nsources STD\r\n",
+                                "636010", "604428", "FL", "999999", ""),
+            "faults": with_lines(b"source S u\ntitle t\nissuer 63601 FL\nsources S\n", "63601"),
+        },
         "licence_decoders": {
             "florida": bytes([1]) + b"S530-475-60-255\nS530-4756-0255-12\nZ565-999-75-971\n",
             "maryland": bytes([3]) + b"S-530-429-887-559\nJ-410-414-012-002\nE-300-165-014-002\n",
