@@ -62,14 +62,10 @@ bool EqualNoCase(std::string_view text, std::size_t at, std::string_view word) {
   return true;
 }
 
-// A subfile designator at `at`: two letters or digits, then eight digits.
+// A subfile designator at `at`: two letters, then eight digits.
 bool IsDesignator(std::string_view text, std::size_t at) {
   if (at > text.size() || text.size() - at < kDesignatorBytes) return false;
-  for (std::size_t i = at; i < at + 2; ++i) {
-    const char c = Upper(text[i]);
-    if (!IsUpper(c) && !IsDigit(c)) return false;
-  }
-  return AllDigits(text, at + 2, 8);
+  return IsUpper(Upper(text[at])) && IsUpper(Upper(text[at + 1])) && AllDigits(text, at + 2, 8);
 }
 
 std::string ByteName(unsigned char c) {
@@ -309,6 +305,9 @@ class Reader {
         p_.entries = Number(text_, at, 2);
       }
       at += digits;
+      // A header with more digits than it should have: the subfiles follow
+      // them.
+      while (at < text_.size() && IsDigit(text_[at])) ++at;
       Warn("no subfile designator follows the header");
     }
     headerEnd_ = at;
@@ -343,12 +342,18 @@ class Reader {
 
   bool TypeAt(std::size_t at, std::string_view type) const { return EqualNoCase(text_, at, type); }
 
+  // Where a jurisdiction's subfile begins even when the terminator before it
+  // was lost: its elements repeat its type ("ZVZVA01").
+  bool RepeatsType(std::size_t at, std::string_view type) const {
+    return type.size() == 2 && type[0] == 'Z' && TypeAt(at + 2, type);
+  }
+
   // The start nearest `wanted` where a subfile of the type can begin.
   std::size_t Nearest(std::string_view type, std::size_t wanted) const {
     std::size_t best = std::string_view::npos;
     std::size_t bestDistance = std::string_view::npos;
     for (std::size_t at = bodyStart_; at + 2 <= text_.size(); ++at) {
-      if (!CanStart(at) || !TypeAt(at, type) || Taken(at)) continue;
+      if (!TypeAt(at, type) || !(CanStart(at) || RepeatsType(at, type)) || Taken(at)) continue;
       const std::size_t distance = at > wanted ? at - wanted : wanted - at;
       if (distance < bestDistance) {
         best = at;
@@ -421,8 +426,8 @@ class Reader {
     CheckLength(subfile, end, index + 1 == found_.size());
     const bool z = subfile.type[0] == 'Z';
     std::size_t at = start + (noTypeStart_ ? 0 : 2);
-    bool sawTerminator = false;
-    char lastTerminator = 0;
+    // Whether the last element ends with a run of terminators holding CR.
+    bool endsWithCr = false;
     while (at < end) {
       std::size_t stop = at;
       while (stop < end && !IsTerminator(text_[stop])) ++stop;
@@ -433,16 +438,15 @@ class Reader {
         while (next < end && IsTerminator(text_[next])) ++next;
         const bool last = next >= end;
         if (!last && text_[stop] != kElementSeparator) wrongSeparator_ = text_[stop];
-        sawTerminator = true;
-        lastTerminator = text_[next - 1];
+        endsWithCr = last && std::find(text_.begin() + stop, text_.begin() + next, kSegmentTerminator) !=
+                                 text_.begin() + next;
         at = next;
       } else {
         at = stop;
-        lastTerminator = 0;
+        endsWithCr = false;
       }
     }
-    if (!sawTerminator || lastTerminator != kSegmentTerminator)
-      Warn("the subfile " + subfile.type + " does not end with the segment terminator CR");
+    if (!endsWithCr) Warn("the subfile " + subfile.type + " does not end with the segment terminator CR");
   }
 
   void CheckLength(const FoundSubfile& subfile, std::size_t end, bool last) {
