@@ -80,11 +80,9 @@ int ReadScanStream(std::istream& in, std::string& out, std::size_t maxBytes) {
       return EFBIG;
     }
     out.append(buffer, got);
-    if (in.bad()) {
-      const int err = StreamReadError(in);
-      return err != 0 ? err : EIO;
-    }
-    if (in.eof() || got == 0) return 0;
+    // A short read is the end of the input, or a read that failed after the
+    // bytes it got.
+    if (!in) return StreamReadError(in);
   }
 }
 

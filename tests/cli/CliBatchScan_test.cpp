@@ -19,11 +19,13 @@ using testing::CardPayload;
 using testing::RunCli;
 
 std::string FloridaCard(const std::string& number = "S530475602550") {
-  return CardPayload("636010", 8, {{"DL", CardElements(number, "SMITH", "JOHN", "Q", "07151960", "1", "FL")}});
+  return CardPayload("636010", 8,
+                     {{"DL", CardElements(number, "SMITH", "JOHN", "Q", "07151960", "1", "FL")}});
 }
 
 std::string TexasCard() {
-  return CardPayload("636015", 9, {{"DL", CardElements("12345678", "DOE", "JANE", "", "03021985", "2", "TX")}});
+  return CardPayload("636015", 9,
+                     {{"DL", CardElements("12345678", "DOE", "JANE", "", "03021985", "2", "TX")}});
 }
 
 // A payload on one line of the list, its separators escaped.
@@ -54,7 +56,8 @@ TEST(CliBatchScan, RowsOfFilesAndPayloadLines) {
   testing::ScratchDir dir;
   dir.Write("fl.txt", FloridaCard());
   const std::string fl = (dir.Path() / "fl.txt").string();
-  const std::string list = fl + "\n" + Escaped(FloridaCard("S530475612550")) + "\r\n\n" + Escaped(TexasCard()) + "\n";
+  const std::string list =
+      fl + "\n" + Escaped(FloridaCard("S530475612550")) + "\r\n\n" + Escaped(TexasCard()) + "\n";
   const testing::CliRun csv = RunCli({"batch", "--mode", "scan"}, list);
   EXPECT_EQ(csv.err, "");
   EXPECT_EQ(csv.status, 1);
@@ -73,9 +76,10 @@ TEST(CliBatchScan, RowsOfFilesAndPayloadLines) {
   // As JSON lines: the objects of zarn scan, each with its line.
   const testing::CliRun json = RunCli({"batch", "--mode", "scan", "--format", "jsonl"}, list);
   EXPECT_EQ(json.status, 1);
-  EXPECT_EQ(json.out, WithLine(RunCli({"scan", fl, "--format", "json"}).out, 1) +
-                          WithLine(RunCli({"scan", "--format", "json"}, FloridaCard("S530475612550")).out, 2) +
-                          WithLine(RunCli({"scan", "--format", "json"}, TexasCard()).out, 4));
+  EXPECT_EQ(json.out,
+            WithLine(RunCli({"scan", fl, "--format", "json"}).out, 1) +
+                WithLine(RunCli({"scan", "--format", "json"}, FloridaCard("S530475612550")).out, 2) +
+                WithLine(RunCli({"scan", "--format", "json"}, TexasCard()).out, 4));
   // Without the header.
   const testing::CliRun bare = RunCli({"batch", "--mode", "scan", "--no-header"}, list);
   EXPECT_EQ(bare.out, csv.out.substr(std::string_view(kScanCsvHeader).size()));
@@ -84,8 +88,8 @@ TEST(CliBatchScan, RowsOfFilesAndPayloadLines) {
 TEST(CliBatchScan, TheSameAtEveryNumberOfThreads) {
   // Enough lines for many pieces, of every verdict and some left out.
   std::string list;
-  const std::string lines[] = {Escaped(FloridaCard()), Escaped(FloridaCard("S530475612550")), Escaped(TexasCard()),
-                               "no/such/file.png", "@not a payload"};
+  const std::string lines[] = {Escaped(FloridaCard()), Escaped(FloridaCard("S530475612550")),
+                               Escaped(TexasCard()), "no/such/file.png", "@not a payload"};
   for (int i = 0; i < 1500; ++i) list += lines[i % 5] + "\n";
   testing::ScratchDir dir;
   dir.Write("list.txt", list);
@@ -125,7 +129,8 @@ TEST(CliBatchScan, LinesThatGiveNoCardAreLeftOutOrKept) {
             std::string::npos)
       << kept.out;
 
-  const testing::CliRun json = RunCli({"batch", "--mode", "scan", "--keep-refused", "--format", "jsonl"}, list);
+  const testing::CliRun json =
+      RunCli({"batch", "--mode", "scan", "--keep-refused", "--format", "jsonl"}, list);
   EXPECT_NE(json.out.find("\n{\"line\":2,\"entry\":\"\",\"code\":\"\",\"ok\":false,\"outcome\":\"bad-input\","
                           "\"input\":\"missing.png\",\"reason\":\"File missing.png: File not found\"}\n"),
             std::string::npos)
@@ -138,13 +143,16 @@ TEST(CliBatchScan, UsageErrorsAreStatusTwo) {
     std::string err;
   } cases[] = {
       {{"batch", "--mode", "scan", "a.txt", "b.txt"},
-       "zarn: batch --mode scan takes one file (a list), not 'b.txt' (it names no entry: the barcode names its "
+       "zarn: batch --mode scan takes one file (a list), not 'b.txt' (it names no entry: the barcode names "
+       "its "
        "issuer)\n"},
-      {{"batch", "--mode", "scan", "--format", "json"}, "zarn: bad value for --format: 'json' (csv or jsonl)\n"},
+      {{"batch", "--mode", "scan", "--format", "json"},
+       "zarn: bad value for --format: 'json' (csv or jsonl)\n"},
       {{"batch", "--mode", "scan", "--columns", "file"},
        "zarn: option --columns is not for --mode scan (its input is a list, not CSV)\n"},
       {{"batch", "--mode", "scan", "--enter", "x"}, "zarn: option --enter is for --mode calc only\n"},
-      {{"batch", "--mode", "scan", "--jobs", "0"}, "zarn: bad value for --jobs: '0' (a number from 1 to 64)\n"},
+      {{"batch", "--mode", "scan", "--jobs", "0"},
+       "zarn: bad value for --jobs: '0' (a number from 1 to 64)\n"},
   };
   for (const auto& c : cases) {
     const testing::CliRun run = RunCli(c.words, "x\n");

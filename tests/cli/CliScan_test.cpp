@@ -171,7 +171,9 @@ TEST(CliScan, UnreadableInputIsStatusThree) {
     const std::string start = "zarn: File " + path + ": ";
     ASSERT_TRUE(run.err.starts_with(start)) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
-    if (!c.why.empty()) EXPECT_EQ(run.err, start + c.why + "\n");
+    if (!c.why.empty()) {
+      EXPECT_EQ(run.err, start + c.why + "\n");
+    }
   }
   const testing::CliRun directory = RunCli({"scan", dir});
   EXPECT_EQ(directory.err, "zarn: File " + dir + ": Permission denied\n");

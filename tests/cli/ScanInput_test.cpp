@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <zarn/zarn.h>
 
 #include <cerrno>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "base/FdStream.h"
 #include "tests/CutOffInput.h"
@@ -24,7 +27,7 @@ TEST(KindOfScanInput, TellsPicturesFromPayloadsByTheirFirstBytes) {
   } cases[] = {
       {"@\n\x1e\rANSI 636010090002DL00410278ZF03190008DLDAQ", ScanInputKind::Payload, ""},
       {"", ScanInputKind::Payload, ""},
-      {"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", ScanInputKind::Png, ""},
+      {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ScanInputKind::Png, ""},
       {"\x89PNG\r\n", ScanInputKind::Payload, ""},  // cut short: no PNG
       {"\xFF\xD8\xFF\xE0\0\x10JFIF", ScanInputKind::Jpeg, ""},
       {"\xFF\xD8", ScanInputKind::Payload, ""},
@@ -34,8 +37,8 @@ TEST(KindOfScanInput, TellsPicturesFromPayloadsByTheirFirstBytes) {
       {"BMW owner's card", ScanInputKind::Payload, ""},  // too short for a bitmap's header
       {std::string("II*\0", 4) + "\x08", ScanInputKind::OtherImage, "TIFF"},
       {std::string("MM\0*", 4), ScanInputKind::OtherImage, "TIFF"},
-      {"RIFF\x10\0\0\0WEBPVP8 ", ScanInputKind::OtherImage, "WebP"},
-      {"RIFF\x10\0\0\0WAVEfmt ", ScanInputKind::Payload, ""},
+      {std::string("RIFF\x10\0\0\0WEBPVP8 ", 16), ScanInputKind::OtherImage, "WebP"},
+      {std::string("RIFF\x10\0\0\0WAVEfmt ", 16), ScanInputKind::Payload, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);

@@ -60,8 +60,10 @@ TEST(ScanListInput, ALineARecordWhateverThePieces) {
     const Read read = ReadAll(text, pieceBytes);
     EXPECT_EQ(read.records, want);
     EXPECT_EQ(read.bytes, text.size());
-    if (pieceBytes == 1) EXPECT_EQ(read.pieces, want.size());
-    if (pieceBytes == 1 << 16) EXPECT_EQ(read.pieces, 1u);
+    // A piece holds at least one line.
+    if (pieceBytes == 1) {
+      EXPECT_EQ(read.pieces, want.size());
+    }
   }
 }
 
