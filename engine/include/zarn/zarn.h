@@ -396,6 +396,8 @@ class ZARN_API NumberChecker {
 
 // The largest image ReadBarcodeImage reads, in pixels (width times height).
 inline constexpr long kMaxImagePixels = 40'000'000;
+// The largest image file ReadBarcodeImageFile reads, in bytes (64 MiB).
+inline constexpr long kMaxImageFileBytes = 64L << 20;
 
 // Whether the library was built with image reading (PNG and JPEG).
 ZARN_API bool HasImageSupport();
