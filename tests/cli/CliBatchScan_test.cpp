@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#if ZARN_IMAGE_SUPPORT
+#include "tests/engine/BarcodeImages.h"
+#endif
 #include "cli/ScanCsv.h"
 #include "tests/CliRun.h"
 #include "tests/ScanPayloads.h"
@@ -83,6 +86,22 @@ TEST(CliBatchScan, RowsOfFilesAndPayloadLines) {
   // Without the header.
   const testing::CliRun bare = RunCli({"batch", "--mode", "scan", "--no-header"}, list);
   EXPECT_EQ(bare.out, csv.out.substr(std::string_view(kScanCsvHeader).size()));
+}
+
+TEST(CliBatchScan, APictureInTheListIsRead) {
+#if ZARN_IMAGE_SUPPORT
+  if (testing::ZintProgram().empty()) GTEST_SKIP() << "zint is not installed (Debian package zint)";
+  testing::ScratchDir dir;
+  dir.Write("fl.png", testing::ZintPdf417Png(FloridaCard(), 2));
+  const std::string png = (dir.Path() / "fl.png").string();
+  const testing::CliRun run =
+      RunCli({"batch", "--mode", "scan", "--no-header"}, png + "\n" + Escaped(TexasCard()));
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(run.out.starts_with("1,Florida,FL,636010,S530475602550,consistent,,")) << run.out;
+  EXPECT_NE(run.out.find("\n2,Texas,TX,"), std::string::npos) << run.out;
+#else
+  GTEST_SKIP() << "built without image support (Debian packages libzxing-dev, libpng-dev, libjpeg-dev)";
+#endif
 }
 
 TEST(CliBatchScan, TheSameAtEveryNumberOfThreads) {

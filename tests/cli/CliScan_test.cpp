@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 #include <zarn/zarn.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#if ZARN_IMAGE_SUPPORT
+#include "tests/engine/BarcodeImages.h"
+#endif
 #include "tests/CliRun.h"
 #include "tests/ScanPayloads.h"
 #include "tests/ScratchDir.h"
@@ -178,6 +183,28 @@ TEST(CliScan, UnreadableInputIsStatusThree) {
   const testing::CliRun directory = RunCli({"scan", dir});
   EXPECT_EQ(directory.err, "zarn: File " + dir + ": Permission denied\n");
   EXPECT_EQ(directory.status, 3);
+}
+
+TEST(CliScan, APictureOfTheBarcodeGivesWhatItsTextGives) {
+#if ZARN_IMAGE_SUPPORT
+  if (testing::ZintProgram().empty()) GTEST_SKIP() << "zint is not installed (Debian package zint)";
+  Files files;
+  const std::string text = files.Put("card.txt", FloridaCard("S530475612550"));
+  const std::string png = files.Put("card.png", testing::ZintPdf417Png(FloridaCard("S530475612550"), 2));
+  const testing::CliRun fromText = RunCli({"scan", text, "--format", "json"});
+  const testing::CliRun fromPicture = RunCli({"scan", png, "--format", "json"});
+  EXPECT_EQ(fromPicture.err, "");
+  EXPECT_EQ(fromPicture.status, 1);
+  std::string want = fromText.out;
+  want.replace(want.find(text), text.size(), png);
+  EXPECT_EQ(fromPicture.out, want);
+  // And from standard input, as text.
+  std::ifstream in(png, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(RunCli({"scan"}, bytes).out, RunCli({"scan", text}).out);
+#else
+  GTEST_SKIP() << "built without image support (Debian packages libzxing-dev, libpng-dev, libjpeg-dev)";
+#endif
 }
 
 TEST(CliScan, ControlBytesOfANameAreEscaped) {
