@@ -428,6 +428,9 @@ class ZARN_API LicenceChecker {
   // result with fileError or payloadError. One checker must not be used by
   // two threads at the same time.
   LicenceCheck Check(const Payload& payload);
+  // The same into `check`, which it replaces whole, reusing the room its
+  // checks and strings hold: for a caller that checks many cards.
+  void Check(const Payload& payload, LicenceCheck& check);
 
  private:
   struct Impl;

@@ -1,0 +1,62 @@
+// The check of a licence number against the holder its card names: the
+// number that the entry's calculator computes from the card's names, birth
+// date and sex, compared part by part with the card's number (Florida,
+// Wisconsin, Illinois, Missouri, Maryland, Michigan, Minnesota, New
+// Hampshire, Washington).
+//
+// A part that reads a name the card flags as truncated (DDE, DDF, DDG), a
+// name that holds a character outside ASCII, or an item the card does not
+// give cannot be told; it is marked not computed and named in the reason,
+// and it never makes the check inconsistent. A truncated name still serves
+// the parts that read only its first letters (Missouri's name sum reads five
+// of the last name, Washington's initials one).
+#pragma once
+
+#include <zarn/scan.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/EntryScreen.h"
+#include "engine/LicenceVerifier.h"
+
+namespace zarn {
+
+class HolderCheck {
+ public:
+  // The entry's screen, its data files read in dataDir. The entry must have
+  // a layout in the jurisdiction table.
+  HolderCheck(const Entry& entry, const std::string& dataDir);
+
+  // Empty when the screen opened; otherwise the message of the data file
+  // that failed ("File THREE.DAT: File not found").
+  const std::string& FileErrorMessage() const { return fileError_; }
+
+  // The check "holder" of the payload into `check`, which it replaces
+  // whole, reusing the room its strings hold. Texts in code page 437.
+  void Check(const Payload& payload, ScanCheck& check);
+
+ private:
+  // The holder's items a part of a number is made from.
+  enum Item { kLast, kFirst, kMiddle, kBirth, kSex, kItems };
+  // What the card gives of an item.
+  enum class Given { Whole, Truncated, NotAscii, Missing };
+
+  void FillPerson(const Payload& payload);
+
+  LicenceVerifier verifier_;
+  std::string fileError_;
+  // The screen's fields, kNoField where it has none: last-name, first-name,
+  // first-initial, middle-initial, middle-name, date-of-birth, sex.
+  std::array<int, 7> fields_{};
+  std::array<int, 7> capacities_{};
+  std::array<Given, kItems> given_{};
+  std::array<std::size_t, kItems> givenLength_{};  // of a truncated name
+  std::array<std::string, 7> texts_;
+  std::vector<FieldText> person_;
+  Verification verification_;
+  std::string phrase_;
+};
+
+}  // namespace zarn
