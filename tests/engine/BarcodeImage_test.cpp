@@ -69,6 +69,12 @@ TEST(BarcodeImageTest, ACopyWithoutImageSupportSaysSo) {
             std::make_pair(ErrorCode::NoImageSupport, message));
 }
 
+TEST(BarcodeImageTest, ReadingImagesNeedsImageSupport) {
+  GTEST_SKIP()
+      << "zarn was built without image support: it needs zxing-cpp, libpng and libjpeg (Debian packages "
+         "libzxing-dev, libpng-dev, libjpeg-dev)";
+}
+
 #else
 
 using testing::EncodeJpeg;
