@@ -3,6 +3,8 @@
 #include <zarn/scan.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 
 namespace zarn {
@@ -103,13 +105,29 @@ constexpr ElementRow kElements[] = {
 static_assert(std::is_sorted(std::begin(kElements), std::end(kElements),
                              [](const ElementRow& a, const ElementRow& b) { return a.id < b.id; }));
 
+// An identifier of three bytes as one number that sorts as the text does.
+constexpr std::uint32_t IdCode(std::string_view id) {
+  return (static_cast<std::uint32_t>(static_cast<unsigned char>(id[0])) << 16) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(id[1])) << 8) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(id[2]));
+}
+
+// The identifiers of kElements as numbers, in the same order: the search
+// compares numbers, not texts (the payload reader asks for every element).
+constexpr std::array<std::uint32_t, std::size(kElements)> kCodes = [] {
+  std::array<std::uint32_t, std::size(kElements)> codes{};
+  for (std::size_t i = 0; i < codes.size(); ++i) codes[i] = IdCode(kElements[i].id);
+  return codes;
+}();
+
 }  // namespace
 
 const char* CardElementName(std::string_view id) {
-  const auto* row = std::lower_bound(std::begin(kElements), std::end(kElements), id,
-                                     [](const ElementRow& r, std::string_view key) { return r.id < key; });
-  if (row == std::end(kElements) || row->id != id) return nullptr;
-  return row->name;
+  if (id.size() != 3) return nullptr;
+  const std::uint32_t code = IdCode(id);
+  const auto* at = std::lower_bound(kCodes.begin(), kCodes.end(), code);
+  if (at == kCodes.end() || *at != code) return nullptr;
+  return kElements[static_cast<std::size_t>(at - kCodes.begin())].name;
 }
 
 inline namespace v1 {

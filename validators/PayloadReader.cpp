@@ -1,6 +1,8 @@
 #include "validators/PayloadReader.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <new>
@@ -8,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/ByteScan.h"
 #include "validators/CardDates.h"
 #include "validators/ElementNames.h"
 
@@ -15,7 +18,6 @@ namespace zarn {
 namespace {
 
 constexpr char kElementSeparator = '\n';
-constexpr char kRecordSeparator = '\x1e';
 constexpr char kSegmentTerminator = '\r';
 constexpr std::string_view kSeparators = "\n\x1e\r";
 // The header before the designators: '@', three separators, the file type,
@@ -109,12 +111,11 @@ std::string Quoted(std::string_view text) {
   return quoted;
 }
 
-// Capitals, blanks at both ends removed and runs of blanks made one.
-// `commas` turns commas into blanks too (the separators of several middle
-// names).
-std::string NameText(std::string_view value, bool commas = false) {
-  std::string name;
-  name.reserve(value.size());
+// Capitals, blanks at both ends removed and runs of blanks made one, into
+// `name`. `commas` turns commas into blanks too (the separators of several
+// middle names).
+void NameInto(std::string_view value, std::string& name, bool commas = false) {
+  name.clear();
   bool blank = false;
   for (const char raw : value) {
     const char c = (commas && raw == ',') ? ' ' : raw;
@@ -126,6 +127,11 @@ std::string NameText(std::string_view value, bool commas = false) {
     blank = false;
     name += Upper(c);
   }
+}
+
+std::string NameText(std::string_view value, bool commas = false) {
+  std::string name;
+  NameInto(value, name, commas);
   return name;
 }
 
@@ -135,13 +141,89 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// The elements the holder and the card are read from.
-constexpr std::string_view kHolderIds[] = {"DAQ", "DCS", "DAB", "DAA", "DAC", "DAD", "DCT", "DDE",
-                                           "DDF", "DDG", "DBC", "DBB", "DBD", "DBA", "DAJ", "DCG"};
-
-bool IsHolderElement(std::string_view id) {
-  return std::find(std::begin(kHolderIds), std::end(kHolderIds), id) != std::end(kHolderIds);
+// An element identifier as one number, for quick comparisons.
+constexpr std::uint32_t IdCode(std::string_view id) {
+  return (static_cast<std::uint32_t>(static_cast<unsigned char>(id[0])) << 16) |
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(id[1])) << 8) |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(id[2]));
 }
+
+// The elements the holder and the card are read from.
+enum HolderSlot {
+  DAQ,
+  DCS,
+  DAB,
+  DAA,
+  DAC,
+  DAD,
+  DCT,
+  DDE,
+  DDF,
+  DDG,
+  DBC,
+  DBB,
+  DBD,
+  DBA,
+  DAJ,
+  DCG,
+  kHolderSlots
+};
+
+int HolderSlotOf(std::string_view id) {
+  switch (IdCode(id)) {
+    case IdCode("DAQ"):
+      return DAQ;
+    case IdCode("DCS"):
+      return DCS;
+    case IdCode("DAB"):
+      return DAB;
+    case IdCode("DAA"):
+      return DAA;
+    case IdCode("DAC"):
+      return DAC;
+    case IdCode("DAD"):
+      return DAD;
+    case IdCode("DCT"):
+      return DCT;
+    case IdCode("DDE"):
+      return DDE;
+    case IdCode("DDF"):
+      return DDF;
+    case IdCode("DDG"):
+      return DDG;
+    case IdCode("DBC"):
+      return DBC;
+    case IdCode("DBB"):
+      return DBB;
+    case IdCode("DBD"):
+      return DBD;
+    case IdCode("DBA"):
+      return DBA;
+    case IdCode("DAJ"):
+      return DAJ;
+    case IdCode("DCG"):
+      return DCG;
+    default:
+      return -1;
+  }
+}
+
+// A piece of the text that becomes a string where a string is made from it.
+struct Text {
+  std::string_view text;
+  operator std::string() const { return std::string(text); }
+};
+
+// An element's texts, which become the element where one is made from them:
+// the vector then makes it in place. An element made empty first would be
+// zeroed whole before its strings are set up, and one made first would be
+// moved in.
+struct ElementTexts {
+  std::string_view id, value, subfile;
+  operator PayloadElement() const {
+    return PayloadElement{std::string(id), std::string(value), std::string(subfile)};
+  }
+};
 
 // A subfile as found in the text.
 struct FoundSubfile {
@@ -152,7 +234,9 @@ struct FoundSubfile {
 
 class Reader {
  public:
-  Reader(std::string_view text, Payload& payload) : text_(text), p_(payload) {}
+  Reader(std::string_view text, Payload& payload) : text_(text), p_(payload) {
+    std::fill(std::begin(holder_), std::end(holder_), -1);
+  }
 
   void Run() {
     if (Trim().empty()) return Fail("the text is empty");
@@ -419,6 +503,31 @@ class Reader {
     found_.push_back({"DL", bodyStart_, -1});
   }
 
+  // The first terminator from `at` on, or `end`. Eight bytes at a time up
+  // to the first byte outside printable ASCII, which is nearly always the
+  // terminator.
+  // `printable` says whether every byte before it is printable ASCII.
+  std::size_t NextTerminator(std::size_t at, std::size_t end, bool& printable) const {
+    const char* p = text_.data();
+    printable = true;
+    while (end - at >= 8) {
+      const std::uint64_t flags = bytescan::Unprintable(bytescan::Word(p + at));
+      if (flags == 0) {
+        at += 8;
+        continue;
+      }
+      at += static_cast<std::size_t>(std::countr_zero(flags)) / 8;
+      if (IsTerminator(p[at])) return at;
+      printable = false;
+      ++at;
+    }
+    for (; at < end && !IsTerminator(p[at]); ++at) {
+      const unsigned char c = static_cast<unsigned char>(p[at]);
+      if (c < 0x20 || c > 0x7e) printable = false;
+    }
+    return at;
+  }
+
   void ReadSubfile(std::size_t index) {
     const FoundSubfile& subfile = found_[index];
     const std::size_t start = subfile.start;
@@ -426,12 +535,13 @@ class Reader {
     CheckLength(subfile, end, index + 1 == found_.size());
     const bool z = subfile.type[0] == 'Z';
     std::size_t at = start + (noTypeStart_ ? 0 : 2);
+    if (!z && ReadRunTogether(at, end, subfile.type)) return;
     // Whether the last element ends with a run of terminators holding CR.
     bool endsWithCr = false;
     while (at < end) {
-      std::size_t stop = at;
-      while (stop < end && !IsTerminator(text_[stop])) ++stop;
-      if (stop > at) ReadElement(text_.substr(at, stop - at), subfile.type, z);
+      bool printable = true;
+      const std::size_t stop = NextTerminator(at, end, printable);
+      if (stop > at) ReadElement(text_.substr(at, stop - at), printable, subfile.type, z);
       if (stop < end) {
         // A terminator: LF between elements, CR after the last.
         std::size_t next = stop + 1;
@@ -449,6 +559,52 @@ class Reader {
     if (!endsWithCr) Warn("the subfile " + subfile.type + " does not end with the segment terminator CR");
   }
 
+  // A subfile whose elements run together, every separator between them
+  // lost (a scanner that drops control characters): the elements are told
+  // apart by the identifiers that cards carry, each taken once, each after a
+  // value of at least one character, the later of two that overlap. False
+  // when the subfile has separators.
+  bool ReadRunTogether(std::size_t at, std::size_t end, const std::string& type) {
+    std::size_t stop = end;
+    while (stop > at && IsTerminator(text_[stop - 1])) --stop;
+    const std::string_view run = text_.substr(at, stop - at);
+    if (run.size() < 16 || std::any_of(run.begin(), run.end(), IsTerminator) || !IsRunId(run.substr(0, 3)))
+      return false;
+    std::vector<std::uint32_t> seen = {IdCode(run)};
+    std::size_t piece = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 4; i + 3 <= run.size(); ++i) {
+      const std::string_view id = run.substr(i, 3);
+      if (!IsRunId(id) || std::find(seen.begin(), seen.end(), IdCode(id)) != seen.end()) continue;
+      // A value that ends with D: "RICHMONDDAJVA" holds DDA and DAJ; the
+      // later one begins the element.
+      if (i + 4 <= run.size() && IsRunId(run.substr(i + 1, 3)) &&
+          std::find(seen.begin(), seen.end(), IdCode(run.substr(i + 1, 3))) == seen.end())
+        continue;
+      seen.push_back(IdCode(id));
+      ReadElement(run.substr(piece, i - piece), bytescan::AllPrintable(run.substr(piece, i - piece)), type,
+                  false);
+      ++count;
+      piece = i;
+      i += 3;
+    }
+    if (count == 0) return false;
+    ReadElement(run.substr(piece), bytescan::AllPrintable(run.substr(piece)), type, false);
+    Warn("the elements of " + type + " run together without separators; told apart by their identifiers");
+    if (stop == end) Warn("the subfile " + type + " does not end with the segment terminator CR");
+    return true;
+  }
+
+  // The identifiers that elements run together are told apart by: those
+  // that cards carry, none of which a name or an address is likely to hold.
+  static bool IsRunId(std::string_view id) {
+    static constexpr std::string_view kIds[] = {
+        "DAQ", "DCS", "DAC", "DAD", "DCT", "DAA", "DAB", "DBA", "DBB", "DBC", "DBD", "DAY", "DAU", "DAG",
+        "DAH", "DAI", "DAJ", "DAK", "DCF", "DCG", "DDE", "DDF", "DDG", "DCA", "DCB", "DCD", "DCU", "DAZ",
+        "DAW", "DCK", "DDA", "DDB", "DDC", "DDD", "DDK", "DDL", "DDJ", "DDH", "DDI", "DCE", "DCL", "DCI"};
+    return std::find(std::begin(kIds), std::end(kIds), id) != std::end(kIds);
+  }
+
   void CheckLength(const FoundSubfile& subfile, std::size_t end, bool last) {
     if (subfile.statedLength < 0) return;
     const std::size_t stated = static_cast<std::size_t>(subfile.statedLength);
@@ -464,59 +620,70 @@ class Reader {
            " bytes long where the header says " + Four(subfile.statedLength));
   }
 
-  void ReadElement(std::string_view piece, const std::string& subfile, bool z) {
+  // `printable`: every byte of the piece is printable ASCII.
+  void ReadElement(std::string_view piece, bool printable, const std::string& subfile, bool z) {
     if (piece.size() < 3) {
       if (!Trimmed(piece).empty()) Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
       return;
     }
-    std::string id(piece.substr(0, 3));
+    char id[3] = {piece[0], piece[1], piece[2]};
     bool lowerId = false;
     for (char& c : id) {
       if (IsLower(c)) {
         c = Upper(c);
         lowerId = true;
       }
+      if (!IsUpper(c) && !IsDigit(c)) {
+        Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
+        return;
+      }
     }
-    if (!std::all_of(id.begin(), id.end(), [](char c) { return IsUpper(c) || IsDigit(c); })) {
-      Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
-      return;
-    }
-    if (lowerId) Note(lowerIds_, id);
+    const std::string_view idText = lowerId ? std::string_view(id, 3) : piece.substr(0, 3);
+    if (lowerId) Note(lowerIds_, idText);
     std::string_view raw = piece.substr(3);
     std::size_t kept = raw.size();
     while (kept > 0 && raw[kept - 1] == ' ') --kept;
     // The postal code is padded with blanks to its full width by design.
-    if (kept < raw.size() && id != "DAK") Note(trailingBlanks_, id);
+    if (kept < raw.size() && idText != "DAK") Note(trailingBlanks_, idText);
     raw = raw.substr(0, kept);
-    PayloadElement element;
-    element.id = std::move(id);
-    element.subfile = subfile;
-    element.value.assign(raw.data(), raw.size());
-    bool reported = false;
-    bool lower = false;
-    for (std::size_t i = 0; i < element.value.size(); ++i) {
-      const unsigned char c = static_cast<unsigned char>(element.value[i]);
-      if (c < 0x20 || c > 0x7e) {
-        if (!reported)
-          Warn("the element " + element.id + " holds the byte " + ByteName(c) + " at character " +
-               std::to_string(i + 1) + ", kept as '?'");
-        reported = true;
-        element.value[i] = '?';
-      } else if (IsLower(static_cast<char>(c))) {
-        lower = true;
-      }
-    }
+
+    const int slot = z ? -1 : HolderSlotOf(idText);
     if (!z) {
+      if (slot >= 0 && holder_[slot] < 0) holder_[slot] = static_cast<int>(p_.elements.size());
+      if (slot < 0 && !CardElementName(idText)) Note(unknownIds_, idText);
       // Lower case matters in what the holder is read from; elsewhere the
       // card design itself has some ("068 in").
-      if (lower && IsHolderElement(element.id)) Note(lowerValues_, element.id);
-      if (!CardElementName(element.id)) Note(unknownIds_, element.id);
+      if (slot >= 0 && std::any_of(raw.begin(), raw.end(), [](char c) { return IsLower(c); }))
+        Note(lowerValues_, idText);
     }
-    p_.elements.push_back(std::move(element));
+    // Made in place from its members' texts: an element made empty first
+    // would be zeroed whole before its strings are set up, and strings made
+    // first would be moved in.
+    PayloadElement& element = NewElement(idText, raw, subfile);
+    if (printable) return;
+    bool reported = false;
+    for (std::size_t i = 0; i < element.value.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(element.value[i]);
+      if (c >= 0x20 && c <= 0x7e) continue;
+      if (!reported)
+        Warn("the element " + element.id + " holds the byte " + ByteName(c) + " at character " +
+             std::to_string(i + 1) + ", kept as '?'");
+      reported = true;
+      element.value[i] = '?';
+    }
   }
 
-  static void Note(std::vector<std::string>& list, const std::string& id) {
-    if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+  PayloadElement& NewElement(std::string_view id, std::string_view value, std::string_view subfile) {
+#if defined(__cpp_aggregate_paren_init)
+    // Each string made in its place in the element.
+    return p_.elements.emplace_back(Text{id}, Text{value}, Text{subfile});
+#else
+    return p_.elements.emplace_back(ElementTexts{id, value, subfile});
+#endif
+  }
+
+  static void Note(std::vector<std::string>& list, std::string_view id) {
+    if (std::find(list.begin(), list.end(), id) == list.end()) list.emplace_back(id);
   }
 
   static std::string IdList(const std::vector<std::string>& ids) {
@@ -544,28 +711,19 @@ class Reader {
   static bool HasText(const PayloadElement* e) { return e && !Trimmed(e->value).empty(); }
 
   void ReadHolder() {
-    // One pass over the elements for every one the holder needs.
-    // In the order of kHolderIds.
-    enum Slot { DAQ, DCS, DAB, DAA, DAC, DAD, DCT, DDE, DDF, DDG, DBC, DBB, DBD, DBA, DAJ, DCG, kSlots };
-    static_assert(std::size(kHolderIds) == kSlots);
-    const PayloadElement* e[kSlots] = {};
-    for (const PayloadElement& element : p_.elements) {
-      if (element.subfile[0] == 'Z') continue;
-      for (int s = 0; s < kSlots; ++s) {
-        if (!e[s] && element.id == kHolderIds[s]) {
-          e[s] = &element;
-          break;
-        }
-      }
-    }
+    // The first element of each, outside the jurisdiction's subfiles, as
+    // the elements were read.
+    const PayloadElement* e[kHolderSlots] = {};
+    for (int s = 0; s < kHolderSlots; ++s)
+      if (holder_[s] >= 0) e[s] = &p_.elements[static_cast<std::size_t>(holder_[s])];
 
-    if (e[DAQ]) p_.licenceNumber = NameText(e[DAQ]->value);
+    if (e[DAQ]) NameInto(e[DAQ]->value, p_.licenceNumber);
     ReadNames(e[DCS], e[DAB], e[DAA], e[DAC], e[DAD], e[DCT]);
     p_.lastNameTruncated = Truncated(e[DDE]);
     p_.firstNameTruncated = Truncated(e[DDF]);
     p_.middleNameTruncated = Truncated(e[DDG]);
     ReadSex(e[DBC]);
-    if (e[DAJ]) p_.jurisdictionCode = NameText(e[DAJ]->value);
+    if (e[DAJ]) NameInto(e[DAJ]->value, p_.jurisdictionCode);
 
     const DateOrder order = Canadian(e[DCG]) ? DateOrder::YearFirst : DateOrder::MonthFirst;
     p_.birthDate = Date(e[DBB], order);
@@ -580,15 +738,15 @@ class Reader {
       SplitFullName(daa->value, fullLast, fullFirst, fullMiddle);
 
     if (HasText(dcs))
-      p_.lastName = NameText(dcs->value);
+      NameInto(dcs->value, p_.lastName);
     else if (HasText(dab))
-      p_.lastName = NameText(dab->value);
+      NameInto(dab->value, p_.lastName);
     else
       p_.lastName = fullLast;
 
     if (HasText(dac)) {
-      p_.firstName = NameText(dac->value);
-      if (dad) p_.middleName = NameText(dad->value, true);
+      NameInto(dac->value, p_.firstName);
+      if (dad) NameInto(dad->value, p_.middleName, true);
     } else if (HasText(dct)) {
       // The given names, first and middle together: "MICHAEL,JOHN" or
       // "MICHAEL JOHN".
@@ -691,18 +849,18 @@ class Reader {
   CardDate Date(const PayloadElement* e, DateOrder expected) {
     if (!e || Trimmed(e->value).empty()) return {};
     const CardDateReading reading = ReadCardDate(e->value, expected);
-    const std::string where = "the date " + e->id + " " + Quoted(e->value);
+    const auto where = [e] { return "the date " + e->id + " " + Quoted(e->value); };
     if (!reading.date.Known()) {
-      Warn(where + " names no day");
+      Warn(where() + " names no day");
       return {};
     }
-    if (reading.separators) Warn(where + " has separators between its parts");
+    if (reading.separators) Warn(where() + " has separators between its parts");
     const bool early = !versionKnown_ || p_.version <= 1;
     if (reading.bothOrders) {
-      Warn(where + " names a day as " + DateOrderName(DateOrder::MonthFirst) + " and as " +
+      Warn(where() + " names a day as " + DateOrderName(DateOrder::MonthFirst) + " and as " +
            DateOrderName(DateOrder::YearFirst) + "; read as " + DateOrderName(reading.order));
     } else if (reading.otherOrder && !early) {
-      Warn(where + " is written " + DateOrderName(reading.order) + " where this issuer writes " +
+      Warn(where() + " is written " + DateOrderName(reading.order) + " where this issuer writes " +
            DateOrderName(expected));
     }
     return reading.date;
@@ -720,6 +878,8 @@ class Reader {
   char wrongSeparator_ = 0;
   std::size_t warningCount_ = 0;
   std::vector<FoundSubfile> found_;
+  // The index in the elements of the first of each holder element, or -1.
+  int holder_[kHolderSlots];
   std::vector<std::string> lowerIds_;
   std::vector<std::string> lowerValues_;
   std::vector<std::string> trailingBlanks_;

@@ -92,6 +92,47 @@ KEY_PARSER = {
 }
 
 
+def payload(file_type, iin, version, subfiles, jurisdiction_version=0):
+    """A payload laid out as the card design lays it out; subfiles: (type, [elements])."""
+    header = "@\n\x1e\r" + file_type + iin + "%02d" % version
+    if version >= 2:
+        header += "%02d" % jurisdiction_version
+    header += "%02d" % len(subfiles)
+    bodies = [kind + "\n".join(elements) + "\r" for kind, elements in subfiles]
+    offset = len(header) + 10 * len(subfiles)
+    designators = ""
+    for (kind, _), body in zip(subfiles, bodies):
+        designators += "%s%04d%04d" % (kind, offset, len(body))
+        offset += len(body)
+    return (header + designators + "".join(bodies)).encode("latin-1")
+
+
+STANDARD_EXAMPLE = payload("ANSI ", "636000", 9, [
+    ("DL", ["DAQT64235789", "DCSSAMPLE", "DDEN", "DACMICHAEL", "DDFN", "DADJOHN", "DDGN", "DCUJR", "DCAD", "DCBK",
+            "DCDPH", "DBD06062019", "DBB06061986", "DBA12102024", "DBC1", "DAU068 in", "DAYBRO",
+            "DAG2300 WEST BROAD STREET", "DAIRICHMOND", "DAJVA", "DAK232690000  ", "DCF2424244747474786102204",
+            "DCGUSA", "DCK123456789", "DDAF", "DDB06062018", "DDC06062020", "DDD1"]),
+    ("ZV", ["ZVA01"])])
+
+PAYLOAD_READER = {
+    "standard_v09": STANDARD_EXAMPLE,
+    "wedge_cr": STANDARD_EXAMPLE.replace(b"\n", b"\r"),
+    "no_record_separator": STANDARD_EXAMPLE.replace(b"\x1e", b""),
+    "v01_full_name": payload("ANSI ", "636000", 1, [
+        ("DL", ["DAQ0123456789ABC", "DAAPUBLIC,JOHN,Q", "DAJVA", "DAK123459999  ", "DBA20011201", "DBB19761123",
+                "DBCM", "DBD19961201"]), ("ZV", ["ZVAJURISDICTIONDEFINEDELEMENT"])]),
+    "v01_aamva": payload("AAMVA", "636003", 1, [
+        ("DL", ["DAQK-134-123-145-103", "DAAJOHNSON,JACK,,3RD", "DAJMD", "DBA20170209", "DBB19910209", "DBC1"])]),
+    "v02_given_names": payload("ANSI ", "636045", 2, [
+        ("DL", ["DAQSAMPLMJ320QD", "DCSSAMPLE", "DCTMICHAEL,JOHN", "DBB11041968", "DBC1"])]),
+    "v05_canadian": payload("ANSI ", "636012", 5, [
+        ("DL", ["DAQS45236789123456", "DCSsmith", "DACJANE", "DBB19850315", "DAJON", "DCGCAN", "DDET"])], 1),
+    "bad_offsets": STANDARD_EXAMPLE.replace(b"DL0041", b"DL0031").replace(b"ZV0319", b"ZV9999"),
+    "hostile_bytes": payload("ANSI ", "636010", 10, [
+        ("DL", ["DAQS530\x00460601230", "DCSM\xc3\xbcLLER", "DBB02301986", "DBCX"])]),
+}
+
+
 def read_data(name):
     with open(os.path.join(DATA, name), "rb") as f:
         return f.read()
@@ -150,6 +191,7 @@ def main():
             "washington": bytes([8]) + b"JONESRT330KS\nJONESRT 5\xfeKS\n",
             "nevada": bytes([6]) + b"306913578155\n306913578050\n",
         },
+        "payload_reader": PAYLOAD_READER,
         "settings_file": {
             "built_in": settings,
             "lf_wallpaper": settings.replace(b"\r\n", b"\n")[:-4] + b"3\n",

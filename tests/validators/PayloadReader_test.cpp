@@ -288,6 +288,15 @@ std::string AllReplaced(std::string text, char from, char to) {
   return text;
 }
 
+// The text without its control characters, as a scanner that drops them
+// types it.
+std::string WithoutControls(const std::string& text) {
+  std::string kept;
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x20) kept += c;
+  return kept;
+}
+
 std::string Erased(std::string text, char c) {
   text.erase(std::remove(text.begin(), text.end(), c), text.end());
   return text;
@@ -342,6 +351,12 @@ std::vector<DepartureCase> DepartureCases() {
       {"every separator lost at the ends", Replaced(Replaced(example, "DDD1\r", "DDD1"), "ZVA01\r", "ZVA01"),
        "the subfile ZV does not end with the segment terminator CR", "T64235789", "SAMPLE", "MICHAEL", "JOHN",
        "1986-06-06"},
+      {"every control character dropped", WithoutControls(example),
+       "the elements of DL run together without separators; told apart by their identifiers", "T64235789",
+       "SAMPLE", "MICHAEL", "JOHN", "1986-06-06"},
+      {"elements run together after a name that ends with D",
+       WithoutControls(Example({"DAQ1", "DCSRICHMOND", "DACDAVID", "DADDANIEL", "DBB06061986", "DAJVA"})),
+       "run together without separators", "1", "RICHMOND", "DAVID", "DANIEL", "1986-06-06"},
       {"offset that does not add up", Replaced(example, "DL0041", "DL0031"),
        "the subfile DL is at 0041 where the header says 0031", "T64235789", "SAMPLE", "MICHAEL", "JOHN",
        "1986-06-06"},
