@@ -3,24 +3,27 @@
 #include <cstdio>
 #include <string_view>
 
-namespace zarn {
-namespace {
+#include "engine/JurisdictionTable.h"
 
-// The screen fields a holder fills, in the order of HolderCheck::fields_.
-enum Slot { kLastName, kFirstName, kFirstInitial, kMiddleInitial, kMiddleName, kDateOfBirth, kSexField };
-constexpr const char* kSlotNames[] = {
-    "last-name", "first-name", "first-initial", "middle-initial", "middle-name", "date-of-birth", "sex"};
+namespace zarn {
 
 // What a part of a number is made from: the holder's items (bits of
 // 1 << Item), how many first letters of each name it reads (0: the whole
 // name), and how the reason names its source.
-struct PartSource {
+struct HolderPartSource {
   std::string_view part;
   unsigned items;
   std::size_t prefix[3];  // of the last, first and middle name
   const char* source;     // "the birth date"
   bool direct;            // the part is written in its source ("in the birth date"), not made from it
 };
+
+namespace {
+
+// The screen fields a holder fills, in the order of HolderCheck::fields_.
+enum Slot { kLastName, kFirstName, kFirstInitial, kMiddleInitial, kMiddleName, kDateOfBirth, kSexField };
+constexpr const char* kSlotNames[] = {
+    "last-name", "first-name", "first-initial", "middle-initial", "middle-name", "date-of-birth", "sex"};
 
 constexpr unsigned kL = 1u << 0;
 constexpr unsigned kF = 1u << 1;
@@ -29,7 +32,7 @@ constexpr unsigned kB = 1u << 3;
 constexpr unsigned kS = 1u << 4;
 
 // Every computed part of the layouts of the holder entries.
-constexpr PartSource kPartSources[] = {
+constexpr HolderPartSource kHolderPartSources[] = {
     {"last-name code", kL, {0, 0, 0}, "the last name", false},
     {"first name and middle initial", kF | kM, {0, 0, 1}, "the first name and middle initial", false},
     {"birth year", kB, {0, 0, 0}, "the birth date", true},
@@ -47,8 +50,8 @@ constexpr PartSource kPartSources[] = {
     {"initials", kF | kM, {0, 1, 1}, "the first and middle names", true},
 };
 
-const PartSource* SourceOf(std::string_view part) {
-  for (const PartSource& source : kPartSources) {
+const HolderPartSource* SourceOf(std::string_view part) {
+  for (const HolderPartSource& source : kHolderPartSources) {
     if (source.part == part) return &source;
   }
   return nullptr;
@@ -72,6 +75,7 @@ void AppendSeparated(std::string& text, std::string_view more) {
 }  // namespace
 
 HolderCheck::HolderCheck(const Entry& entry, const std::string& dataDir) : verifier_(entry, dataDir) {
+  for (const LayoutPart& part : LicenceLayout(entry)) sources_.push_back(SourceOf(part.name));
   const EntryScreen& screen = verifier_.Screen();
   if (!screen.Opened()) {
     fileError_ = screen.FileErrorMessage();
@@ -148,12 +152,18 @@ void HolderCheck::FillPerson(const Payload& payload) {
     put(kMiddleName, middle);
   }
 
-  char date[16] = "01/01/00";
+  // mm/dd/yy, as the screen takes it.
+  char date[] = "01/01/00";
   given_[kBirth] = Given::Missing;
-  if (payload.birthDate.Known()) {
+  if (const CardDate& birth = payload.birthDate; birth.Known()) {
     given_[kBirth] = Given::Whole;
-    std::snprintf(date, sizeof date, "%02d/%02d/%02d", payload.birthDate.month % 100,
-                  payload.birthDate.day % 100, payload.birthDate.year % 100);
+    const auto two = [](char* at, int value) {
+      at[0] = static_cast<char>('0' + value / 10 % 10);
+      at[1] = static_cast<char>('0' + value % 10);
+    };
+    two(date, birth.month);
+    two(date + 3, birth.day);
+    two(date + 6, birth.year % 100);
   }
   put(kDateOfBirth, date);
 
@@ -161,28 +171,34 @@ void HolderCheck::FillPerson(const Payload& payload) {
   put(kSexField, payload.sex == 'F' ? "F" : "M");
 }
 
-void HolderCheck::Check(const Payload& payload, ScanCheck& check) {
+bool HolderCheck::Check(const Payload& payload, ScanCheck& check) {
   check.name.assign("holder");
   check.reason.clear();
-  check.parts.clear();
   check.verdict = ScanVerdict::CannotTell;
+  if (!fileError_.empty() || payload.licenceNumber.empty()) check.parts.clear();
   if (!fileError_.empty()) {
     check.reason = fileError_;
-    return;
+    return true;
   }
   if (payload.licenceNumber.empty()) {
     check.reason.assign("the card gives no licence number");
-    return;
+    return true;
   }
   FillPerson(payload);
   verifier_.Verify(person_, payload.licenceNumber, verification_);
+  if (verification_.fileError) {
+    check.parts.clear();
+    check.reason = verification_.reason;
+    return false;
+  }
   if (!verification_.reason.empty()) {
+    check.parts.clear();
     check.reason.assign("the holder's names and birth date give no number");
     if (!verification_.computed.empty()) {
       check.reason += ": ";
       check.reason += verification_.computed;
     }
-    return;
+    return true;
   }
   check.parts.swap(verification_.parts);
 
@@ -192,9 +208,12 @@ void HolderCheck::Check(const Payload& payload, ScanCheck& check) {
   std::array<std::size_t, kItems> readLetters{};
   std::string differing;
   std::string unknownPositions;
-  for (PartCheck& part : check.parts) {
+  for (std::size_t i = 0; i < check.parts.size(); ++i) {
+    PartCheck& part = check.parts[i];
     if (part.result == PartCheck::Result::NotComputed) continue;
-    const PartSource* source = SourceOf(part.part);
+    // The parts come in the layout's order; what follows the last is the
+    // number's extra positions.
+    const HolderPartSource* source = i < sources_.size() ? sources_[i] : nullptr;
     bool known = true;
     if (source != nullptr) {
       for (int item = 0; item < kItems; ++item) {
@@ -271,12 +290,12 @@ void HolderCheck::Check(const Payload& payload, ScanCheck& check) {
     check.verdict = ScanVerdict::Inconsistent;
     check.reason = differing;
     AppendSeparated(check.reason, cannotTell);
-    return;
+    return true;
   }
   if (!cannotTell.empty()) {
     check.verdict = ScanVerdict::CannotTell;
     check.reason = cannotTell;
-    return;
+    return true;
   }
   check.verdict = ScanVerdict::Consistent;
   // A truncated name that the number reads only the first letters of.
@@ -289,6 +308,7 @@ void HolderCheck::Check(const Payload& payload, ScanCheck& check) {
     AppendSeparated(check.reason, letters);
     check.reason += readLetters[item] == 1 ? " letter" : " letters";
   }
+  return true;
 }
 
 }  // namespace zarn

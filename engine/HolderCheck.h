@@ -23,6 +23,9 @@
 
 namespace zarn {
 
+// What a part of a number is made from (HolderCheck.cpp).
+struct HolderPartSource;
+
 class HolderCheck {
  public:
   // The entry's screen, its data files read in dataDir. The entry must have
@@ -34,8 +37,11 @@ class HolderCheck {
   const std::string& FileErrorMessage() const { return fileError_; }
 
   // The check "holder" of the payload into `check`, which it replaces
-  // whole, reusing the room its strings hold. Texts in code page 437.
-  void Check(const Payload& payload, ScanCheck& check);
+  // whole, reusing the room its strings and parts hold. Texts in code page
+  // 437.
+  // False when a data file that the computation reads failed; the check's
+  // reason then holds its message ("File MDMIMN.DAT: File not found").
+  bool Check(const Payload& payload, ScanCheck& check);
 
  private:
   // The holder's items a part of a number is made from.
@@ -46,6 +52,9 @@ class HolderCheck {
   void FillPerson(const Payload& payload);
 
   LicenceVerifier verifier_;
+  // What each part of the entry's layout is made from, in
+  // the layout's order.
+  std::vector<const HolderPartSource*> sources_;
   std::string fileError_;
   // The screen's fields, kNoField where it has none: last-name, first-name,
   // first-initial, middle-initial, middle-name, date-of-birth, sex.

@@ -5,7 +5,7 @@
 namespace zarn {
 
 void CheckJurisdiction(const Payload& payload, std::string_view code, std::string_view sourcesCode,
-                       std::string_view unknown, ScanCheck& check) {
+                       std::string_view name, std::string_view unknown, ScanCheck& check) {
   check.verdict = ScanVerdict::CannotTell;
   if (code.empty()) {
     check.reason.assign(unknown);
@@ -21,8 +21,8 @@ void CheckJurisdiction(const Payload& payload, std::string_view code, std::strin
     return;
   }
   check.verdict = ScanVerdict::Inconsistent;
-  check.reason = "the IIN " + payload.iin + " is " + std::string(sourcesCode.empty() ? code : sourcesCode) +
-                 "'s and the card gives " + given + " (DAJ)";
+  check.reason =
+      "the IIN " + payload.iin + " is " + std::string(name) + "'s and the card gives " + given + " (DAJ)";
 }
 
 }  // namespace zarn

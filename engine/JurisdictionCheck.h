@@ -9,9 +9,9 @@
 namespace zarn {
 
 // `code` is the IIN's entry code ("NF"), `sourcesCode` the code the card
-// design uses for it where it differs ("NL"); both empty when the IIN is in
-// no row, and `unknown` then says so.
+// design uses for it where it differs ("NL"), `name` its list text; all
+// empty when the IIN is in no row, and `unknown` then says so.
 void CheckJurisdiction(const Payload& payload, std::string_view code, std::string_view sourcesCode,
-                       std::string_view unknown, ScanCheck& check);
+                       std::string_view name, std::string_view unknown, ScanCheck& check);
 
 }  // namespace zarn

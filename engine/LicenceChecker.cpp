@@ -23,13 +23,6 @@
 namespace zarn {
 namespace {
 
-// The checks that compare the number with what the card says of its
-// holder: when none of them can tell, the card cannot be told either.
-bool TellsOfTheHolder(std::string_view name) {
-  return name == "holder" || name == "year of issue" || name == "year of birth" ||
-         name == "social security number";
-}
-
 // The IIN as a number; -1 for a text that is not six digits.
 int IinNumber(std::string_view iin) {
   if (iin.size() != 6) return -1;
@@ -214,6 +207,10 @@ void LicenceChecker::Impl::Check(const Payload& payload, LicenceCheck& result) {
         "IIN " + (payload.iin.empty() ? std::string("(none)") : payload.iin) + " is in no jurisdiction's row";
   }
 
+  // The checks that compare the number with what the card says of its
+  // holder come first: when none of them can tell, the card cannot be told
+  // either.
+  std::size_t holderChecks = 1;
   {
     ScanCheckList checks(result.checks);
     if (row == nullptr) {
@@ -222,11 +219,16 @@ void LicenceChecker::Impl::Check(const Payload& payload, LicenceCheck& result) {
     } else {
       bool holderMatched = false;
       if (row->holder != nullptr) {
-        ScanCheck& holder = checks.Next("holder");
-        row->holder->Check(payload, holder);
+        ScanCheck& holder = checks.Next("holder", true);
+        if (!row->holder->Check(payload, holder)) {
+          // The screen would close on the file's error box: no check at all.
+          result.fileError = true;
+          result.reason = holder.reason;
+        }
         holderMatched = holder.verdict == ScanVerdict::Consistent;
       } else if (row->readBack != nullptr) {
         row->readBack->Check(payload, checks);
+        holderChecks = checks.Count();
       } else {
         checks.Next("holder").reason = result.jurisdiction + " numbers carry nothing of the holder";
       }
@@ -235,25 +237,31 @@ void LicenceChecker::Impl::Check(const Payload& payload, LicenceCheck& result) {
     CheckCardDates(payload, checks);
     CheckJurisdiction(payload, row != nullptr ? row->jurisdiction->code : std::string_view(),
                       row != nullptr && row->formats != nullptr ? row->formats->tableCode : std::string(),
-                      unknown, checks.Next("jurisdiction"));
+                      result.jurisdiction, unknown, checks.Next("jurisdiction"));
+  }
+
+  if (result.fileError) {
+    result.checks.clear();
+    Outside(result.reason, options.encoding);
+    return;
   }
 
   bool holderTold = false;
   bool holderUntold = false;
-  for (const ScanCheck& check : result.checks) {
+  for (std::size_t i = 0; i < result.checks.size(); ++i) {
+    const ScanCheck& check = result.checks[i];
     if (check.verdict == ScanVerdict::Inconsistent) {
       result.verdict = ScanVerdict::Inconsistent;
       AppendSeparated(result.reason, check.name + ": " + check.reason);
     }
-    if (TellsOfTheHolder(check.name)) {
-      (check.verdict == ScanVerdict::CannotTell ? holderUntold : holderTold) = true;
-    }
+    if (i < holderChecks) (check.verdict == ScanVerdict::CannotTell ? holderUntold : holderTold) = true;
   }
   if (result.verdict != ScanVerdict::Inconsistent) {
     if (holderUntold) {
       result.verdict = ScanVerdict::CannotTell;
-      for (const ScanCheck& check : result.checks) {
-        if (!TellsOfTheHolder(check.name) || check.verdict != ScanVerdict::CannotTell) continue;
+      for (std::size_t i = 0; i < holderChecks; ++i) {
+        const ScanCheck& check = result.checks[i];
+        if (check.verdict != ScanVerdict::CannotTell) continue;
         AppendSeparated(result.reason,
                         check.name == "holder" ? check.reason : check.name + ": " + check.reason);
       }

@@ -19,14 +19,19 @@ class ScanCheckList {
   // Drops the checks that were not filled again.
   ~ScanCheckList() { checks_.resize(used_); }
 
+  // How many checks were filled so far.
+  std::size_t Count() const { return used_; }
+
   // The next check, of that name, with no verdict, reason or parts yet.
-  ScanCheck& Next(std::string_view name) {
+  // With keepParts its parts stay as the check in its place last left them,
+  // for a filler that replaces them whole and reuses their room.
+  ScanCheck& Next(std::string_view name, bool keepParts = false) {
     if (used_ == checks_.size()) checks_.emplace_back();
     ScanCheck& check = checks_[used_++];
     check.name.assign(name);
     check.verdict = ScanVerdict::CannotTell;
     check.reason.clear();
-    check.parts.clear();
+    if (!keepParts) check.parts.clear();
     return check;
   }
 

@@ -263,7 +263,7 @@ TEST(LicenceChecker, AlteredFloridaCardsNameTheCheckAndThePart) {
            "birth date", V::Inconsistent, "(DBB) names no day"},
           {"no expiry date", [](Card& c) { c.expiry = ""; }, V::Consistent, "expiry date", V::CannotTell, ""},
           {"the wrong DAJ", [](Card& c) { c.jurisdiction = "GA"; }, V::Inconsistent, "jurisdiction",
-           V::Inconsistent, "the IIN 636010 is FL's and the card gives GA (DAJ)"},
+           V::Inconsistent, "the IIN 636010 is Florida's and the card gives GA (DAJ)"},
           {"an IIN in no row", [](Card& c) { c.iin = "999999"; }, V::CannotTell, "holder", V::CannotTell,
            "IIN 999999 is in no jurisdiction's row"},
       });
@@ -445,6 +445,22 @@ TEST(LicenceChecker, APayloadThatCannotBeReadAndMissingTablesAreToldSo) {
   const LicenceChecker noThree(dir.Path().string());
   EXPECT_FALSE(noThree.Ready());
   EXPECT_NE(noThree.FileErrorMessage().find("THREE.DAT"), std::string::npos) << noThree.FileErrorMessage();
+
+  // The name list is read when a number is computed: the check of a card
+  // then tells of the file and holds no checks; the next card as well.
+  std::ifstream three(kData + "/THREE.DAT", std::ios::binary);
+  write("THREE.DAT", std::string(std::istreambuf_iterator<char>(three), {}));
+  LicenceChecker noList(dir.Path().string());
+  ASSERT_TRUE(noList.Ready()) << noList.FileErrorMessage();
+  const std::string maryland = PayloadText({"636003", "S-530-745-367-528", "SMITH", "ROBERT", "JAMES",
+                                            "07041976", "1", "01022015", "01022023", "MD"});
+  LicenceCheck listCheck;
+  for (int round = 0; round < 2; ++round) {
+    noList.Check(ParsePayload(maryland), listCheck);
+    EXPECT_TRUE(listCheck.fileError);
+    EXPECT_NE(listCheck.reason.find("MDMIMN.DAT"), std::string::npos) << listCheck.reason;
+    EXPECT_TRUE(listCheck.checks.empty());
+  }
 }
 
 }  // namespace

@@ -179,6 +179,7 @@ def main():
                                 b"format ([A-Z][0-9])+|9{2,}\r\ntext x\r\nsources K\r\n", "A1B2", "999"),
         },
         "issuer_table": {
+            "shipped": with_lines(read_data("IIN.DAT"), "636010", "604428", "636000", "NF", "999999"),
             "small": with_lines(b"; issuers\r\nsource STD https://example.org/std.pdf\r\ntitle The standard\r\n"
                                 b"issuer 636010 FL\r\nsources STD\r\nissuer 604428 QE\r\nsources STD\r\n",
                                 "636010", "604428", "FL", "999999", ""),
@@ -192,6 +193,7 @@ def main():
             "nevada": bytes([6]) + b"306913578155\n306913578050\n",
         },
         "payload_reader": PAYLOAD_READER,
+        "licence_check": PAYLOAD_READER,
         "settings_file": {
             "built_in": settings,
             "lf_wallpaper": settings.replace(b"\r\n", b"\n")[:-4] + b"3\n",

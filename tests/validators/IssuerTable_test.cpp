@@ -8,7 +8,9 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
+#include "compute/EntryTable.h"
 #include "tests/ScratchDir.h"
 
 namespace zarn {
@@ -46,6 +48,33 @@ TEST(IssuerTable, ReadsSourcesAndIssuersAndFindsThemByIinAndCode) {
   for (const char* none : {"636011", "63601", "6360100", ""}) EXPECT_EQ(table.Find(none), nullptr) << none;
   EXPECT_EQ(table.FindCode("TX"), nullptr);
   EXPECT_EQ(table.FindCode("fl"), nullptr);
+}
+
+TEST(IssuerTable, TheShippedTableHasOneIssuerForEachOfTheSixtyOneJurisdictions) {
+  IssuerTable table;
+  ASSERT_EQ(table.Read(std::string(ZARN_SOURCE_DIR) + "/data/IIN.DAT"), "");
+  EXPECT_EQ(table.Issuers().size(), 61u);
+  std::size_t jurisdictions = 0;
+  for (const Entry& entry : kEntryList) {
+    if (entry.kind == EntryKind::Validator) continue;
+    ++jurisdictions;
+    const std::string code = std::string(entry.datFile).substr(0, 2);
+    const Issuer* issuer = table.FindCode(code);
+    ASSERT_NE(issuer, nullptr) << entry.text;
+    EXPECT_EQ(table.Find(issuer->iin), issuer) << entry.text;
+    EXPECT_FALSE(issuer->sources.empty()) << entry.text;
+  }
+  EXPECT_EQ(jurisdictions, 61u);
+  // A few that every source agrees on.
+  for (const auto& [iin, code] :
+       {std::pair{"636010", "FL"}, {"636000", "VA"}, {"636016", "NF"}, {"604428", "QE"}}) {
+    ASSERT_NE(table.Find(iin), nullptr) << iin;
+    EXPECT_EQ(table.Find(iin)->code, code) << iin;
+  }
+  for (const IssuerSource& source : table.Sources()) {
+    EXPECT_EQ(source.url.rfind("https://", 0), 0u) << source.key;
+    EXPECT_FALSE(source.title.empty()) << source.key;
+  }
 }
 
 TEST(IssuerTable, AFaultIsRefusedWithItsLineAndLeavesNoTable) {
