@@ -3,6 +3,8 @@
 // (ZARN_IMAGE_SUPPORT); without them they say so.
 #include <zarn/zarn.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "base/ErrorText.h"
@@ -58,7 +60,14 @@ std::string ReadBarcodeImageFile(const std::string& path) {
     used += got;
   }
   bytes.resize(used);
+#if ZARN_IMAGE_SUPPORT
+  // The file's bytes are let go once the image is read from them.
+  GrayImage image = DecodeGrayImage(bytes);
+  std::string().swap(bytes);
+  return ReadPdf417(image);
+#else
   return ReadBarcodeImage(bytes);
+#endif
 }
 
 }  // namespace v1

@@ -7,6 +7,9 @@
 #include <zarn/zarn.h>
 
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/image/ImageTurn.h"
 
@@ -14,20 +17,20 @@ namespace zarn {
 namespace {
 
 // The turns tried after the image as it is, in degrees: zxing-cpp finds a
-// barcode up to about 3 degrees off, so steps of 2.5 leave at most 1.25 to
-// it, out to 10 degrees either way.
+// barcode up to about 2.5 to 3 degrees off square, so steps of 2.5 leave
+// at most 1.25 to it, out to 10 degrees either way.
 constexpr std::array<double, 8> kTurns = {2.5, -2.5, 5, -5, 7.5, -7.5, 10, -10};
 
-// Photos of more pixels than this are looked at shrunk first.
+// Photos of more pixels than this are looked at shrunk.
 constexpr long kShrinkAbovePixels = 4'000'000;
 
 }  // namespace
 
-std::optional<std::string> FindPdf417(const GrayImage& image) {
+std::optional<std::string> FindPdf417(const GrayImage& image, bool quarterTurns) {
   ZXing::DecodeHints hints;
   hints.setFormats(ZXing::BarcodeFormat::PDF417);
   hints.setTryHarder(true);
-  hints.setTryRotate(true);
+  hints.setTryRotate(quarterTurns);
   hints.setMaxNumberOfSymbols(1);
   const ZXing::ImageView view(image.pixels.data(), image.width, image.height, ZXing::ImageFormat::Lum);
   const ZXing::Result result = ZXing::ReadBarcode(view, hints);
@@ -36,27 +39,29 @@ std::optional<std::string> FindPdf417(const GrayImage& image) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+namespace {
+
+// The image as it is, then turned.
+std::optional<std::string> FindPdf417Turned(const GrayImage& image) {
+  if (auto found = FindPdf417(image)) return found;
+  for (double turn : kTurns) {
+    if (auto found = FindPdf417(TurnImage(image, turn))) return found;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::string ReadPdf417(const GrayImage& image) {
   const long pixels = static_cast<long>(image.width) * image.height;
-  GrayImage shrunk;
-  if (pixels > kShrinkAbovePixels) {
+  if (pixels <= kShrinkAbovePixels) {
+    if (auto found = FindPdf417Turned(image)) return *std::move(found);
+  } else {
+    // Shrunk by the least whole factor that brings it under the threshold.
     int factor = 2;
-    while (pixels / (static_cast<long>(factor + 1) * (factor + 1)) > kShrinkAbovePixels / 2) ++factor;
-    shrunk = ShrinkImage(image, factor);
-    if (auto found = FindPdf417(shrunk)) return *std::move(found);
-  }
-  if (auto found = FindPdf417(image)) return *std::move(found);
-  // A turned copy of the shrunk image where there is one: a barcode the
-  // shrunk image hid as it is is seldom found turned at full size either,
-  // and the full size is tried last.
-  const GrayImage& first = shrunk.pixels.empty() ? image : shrunk;
-  for (double turn : kTurns) {
-    if (auto found = FindPdf417(TurnImage(first, turn))) return *std::move(found);
-  }
-  if (&first != &image) {
-    for (double turn : kTurns) {
-      if (auto found = FindPdf417(TurnImage(image, turn))) return *std::move(found);
-    }
+    while (pixels / (static_cast<long>(factor) * factor) > kShrinkAbovePixels) ++factor;
+    if (auto found = FindPdf417Turned(ShrinkImage(image, factor))) return *std::move(found);
+    if (auto found = FindPdf417(image, /*quarterTurns=*/false)) return *std::move(found);
   }
   throw Error(ErrorCode::NoBarcode, "no PDF417 barcode was found in the image");
 }

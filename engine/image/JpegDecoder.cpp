@@ -1,13 +1,16 @@
 #include "engine/image/JpegDecoder.h"
 
 // jpeglib.h needs the definitions of stdio.h before it.
+#include <cstdio>
+// clang-format off: after stdio.h
 #include <jerror.h>
 #include <jpeglib.h>
+// clang-format on
+
 #include <zarn/zarn.h>
 
 #include <csetjmp>
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>

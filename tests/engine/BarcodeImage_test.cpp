@@ -164,6 +164,13 @@ TEST_F(BarcodeImageReading, ReadsCopiesTurnedScaledBlurredNoisyAndCompressed) {
   }
 }
 
+TEST_F(BarcodeImageReading, ReadsALargePhotoThroughAShrunkCopy) {
+  // Above 4 megapixels the image is looked at shrunk, as it is and turned.
+  const GrayImage symbol = testing::Rotated(testing::Scaled(florida_, 2), -5, florida_.width / 5);
+  const GrayImage photo = testing::Noisy(testing::Placed(symbol, 2600, 1600, 110), 12, 2600);
+  EXPECT_EQ(ReadBarcodeImage(EncodeJpeg(photo, 80)), kFlorida);
+}
+
 TEST_F(BarcodeImageReading, ReadsColourTransparentAndInterlacedImages) {
   // zint's symbol in navy on a transparent ground: a palette with alpha,
   // laid over white.
@@ -308,6 +315,9 @@ TEST(BarcodeImageTest, RefusesAnImageTooLargeFromItsHeader) {
 }
 
 TEST(BarcodeImageTest, RefusesAnImageTooLargeBeforeMakingItsPixels) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's allocator cannot be given a data size limit";
+#endif
   // With 16 MB to grow by, the refusal is the same, where a buffer of 56 MB
   // fails to be made.
   const std::string png = testing::PngClaiming(EncodePng(Picture(16, 16)), 8000, 7000);

@@ -7,8 +7,12 @@
 #pragma once
 
 // jpeglib.h needs the definitions of stdio.h before it.
-#include <fcntl.h>
+#include <cstdio>
+// clang-format off: after stdio.h
 #include <jpeglib.h>
+// clang-format on
+
+#include <fcntl.h>
 #include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
