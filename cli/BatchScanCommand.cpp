@@ -32,7 +32,9 @@ int BatchScanCommand(const CliArgs& args, const CliContext& context) {
                 "batch --mode scan takes one file (a list), not '" + args.positional[1] +
                     "' (it names no entry: the barcode names its issuer)");
   }
-  const std::string format = args.format.empty() ? "csv" : args.format;
+  // JSON lines are asked for as jsonl, as in every mode, or as json, as
+  // zarn scan names the same objects.
+  const std::string format = args.format.empty() ? "csv" : args.format == "json" ? "jsonl" : args.format;
   if (format != "csv" && format != "jsonl")
     return Fail(context, kExitUsage, "bad value for --format: '" + args.format + "' (csv or jsonl)");
   int jobs = 0;

@@ -83,6 +83,7 @@ TEST(CliBatchScan, RowsOfFilesAndPayloadLines) {
             WithLine(RunCli({"scan", fl, "--format", "json"}).out, 1) +
                 WithLine(RunCli({"scan", "--format", "json"}, FloridaCard("S530475612550")).out, 2) +
                 WithLine(RunCli({"scan", "--format", "json"}, TexasCard()).out, 4));
+  EXPECT_EQ(RunCli({"batch", "--mode", "scan", "--format", "json"}, list).out, json.out);
   // Without the header.
   const testing::CliRun bare = RunCli({"batch", "--mode", "scan", "--no-header"}, list);
   EXPECT_EQ(bare.out, csv.out.substr(std::string_view(kScanCsvHeader).size()));
@@ -162,11 +163,10 @@ TEST(CliBatchScan, UsageErrorsAreStatusTwo) {
     std::string err;
   } cases[] = {
       {{"batch", "--mode", "scan", "a.txt", "b.txt"},
-       "zarn: batch --mode scan takes one file (a list), not 'b.txt' (it names no entry: the barcode names "
-       "its "
-       "issuer)\n"},
-      {{"batch", "--mode", "scan", "--format", "json"},
-       "zarn: bad value for --format: 'json' (csv or jsonl)\n"},
+       "zarn: batch --mode scan takes one file (a list), not 'b.txt' "
+       "(it names no entry: the barcode names its issuer)\n"},
+      {{"batch", "--mode", "scan", "--format", "text"},
+       "zarn: bad value for --format: 'text' (csv or jsonl)\n"},
       {{"batch", "--mode", "scan", "--columns", "file"},
        "zarn: option --columns is not for --mode scan (its input is a list, not CSV)\n"},
       {{"batch", "--mode", "scan", "--enter", "x"}, "zarn: option --enter is for --mode calc only\n"},
