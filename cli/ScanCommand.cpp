@@ -35,9 +35,9 @@ std::string ReadErrorText(int err, const std::string& path) {
 }
 
 // Scans one input into `out`; gives its exit status. `first`: no card has
-// been written before this one. A data file that
-// cannot be read sets dataFileFailed (its message is written already): the
-// rest need not be tried.
+// been written before this one. A data file that cannot be read sets
+// dataFileFailed (its message is written already): the rest need not be
+// tried.
 int ScanOne(const CliContext& context, LicenceChecker& checker, const std::string& file, bool json,
             bool heading, bool first, bool raw, std::string& out, bool& dataFileFailed) {
   const std::string name = InputName(file);
@@ -72,7 +72,9 @@ int ScanOne(const CliContext& context, LicenceChecker& checker, const std::strin
     if (heading) {
       // A blank line between two cards.
       if (!first) out += '\n';
-      AppendOutsideText(out, (file == "-" ? std::string("Standard input") : name) + "\n", raw);
+      // The name as it was given: outside text already.
+      out += file == "-" ? std::string("Standard input") : EchoedOutsideText(name, raw);
+      out += '\n';
     }
     AppendScanText(out, payload, check, raw);
   }

@@ -207,10 +207,17 @@ TEST(CliScan, APictureOfTheBarcodeGivesWhatItsTextGives) {
 #endif
 }
 
-TEST(CliScan, ControlBytesOfANameAreEscaped) {
+TEST(CliScan, ControlBytesOfANameAreEscapedAndOtherTextIsAsGiven) {
   const testing::CliRun run = RunCli({"scan", "no\x1b[2Jsuch\nfile"});
   EXPECT_EQ(run.err, "zarn: File no\\x1B[2Jsuch\\nfile: File not found\n");
   EXPECT_EQ(run.status, 3);
+  // A name in UTF-8 heads its card and names it in JSON as it was given.
+  Files files;
+  const std::string card = files.Put("caf\xC3\xA9.txt", FloridaCard());
+  const testing::CliRun text = RunCli({"scan", card, card});
+  EXPECT_TRUE(text.out.starts_with("File " + card + "\n")) << text.out;
+  EXPECT_NE(RunCli({"scan", card, "--format", "json"}).out.find("\"file\":\"" + card + "\""),
+            std::string::npos);
 }
 
 TEST(CliScan, AMissingIssuerTableIsAFileError) {
