@@ -118,6 +118,7 @@ PAYLOAD_READER = {
     "standard_v09": STANDARD_EXAMPLE,
     "wedge_cr": STANDARD_EXAMPLE.replace(b"\n", b"\r"),
     "no_record_separator": STANDARD_EXAMPLE.replace(b"\x1e", b""),
+    "no_control_characters": bytes(b for b in STANDARD_EXAMPLE if b >= 0x20),
     "v01_full_name": payload("ANSI ", "636000", 1, [
         ("DL", ["DAQ0123456789ABC", "DAAPUBLIC,JOHN,Q", "DAJVA", "DAK123459999  ", "DBA20011201", "DBB19761123",
                 "DBCM", "DBD19961201"]), ("ZV", ["ZVAJURISDICTIONDEFINEDELEMENT"])]),

@@ -677,7 +677,7 @@ TEST(PayloadElementNames, TheCardDesignsElementsHaveNames) {
     ASSERT_NE(ElementName(id), nullptr) << id;
     EXPECT_STREQ(ElementName(id), name);
   }
-  for (const char* id : {"", "DA", "DAQQ", "daq", "DXY", "ZVA", "DDM"})
+  for (const char* id : {"", "DA", "DAQQ", "daq", "DXY", "ZVA", "DZZ"})
     EXPECT_EQ(ElementName(id), nullptr) << id;
   // Every element of the standard's example is one the table names.
   for (const PayloadElement& e : ParsePayload(StandardExample()).elements)
