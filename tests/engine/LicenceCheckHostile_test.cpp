@@ -63,7 +63,7 @@ TEST(LicenceCheckHostile, HugeAndStrangeElementsAreCheckedWithoutFault) {
       testing::MakePayload("ANSI ", "636020", 9, 0, {{"DL", {"DAQ", "DBD99999999"}}}),
       "@\n\x1e\rANSI 636010090099DL00411000000000",
       "@\n\x1e\rANSI 636010090099DL99999999",
-      std::string("@\n\x1e\rANSI 636010\0\0\0\0DL", 25),
+      std::string("@\n\x1e\rANSI 636010\0\0\0\0DL", 21),
       std::string(3, '@') + huge,
       "",
   };
