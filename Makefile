@@ -51,6 +51,7 @@ test: $(BUILD)/Makefile
 bench: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target zarn_bench
 	$(BUILD)/bench/zarn_bench
+	@if [ -x $(BUILD)/bench/zarn_image_memory ]; then $(BUILD)/bench/zarn_image_memory; fi
 
 install: $(BUILD)/zarn
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX),)

@@ -130,10 +130,16 @@ TEST_F(BarcodeImageReading, ReadsEachPayloadByteForByte) {
   for (const std::string* payload : {&kFlorida, &kVersion01, &kOntario}) {
     const std::string read = ReadBarcodeImage(zintPngs_[payload]);
     EXPECT_EQ(read, *payload);
-    // The separators that a converted text would lose or change.
     EXPECT_EQ(read.substr(0, 4), "@\n\x1e\r");
     EXPECT_EQ(read.back(), '\r');
   }
+  // A byte outside ASCII (a Latin-1 E acute, as some cards write accented
+  // names) stays the one byte, where a text converted to UTF-8 has two.
+  std::string accented = kOntario;
+  accented.replace(accented.find("DACMARIE"), 8,
+                   "DACREN\xC9"
+                   "E");
+  EXPECT_EQ(ReadBarcodeImage(ZintPdf417Png(accented, 2)), accented);
 }
 
 TEST_F(BarcodeImageReading, ReadsCopiesTurnedScaledBlurredNoisyAndCompressed) {
