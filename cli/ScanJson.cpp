@@ -42,19 +42,7 @@ void AppendCheck(std::string& out, const ScanCheck& check, bool raw) {
   out += "\",\"reason\":";
   AppendJsonText(out, check.reason, raw);
   out += ",\"parts\":[";
-  for (std::size_t i = 0; i < check.parts.size(); ++i) {
-    const PartCheck& part = check.parts[i];
-    if (i > 0) out += ',';
-    out += "{\"part\":";
-    AppendJsonText(out, part.part, raw);
-    out += ",\"given\":";
-    AppendJsonText(out, part.given, raw);
-    out += ",\"computed\":";
-    AppendJsonText(out, part.computed, raw);
-    out += ",\"result\":";
-    AppendJsonString(out, PartResultName(part.result));
-    out += '}';
-  }
+  AppendPartChecksJson(out, check.parts, raw);
   out += "]}";
 }
 

@@ -20,6 +20,22 @@ std::string Caption(std::string_view name) {
 
 }  // namespace
 
+void AppendPartChecksJson(std::string& out, const std::vector<PartCheck>& parts, bool raw) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const PartCheck& part = parts[i];
+    if (i > 0) out += ',';
+    out += "{\"part\":";
+    AppendJsonText(out, part.part, raw);
+    out += ",\"given\":";
+    AppendJsonText(out, part.given, raw);
+    out += ",\"computed\":";
+    AppendJsonText(out, part.computed, raw);
+    out += ",\"result\":";
+    AppendJsonString(out, PartResultName(part.result));
+    out += '}';
+  }
+}
+
 std::string_view PartResultName(PartCheck::Result result) {
   switch (result) {
     case PartCheck::Result::NotGiven:
@@ -88,19 +104,7 @@ void AppendVerificationJson(std::string& out, const EntryInfo& entry, std::strin
     return;
   }
   out += ",\"parts\":[";
-  for (std::size_t i = 0; i < verification.parts.size(); ++i) {
-    const PartCheck& part = verification.parts[i];
-    if (i > 0) out += ',';
-    out += "{\"part\":";
-    AppendJsonText(out, part.part, raw);
-    out += ",\"given\":";
-    AppendJsonText(out, part.given, raw);
-    out += ",\"computed\":";
-    AppendJsonText(out, part.computed, raw);
-    out += ",\"result\":";
-    AppendJsonString(out, PartResultName(part.result));
-    out += '}';
-  }
+  AppendPartChecksJson(out, verification.parts, raw);
   out += "],\"differs\":[";
   const std::vector<std::string> differing = verification.Differing();
   for (std::size_t i = 0; i < differing.size(); ++i) {

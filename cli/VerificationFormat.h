@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/LicenceVerifier.h"
 
@@ -18,6 +19,10 @@ void AppendVerificationText(std::string& out, std::string_view number, const Ver
 // A part's result as a JSON name: "same", "differs", "missing", "not-given"
 // or "not-computed".
 std::string_view PartResultName(PartCheck::Result result);
+
+// The parts, each {"part", "given", "computed", "result"}, separated by
+// commas (the caller writes the brackets).
+void AppendPartChecksJson(std::string& out, const std::vector<PartCheck>& parts, bool raw);
 
 // What a verification gave, by name: "match", "mismatch" (a part differs,
 // is missing or not given), or "no-number" when the fields give no number

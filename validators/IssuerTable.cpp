@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "base/BlankWords.h"
 #include "base/DosFile.h"
 #include "base/ErrorText.h"
 #include "compute/EntryTable.h"
@@ -13,19 +14,6 @@ namespace {
 // The table is a small text; a longer file is no table.
 constexpr std::size_t kTableMaxBytes = 1 << 20;
 constexpr std::size_t kIinLength = 6;
-
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && text[at] == ' ') ++at;
-    const std::size_t end = text.find(' ', at);
-    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-    if (stop > at) words.emplace_back(text.substr(at, stop - at));
-    at = stop;
-  }
-  return words;
-}
 
 bool IsIin(std::string_view word) {
   if (word.size() != kIinLength) return false;
@@ -118,7 +106,7 @@ std::string IssuerTable::Parse(std::string_view text) {
     }
 
     if (keyword == "source") {
-      const std::vector<std::string> words = Words(value);
+      const std::vector<std::string> words = BlankWords(value);
       if (words.size() != 2) return fail("a source is its key and its URL");
       if (findSource(words[0]) != nullptr) return fail("the source " + words[0] + " is given twice");
       sources_.push_back({words[0], words[1], {}});
@@ -128,7 +116,7 @@ std::string IssuerTable::Parse(std::string_view text) {
       sources_.back().title = value;
       expect = Expect::Anything;
     } else if (keyword == "issuer") {
-      const std::vector<std::string> words = Words(value);
+      const std::vector<std::string> words = BlankWords(value);
       if (words.size() != 2) return fail("an issuer is its IIN and the code of its entry");
       if (!IsIin(words[0])) return fail("the IIN '" + words[0] + "' is not 6 digits");
       if (!IsJurisdictionCode(words[1]))
@@ -139,7 +127,7 @@ std::string IssuerTable::Parse(std::string_view text) {
       expect = Expect::Sources;
     } else if (keyword == "sources") {
       if (expect != Expect::Sources) return fail("the sources belong after an issuer");
-      std::vector<std::string> keys = Words(value);
+      std::vector<std::string> keys = BlankWords(value);
       for (std::size_t i = 0; i < keys.size(); ++i) {
         if (findSource(keys[i]) == nullptr) return fail("no source has the key " + keys[i]);
         for (std::size_t j = 0; j < i; ++j) {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "base/BlankWords.h"
 #include "base/DosFile.h"
 #include "base/ErrorText.h"
 
@@ -22,19 +23,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     if (lower(a[i]) != lower(b[i])) return false;
   }
   return true;
-}
-
-std::vector<std::string> Words(std::string_view text) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    while (at < text.size() && text[at] == ' ') ++at;
-    const std::size_t end = text.find(' ', at);
-    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
-    if (stop > at) words.emplace_back(text.substr(at, stop - at));
-    at = stop;
-  }
-  return words;
 }
 
 bool IsCode(std::string_view word) {
@@ -93,7 +81,7 @@ std::string LicenceFormatTable::Parse(std::string_view text) {
     }
 
     if (keyword == "source") {
-      const std::vector<std::string> words = Words(value);
+      const std::vector<std::string> words = BlankWords(value);
       if (words.size() != 2) return fail("a source is its key and its URL");
       if (Source(words[0]) != nullptr) return fail("the source " + words[0] + " is given twice");
       sources_.push_back({words[0], words[1], {}});
@@ -105,7 +93,7 @@ std::string LicenceFormatTable::Parse(std::string_view text) {
       expect = Expect::Anything;
     } else if (keyword == "entry") {
       const std::size_t nameAt = value.find(' ', value.find(' ') + 1);
-      const std::vector<std::string> codes = Words(value.substr(0, nameAt));
+      const std::vector<std::string> codes = BlankWords(value.substr(0, nameAt));
       if (nameAt == std::string_view::npos || codes.size() != 2 || !IsCode(codes[0]) || !IsCode(codes[1]))
         return fail("an entry is its code, the sources' code and its name");
       if (Find(codes[0]) != nullptr || Find(codes[1]) != nullptr)
@@ -125,7 +113,7 @@ std::string LicenceFormatTable::Parse(std::string_view text) {
       expect = Expect::Sources;
     } else if (keyword == "sources") {
       if (expect != Expect::Sources) return fail("the sources belong after a format's text");
-      std::vector<std::string> keys = Words(value);
+      std::vector<std::string> keys = BlankWords(value);
       for (std::size_t i = 0; i < keys.size(); ++i) {
         if (Source(keys[i]) == nullptr) return fail("no source has the key " + keys[i]);
         for (std::size_t j = 0; j < i; ++j) {
