@@ -17,10 +17,26 @@ $(BUILD)/zarn: $(BUILD)/Makefile FORCE
 run: $(BUILD)/zarn
 	$(BUILD)/zarn --data data $(ARGS)
 
-# The JSON schema test needs Python's jsonschema module, and the test of an
-# installed copy pkg-config: installed here when missing and make runs as
-# root, else those tests leave their part out with a message.
+# The Debian packages that reading barcode images needs: zxing-cpp, libpng
+# and libjpeg to build it, and zint to make the test images.
+IMAGE_PACKAGES = libzxing-dev zint libpng-dev libjpeg-dev
+
+# The JSON schema test needs Python's jsonschema module, the test of an
+# installed copy pkg-config, and the tests of reading barcode images the
+# image packages: installed here when missing and make runs as root, else
+# those tests leave their part out with a message. A build tree configured
+# before the image packages were installed is configured again to find them.
 test: $(BUILD)/Makefile
+	@command -v dpkg-query >/dev/null || exit 0; \
+	  missing=$$(for p in $(IMAGE_PACKAGES); do \
+	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q ' installed$$' || echo $$p; done | xargs); \
+	  [ -n "$$missing" ] || exit 0; \
+	  if [ "$$(id -u)" != 0 ] || ! command -v apt-get >/dev/null; then \
+	    echo "make test: not installed: $$missing (Debian packages); the barcode image tests will skip"; exit 0; fi; \
+	  { apt-get install -y -q $$missing >/dev/null 2>&1 || \
+	    { apt-get update -q >/dev/null 2>&1 && apt-get install -y -q $$missing >/dev/null 2>&1; }; } && \
+	  cmake $(BUILD) >/dev/null || \
+	  echo "make test: $$missing could not be installed; the barcode image tests will skip"
 	@python3 -c 'import jsonschema' 2>/dev/null || [ "$$(id -u)" != 0 ] || ! command -v apt-get >/dev/null || \
 	  apt-get install -y -q python3-jsonschema >/dev/null 2>&1 || \
 	  { apt-get update -q >/dev/null 2>&1 && apt-get install -y -q python3-jsonschema >/dev/null 2>&1; } || \
@@ -35,6 +51,7 @@ test: $(BUILD)/Makefile
 bench: $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS) --target zarn_bench
 	$(BUILD)/bench/zarn_bench
+	@if [ -x $(BUILD)/bench/zarn_image_memory ]; then $(BUILD)/bench/zarn_image_memory; fi
 
 install: $(BUILD)/zarn
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX),)

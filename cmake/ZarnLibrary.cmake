@@ -58,6 +58,9 @@ endforeach()
 foreach(file IN LISTS ZARN_LIBRARY_EXTRA_SOURCES)
   list(APPEND ZARN_LIBRARY_SOURCES ${PROJECT_SOURCE_DIR}/${file})
 endforeach()
+if(NOT ZARN_IMAGE_SUPPORT)
+  list(FILTER ZARN_LIBRARY_SOURCES EXCLUDE REGEX "${ZARN_IMAGE_SOURCES_REGEX}")
+endif()
 
 # The objects of both libraries, built once.
 add_library(zarn_library_objects OBJECT ${ZARN_LIBRARY_SOURCES})
@@ -68,7 +71,9 @@ set_target_properties(zarn_library_objects PROPERTIES
   VISIBILITY_INLINES_HIDDEN ON)
 target_include_directories(zarn_library_objects PRIVATE ${ZARN_LIBRARY_HEADER_DIR} ${ZARN_RESULT_HEADER_DIR}
                            ${PROJECT_SOURCE_DIR})
-target_compile_definitions(zarn_library_objects PRIVATE ${ZARN_DATA_PLACES})
+target_compile_definitions(zarn_library_objects PRIVATE ${ZARN_DATA_PLACES} ${ZARN_IMAGE_DEFINITION})
+# The headers of the image libraries (their libraries are linked below).
+target_link_libraries(zarn_library_objects PRIVATE ${ZARN_IMAGE_LIBRARIES})
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # Inline variables and the statics of inline functions as weak names
   # rather than GNU unique ones, which stay global: hidden, they are then
@@ -90,7 +95,7 @@ add_library(zarn_library STATIC $<TARGET_OBJECTS:zarn_library_objects>)
 add_library(zarn::zarn ALIAS zarn_library)
 zarn_library_target(zarn_library)
 set_target_properties(zarn_library PROPERTIES EXPORT_NAME zarn)
-target_link_libraries(zarn_library INTERFACE ${CMAKE_DL_LIBS})
+target_link_libraries(zarn_library INTERFACE ${CMAKE_DL_LIBS} ${ZARN_IMAGE_LIBRARIES})
 
 # The archive holds one object: every object of the library linked into one
 # (ld -r), its hidden names then made local (cmake/LocalizeHidden.cmake says
@@ -125,7 +130,7 @@ set_target_properties(zarn_shared PROPERTIES
   EXPORT_NAME zarn_shared
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR})
-target_link_libraries(zarn_shared PRIVATE Threads::Threads ${CMAKE_DL_LIBS})
+target_link_libraries(zarn_shared PRIVATE Threads::Threads ${CMAKE_DL_LIBS} ${ZARN_IMAGE_LIBRARIES})
 if(NOT ZARN_SANITIZE AND NOT ZARN_TSAN AND NOT ZARN_FUZZ)
   target_link_options(zarn_shared PRIVATE LINKER:--no-undefined)
 endif()
@@ -167,6 +172,18 @@ string(REGEX REPLACE "/$" "" ZARN_PC_TO_PREFIX "${ZARN_PC_TO_PREFIX}")
 set(ZARN_PC_PREFIX "\${pcfiledir}")
 if(ZARN_PC_TO_PREFIX)
   string(APPEND ZARN_PC_PREFIX "/${ZARN_PC_TO_PREFIX}")
+endif()
+# What the static library needs beside it: libpng and libjpeg by their own
+# pkg-config files, zxing-cpp by its library alone (its pkg-config file would
+# put its header directory, with names such as Error.h and Result.h, on every
+# program's include path).
+set(ZARN_PC_REQUIRES_PRIVATE "")
+set(ZARN_PC_LIBS_PRIVATE "-ldl -pthread")
+if(ZARN_IMAGE_SUPPORT)
+  set(ZARN_PC_REQUIRES_PRIVATE "libpng libjpeg")
+  get_target_property(zxing_location ZXing::ZXing LOCATION)
+  get_filename_component(zxing_dir "${zxing_location}" DIRECTORY)
+  set(ZARN_PC_LIBS_PRIVATE "-L${zxing_dir} -lZXing ${ZARN_PC_LIBS_PRIVATE}")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/zarn.pc.in ${CMAKE_CURRENT_BINARY_DIR}/zarn.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zarn.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

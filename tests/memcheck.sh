@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the logic tests under valgrind's memcheck: any invalid read or write,
 # use of uninitialised memory or leak fails the run. The long loops over random
-# input are left out (the sanitizer build and the fuzzers cover them), and so
+# input are left out (the sanitizer build and the fuzzers cover them), so are
+# the barcode image tests that read many large or turned images (the same
+# decoders and turns run under memcheck in the other image tests), and so
 # are the terminal guard's tests, which fault, raise fatal signals and stop
 # on purpose in child processes, where valgrind's own signal handling changes
 # the outcome. MEMCHECK_FILTER chooses other tests (a --gtest_filter pattern).
@@ -16,7 +18,8 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-build}"
 [[ "$build" = /* ]] || build="$root/$build"
-filter="${MEMCHECK_FILTER:--*Random*:*Hostile*:*ForEveryYear*:TerminalGuardTest.*}"
+slowImages="BarcodeImageReading.ReadsCopies*:BarcodeImageReading.ReadsALargePhoto*:BarcodeImageReading.ReadsOnManyThreads*"
+filter="${MEMCHECK_FILTER:--*Random*:*Hostile*:*ForEveryYear*:TerminalGuardTest.*:$slowImages}"
 
 if ! command -v valgrind >/dev/null 2>&1; then
   echo "SKIP: valgrind is not installed; the memory check needs it"

@@ -3,7 +3,8 @@
 # every name of libzarn.a and libzarn.so that a program can link to and
 # that names anything of zarn:: names it in the public version namespace
 # zarn::v1::, and never the Engine's workings or the window system's code
-# page table. The archive is one object.
+# page table; the shared library exports nothing of the image libraries. The
+# archive is one object.
 #
 # library_symbols.sh BUILD_DIR MAJOR_VERSION
 set -euo pipefail
@@ -38,6 +39,12 @@ check() {
 
 check libzarn.a "$(nm -C --defined-only --extern-only "$static")"
 check libzarn.so "$(nm -C -D --defined-only "$shared")"
+
+# The shared library links the image libraries (zxing-cpp, libpng, libjpeg)
+# and gives none of their names, nor the copies of their inline functions it
+# holds, to the programs that link it.
+leaked=$(nm -C -D --defined-only "$shared" | sed 's/^[0-9a-f]* [A-Za-z] //' | grep -E '^(ZXing::|png_|jpeg_)' || true)
+[[ -z $leaked ]] || fail "libzarn.so exports names of the image libraries:"$'\n'"$leaked"
 
 members=$(ar t "$static" | wc -l)
 [[ $members -eq 1 ]] || fail "libzarn.a holds $members objects, not one"

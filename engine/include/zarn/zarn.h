@@ -396,15 +396,19 @@ class ZARN_API NumberChecker {
 
 // The largest image ReadBarcodeImage reads, in pixels (width times height).
 inline constexpr long kMaxImagePixels = 40'000'000;
+// The largest image file ReadBarcodeImageFile reads, in bytes (64 MiB).
+inline constexpr long kMaxImageFileBytes = 64L << 20;
 
 // Whether the library was built with image reading (PNG and JPEG).
 ZARN_API bool HasImageSupport();
 
 // The payload of the PDF417 barcode in a PNG or JPEG image, given as the
 // file's bytes or by the file's name. Tries the image as it is, then turned
-// by up to 10 degrees either way. Throws Error: NoImageSupport, BadImage,
-// ImageTooLarge (what() names the limit), NoBarcode, FileError. Safe on many
-// threads at once.
+// by up to 10 degrees either way. The bytes are the payload's own, LF, RS
+// and CR included. Throws Error: NoImageSupport, BadImage, ImageTooLarge
+// (what() names the limit), NoBarcode, FileError (what() is the file's name,
+// ": " and the error text: "card.png: File not found", or the size of a file
+// over kMaxImageFileBytes). Safe on many threads at once.
 ZARN_API std::string ReadBarcodeImage(std::string_view imageBytes);
 ZARN_API std::string ReadBarcodeImageFile(const std::string& path);
 

@@ -1,0 +1,41 @@
+# Reading barcodes from images needs zxing-cpp (its CMake package ZXing),
+# libpng and libjpeg. With all three, ZARN_IMAGE_SUPPORT is ON, the sources
+# of engine/image/ are built and ZARN_IMAGE_LIBRARIES names what they link;
+# without one of them the program and the library are built all the same,
+# and their image functions say that this copy cannot read images.
+option(ZARN_WITH_IMAGES "Read barcodes from PNG and JPEG images when zxing-cpp, libpng and libjpeg are found" ON)
+
+set(ZARN_IMAGE_SUPPORT OFF)
+set(ZARN_IMAGE_LIBRARIES)
+# The folder whose sources need the three libraries.
+set(ZARN_IMAGE_SOURCES_REGEX "/engine/image/")
+if(ZARN_WITH_IMAGES)
+  find_package(ZXing CONFIG QUIET)
+  find_package(PNG QUIET)
+  find_package(JPEG QUIET)
+  set(missing)
+  if(NOT ZXing_FOUND)
+    list(APPEND missing "zxing-cpp (Debian package libzxing-dev)")
+  endif()
+  if(NOT PNG_FOUND)
+    list(APPEND missing "libpng (Debian package libpng-dev)")
+  endif()
+  if(NOT JPEG_FOUND)
+    list(APPEND missing "libjpeg (Debian package libjpeg-dev)")
+  endif()
+  if(missing)
+    list(JOIN missing ", " missing)
+    message(STATUS "Barcode images: not read; missing ${missing}")
+  else()
+    set(ZARN_IMAGE_SUPPORT ON)
+    set(ZARN_IMAGE_LIBRARIES ZXing::ZXing PNG::PNG JPEG::JPEG)
+    message(STATUS "Barcode images: read with zxing-cpp ${ZXing_VERSION}, libpng ${PNG_VERSION_STRING}, libjpeg")
+  endif()
+else()
+  message(STATUS "Barcode images: not read (ZARN_WITH_IMAGES is OFF)")
+endif()
+if(ZARN_IMAGE_SUPPORT)
+  set(ZARN_IMAGE_DEFINITION ZARN_IMAGE_SUPPORT=1)
+else()
+  set(ZARN_IMAGE_DEFINITION ZARN_IMAGE_SUPPORT=0)
+endif()
