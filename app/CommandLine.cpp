@@ -80,7 +80,9 @@ std::string HelpText() {
          "  zarn info ENTRY                an entry's information text\n"
          "  zarn calc ENTRY --FIELD VALUE  fill the fields, press Enter, print the result\n"
          "  zarn calc ENTRY --help         the fields of an entry\n"
-         "  zarn batch ENTRY [FILE]        one result per row of a CSV file\n";
+         "  zarn batch ENTRY [FILE]        one result per row of a CSV file\n"
+         "  zarn scan [FILE...]            a licence barcode (its text, or a PNG or JPEG\n"
+         "                                 picture): does its number fit its holder?\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

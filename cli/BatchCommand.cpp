@@ -4,6 +4,8 @@
 // format check) per CSV row, the header line (or --columns) naming the
 // fields. Every mode runs on the same piece engine: the input cut into
 // pieces, run on threads with a runner each, written in input order.
+// batch --mode scan, whose input is a list and not CSV, is in
+// BatchScanCommand.cpp.
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -21,7 +23,7 @@
 #include "cli/BatchChunk.h"
 #include "cli/BatchDecodeRunner.h"
 #include "cli/BatchInput.h"
-#include "cli/BatchProgress.h"
+#include "cli/BatchPieces.h"
 #include "cli/BatchRunner.h"
 #include "cli/BatchVerifyRunner.h"
 #include "cli/BatchWorkers.h"
@@ -35,12 +37,17 @@
 #include "engine/FieldNames.h"
 
 namespace zarn {
-namespace {
+
+std::string InputPath(const std::string& startDirectory, const std::string& file) {
+  if (file.empty() || file[0] == '/' || startDirectory.empty()) return file;
+  return startDirectory + "/" + file;
+}
 
 std::string InputPath(const CliContext& context, const std::string& file) {
-  if (file.empty() || file[0] == '/' || context.startDirectory.empty()) return file;
-  return context.startDirectory + "/" + file;
+  return InputPath(context.startDirectory, file);
 }
+
+namespace {
 
 // At most this many threads, whatever --jobs asks for.
 constexpr int kMaxJobs = 64;
@@ -56,10 +63,6 @@ std::optional<int> JobsValue(const std::string& text) {
 enum class BatchMode { Compute, Decode, Verify, Check };
 
 constexpr char kNumberColumn[] = "license-number";
-
-// The runner of one more thread, or null with the message of the data file
-// that failed in `error`.
-using MakeRunner = std::function<std::unique_ptr<BatchPieceRunner>(std::string& error)>;
 
 // A mode that reads numbers back, set up for its entry: the runner of the
 // first thread and how to make more, and what the columns are checked
@@ -181,6 +184,34 @@ std::string ModeColumns(BatchMode mode, const ModeSetup& setup, const std::vecto
 
 }  // namespace
 
+bool ReadBatchJobs(const CliArgs& args, const CliContext& context, int& jobs) {
+  jobs = DefaultBatchJobs();
+  if (args.jobs.empty()) return true;
+  const std::optional<int> value = JobsValue(args.jobs);
+  if (!value) {
+    Fail(context, kExitUsage,
+         "bad value for --jobs: '" + args.jobs + "' (a number from 1 to " + std::to_string(kMaxJobs) + ")");
+    return false;
+  }
+  jobs = *value;
+  return true;
+}
+
+int OpenBatchInput(const CliContext& context, const std::string& file, std::unique_ptr<FdInputBuffer>& buffer,
+                   std::uint64_t& fileBytes) {
+  const std::string inputName = "File " + file;
+  const std::string path = InputPath(context, file);
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0)
+    return Fail(context, kExitFile, inputName + ": " + ErrorText(errno, path));
+  if (S_ISDIR(st.st_mode)) return Fail(context, kExitFile, inputName + ": " + ErrorText(EISDIR, path));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Fail(context, kExitFile, inputName + ": " + ErrorText(errno, path));
+  buffer = std::make_unique<FdInputBuffer>(fd, true);
+  fileBytes = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
+  return kExitResult;
+}
+
 bool ReadBatchWords(const CliArgs& args, const CliContext& context, std::string& format) {
   if (args.positional.empty() || args.positional.size() > 2) {
     Fail(context, kExitUsage,
@@ -197,6 +228,7 @@ bool ReadBatchWords(const CliArgs& args, const CliContext& context, std::string&
 }
 
 int BatchCommand(const CliArgs& args, const CliContext& context) {
+  if (args.mode == "scan") return BatchScanCommand(args, context);
   BatchMode mode = BatchMode::Compute;
   if (args.mode == "decode") {
     mode = BatchMode::Decode;
@@ -206,7 +238,7 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     mode = BatchMode::Check;
   } else if (!args.mode.empty() && args.mode != "calc") {
     return Fail(context, kExitUsage,
-                "bad value for --mode: '" + args.mode + "' (calc, decode, verify or check)");
+                "bad value for --mode: '" + args.mode + "' (calc, decode, verify, check or scan)");
   }
   const bool computes = mode == BatchMode::Compute;
   if (!computes) {
@@ -220,15 +252,8 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   }
   std::string format;
   if (!ReadBatchWords(args, context, format)) return kExitUsage;
-  int jobs = DefaultBatchJobs();
-  if (!args.jobs.empty()) {
-    const std::optional<int> value = JobsValue(args.jobs);
-    if (!value)
-      return Fail(
-          context, kExitUsage,
-          "bad value for --jobs: '" + args.jobs + "' (a number from 1 to " + std::to_string(kMaxJobs) + ")");
-    jobs = *value;
-  }
+  int jobs = 0;
+  if (!ReadBatchJobs(args, context, jobs)) return kExitUsage;
   const Entry* entry = nullptr;
   if (computes) {
     entry = ScreenEntry(context, args.positional[0]);
@@ -242,15 +267,8 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
   std::unique_ptr<FdInputBuffer> fileBuffer;
   std::uint64_t fileBytes = 0;
   if (file != "-" && !args.help) {
-    const std::string path = InputPath(context, file);
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
-      return Fail(context, kExitFile, inputName + ": " + ErrorText(errno, path));
-    if (S_ISDIR(st.st_mode)) return Fail(context, kExitFile, inputName + ": " + ErrorText(EISDIR, path));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return Fail(context, kExitFile, inputName + ": " + ErrorText(errno, path));
-    fileBuffer = std::make_unique<FdInputBuffer>(fd, true);
-    if (S_ISREG(st.st_mode)) fileBytes = static_cast<std::uint64_t>(st.st_size);
+    if (const int status = OpenBatchInput(context, file, fileBuffer, fileBytes); status != kExitResult)
+      return status;
   }
   std::istream fileStream(fileBuffer.get());
   std::istream& in = fileBuffer ? fileStream : context.in;
@@ -350,88 +368,8 @@ int BatchCommand(const CliArgs& args, const CliContext& context) {
     AppendErrorColumn(header, "error", false);
   }
 
-  BatchProgress progress(context.err, context.errIsTerminal ? fileBytes : 0);
-  context.out << header;
-  int worst = kExitResult;
-  long rows = 0;
   BatchInput input(in, reader);
-  std::string fileError;  // the message of the data file that failed
-  // Writes a piece that has run; false after a file error or when the
-  // output cannot be written, either of which ends the run.
-  const auto writeOut = [&](const BatchChunk& chunk) {
-    context.err.write(chunk.err.data(), static_cast<std::streamsize>(chunk.err.size()));
-    context.out.write(chunk.out.View().data(), static_cast<std::streamsize>(chunk.out.size()));
-    worst = std::max(worst, chunk.worst);
-    if (chunk.fileError) fileError = chunk.fileErrorMessage;
-    if (chunk.fileError || !context.out) return false;
-    rows += chunk.rowsOut;
-    progress.Update(chunk.bytesRead, rows);
-    return true;
-  };
-  const auto finish = [&] {
-    context.out.flush();
-    progress.Finish();
-    if (!fileError.empty()) return Fail(context, kExitFile, fileError);
-    if (!context.out) return kExitFile;  // the caller names the failed write
-    if (input.ReadError() != 0) return readFailed(input.ReadError());
-    return worst;
-  };
-
-  // Every piece runs here with --jobs 1. Otherwise input that goes on past
-  // the first piece is run on as many threads, this one among them, each
-  // with a runner of its own. Whenever the input has no more bytes ready,
-  // what has been read is run and written out, and the output flushed,
-  // before the input is waited for: a row that comes down a pipe is
-  // answered at once.
-  const auto flushBeforeWaiting = [&] {
-    if (!input.Ready()) context.out.flush();
-  };
-  auto chunk = std::make_unique<BatchChunk>();
-  flushBeforeWaiting();
-  if (!input.Next(*chunk)) return finish();
-  // With threads, a second piece that is there already is read before the
-  // first runs, so that two threads begin at once; one that would wait for
-  // input is not, so that the rows of the first are answered first.
-  std::unique_ptr<BatchChunk> second;
-  if (jobs > 1 && input.Ready()) {
-    second = std::make_unique<BatchChunk>();
-    if (!input.Next(*second)) second.reset();
-  }
-  while (second == nullptr) {
-    first->Run(plan, *chunk);
-    if (!writeOut(*chunk)) return finish();
-    flushBeforeWaiting();
-    if (!input.Next(*chunk)) return finish();
-    if (jobs > 1) break;
-  }
-
-  std::vector<std::unique_ptr<BatchPieceRunner>> runners;
-  runners.push_back(std::move(first));
-  for (int j = 1; j < jobs; ++j) {
-    std::string error;
-    runners.push_back(more(error));
-    if (runners.back() == nullptr) {
-      // The first piece is written all the same, as it would be had the
-      // second waited for it.
-      if (second != nullptr) {
-        runners.front()->Run(plan, *chunk);
-        if (!writeOut(*chunk)) return finish();
-      }
-      return Fail(context, kExitFile, error);
-    }
-  }
-  BatchWorkers workers(std::move(runners), plan);
-  // A thread about to wait for input first lets every piece read so far be
-  // run and written, and flushes the output.
-  const auto readNext = [&](BatchChunk& next) {
-    if (!input.Ready()) {
-      workers.WaitUntilWritten();
-      context.out.flush();
-    }
-    return input.Next(next);
-  };
-  workers.Run(std::move(chunk), std::move(second), readNext, writeOut);
-  return finish();
+  return RunBatchPieces(context, plan, jobs, input, std::move(first), more, header, fileBytes, inputName);
 }
 
 }  // namespace zarn

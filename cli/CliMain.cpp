@@ -43,7 +43,7 @@ class WorkingDirectory {
   bool changed_ = false;
 };
 
-constexpr char kCommandWords[] = "list, info, calc, batch, decode, verify or check";
+constexpr char kCommandWords[] = "list, info, calc, batch, decode, verify, check or scan";
 
 std::string CurrentDirectory() {
   char buf[PATH_MAX];
@@ -80,6 +80,8 @@ std::string UsageOf(const std::string& command) {
     line("zarn batch ENTRY [--enter FIELD] [--format csv|jsonl] [--raw] [--jobs N]");
     line("           [--columns NAME,...] [--no-header] [--keep-refused] [FILE]");
     line("zarn batch ENTRY --mode decode|verify|check [--format csv|jsonl] [--raw] [FILE]");
+    line("zarn batch --mode scan [--format csv|jsonl] [--raw] [--jobs N] [--no-header]");
+    line("           [--keep-refused] [FILE]");
     line("zarn batch ENTRY --help");
   }
   if (command.empty() || command == "decode") line("zarn decode ENTRY NUMBER [--format text|json] [--raw]");
@@ -87,6 +89,7 @@ std::string UsageOf(const std::string& command) {
     line("zarn verify ENTRY --FIELD VALUE... --license-number NUMBER [--format text|json] [--raw]");
   }
   if (command.empty() || command == "check") line("zarn check ENTRY NUMBER [--format text|json] [--raw]");
+  if (command.empty() || command == "scan") line("zarn scan [FILE...] [--format text|json] [--raw]");
   if (command == "calc" || command == "batch") {
     usage += "ENTRY --help lists the fields of an entry (see zarn list for the entries).\n";
   }
@@ -123,6 +126,8 @@ int RunCommandLine(const std::vector<std::string>& words, const std::string& dat
     run = VerifyCommand;
   } else if (command == "check") {
     run = CheckCommand;
+  } else if (command == "scan") {
+    run = ScanCommand;
   } else {
     return Fail(context, kExitUsage,
                 "unknown command '" + command + "' (" + std::string(kCommandWords) + ")");

@@ -34,6 +34,9 @@ int BatchCommand(const CliArgs& args, const CliContext& context);
 int DecodeCommand(const CliArgs& args, const CliContext& context);
 int VerifyCommand(const CliArgs& args, const CliContext& context);
 int CheckCommand(const CliArgs& args, const CliContext& context);
+int ScanCommand(const CliArgs& args, const CliContext& context);
+// batch --mode scan, which names no entry.
+int BatchScanCommand(const CliArgs& args, const CliContext& context);
 // The words batch takes in every mode: an entry and at most one file, and
 // the format, "csv" (the default) or "jsonl", put into `format`. False
 // after the usage message of a wrong one (the status is kExitUsage).
@@ -48,6 +51,11 @@ const JurisdictionFormatsInfo* FormatsOfEntry(const CliContext& context, const F
 // The number of decode and check: the words after the entry, joined by
 // blanks (a number typed with blanks may come as several words).
 std::string JoinedNumber(const std::vector<std::string>& positional);
+
+// A file named on the command line or in a batch list, taken from the
+// directory the command was started in unless it is absolute.
+std::string InputPath(const CliContext& context, const std::string& file);
+std::string InputPath(const std::string& startDirectory, const std::string& file);
 
 // Writes "zarn: " and the message as one line on standard error; gives status.
 int Fail(const CliContext& context, int status, const std::string& message);

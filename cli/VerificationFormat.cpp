@@ -18,7 +18,8 @@ std::string Caption(std::string_view name) {
   return caption;
 }
 
-// A part's result as a JSON name: "not computed" is "not-computed".
+}  // namespace
+
 std::string_view PartResultName(PartCheck::Result result) {
   switch (result) {
     case PartCheck::Result::NotGiven:
@@ -29,8 +30,6 @@ std::string_view PartResultName(PartCheck::Result result) {
       return PartResultText(result);
   }
 }
-
-}  // namespace
 
 void AppendVerificationText(std::string& out, std::string_view number, const Verification& verification,
                             bool raw) {

@@ -15,6 +15,10 @@ namespace zarn {
 void AppendVerificationText(std::string& out, std::string_view number, const Verification& verification,
                             bool raw);
 
+// A part's result as a JSON name: "same", "differs", "missing", "not-given"
+// or "not-computed".
+std::string_view PartResultName(PartCheck::Result result);
+
 // What a verification gave, by name: "match", "mismatch" (a part differs,
 // is missing or not given), or "no-number" when the fields give no number
 // to compare (with a reason).

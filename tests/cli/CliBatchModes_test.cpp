@@ -132,7 +132,7 @@ TEST(CliBatchModes, UsageErrors) {
        {"batch", "FL", "--mode", "guess"},
        "license-number\n1\n",
        "",
-       "zarn: bad value for --mode: 'guess' (calc, decode, verify or check)\n",
+       "zarn: bad value for --mode: 'guess' (calc, decode, verify, check or scan)\n",
        2},
       {"decode reads the number only",
        {"batch", "FL", "--mode", "decode"},

@@ -168,9 +168,9 @@ TEST(CliExitStatus, UsageErrorsAreOneLineAndStatusTwo) {
     std::string err;
   };
   const Case cases[] = {
-      {{}, "zarn: no command (list, info, calc, batch, decode, verify or check)\n"},
+      {{}, "zarn: no command (list, info, calc, batch, decode, verify, check or scan)\n"},
       {{"frobnicate"},
-       "zarn: unknown command 'frobnicate' (list, info, calc, batch, decode, verify or check)\n"},
+       "zarn: unknown command 'frobnicate' (list, info, calc, batch, decode, verify, check or scan)\n"},
       {{"calc"}, "zarn: calc needs an entry (see zarn list)\n"},
       {{"calc", "Atlantis"}, "zarn: unknown entry 'Atlantis' (see zarn list)\n"},
       {{"calc", "Alabama"}, "zarn: Alabama has an information text only (see zarn info AL)\n"},

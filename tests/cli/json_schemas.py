@@ -29,7 +29,7 @@ def fail(what):
 
 
 validators = {}
-for name in ("calc", "batch-calc-line", "decode", "verify", "check", "list"):
+for name in ("calc", "batch-calc-line", "decode", "verify", "check", "list", "scan"):
     path = os.path.join(SCHEMAS, name + ".schema.json")
     with open(path, encoding="utf-8") as f:
         schema = json.load(f)
@@ -184,7 +184,73 @@ for words, stdin, schema, outcomes in BATCH:
     if (status == 0) != all(o["ok"] for o in objs) and "--keep-refused" not in words:
         fail(f"{label}: status {status} with ok {[o['ok'] for o in objs]}")
 
-total = len(SINGLE) + len(BATCH) + 1
+
+
+# Licence barcodes: payloads laid out as the card design lays them out.
+def card(iin, version, elements, subfile="DL"):
+    body = subfile + "\n".join(elements) + "\r"
+    header = "@\n\x1e\rANSI " + iin + "%02d%02d%02d" % (version, 0, 1)
+    offset = len(header) + 10
+    return header + subfile + "%04d%04d" % (offset, len(body)) + body
+
+
+def holder(number, last, first, middle, birth, sex, state, issued="01052021", expires="07152029"):
+    return ["DAQ" + number, "DCS" + last, "DDEN", "DAC" + first, "DDFN", "DAD" + middle, "DDGN", "DCAE",
+            "DCBNONE", "DCDNONE", "DBD" + issued, "DBB" + birth, "DBA" + expires, "DBC" + sex, "DAU070 IN",
+            "DAYBRO", "DAG1 MAIN ST", "DAITOWN", "DAJ" + state, "DAK123450000  ", "DCFDOC1234", "DCGUSA"]
+
+
+FLORIDA = card("636010", 8, holder("S530475602550", "SMITH", "JOHN", "Q", "07151960", "1", "FL"))
+CARDS = [
+    (FLORIDA, "consistent"),
+    (card("636010", 8, holder("S530475612550", "SMITH", "JOHN", "Q", "07151960", "1", "FL")), "inconsistent"),
+    (card("636015", 9, holder("12345678", "DOE", "JANE", "", "03021985", "2", "TX")), "cannot-tell"),
+    (card("999999", 10, holder("X1", "DOE", "JANE", "", "03021985", "2", "ZZ")), None),
+    # Departures read past with warnings: lower case, CR for LF, no offsets that add up.
+    (FLORIDA.lower().replace("ansi", "ANSI").replace("\n", "\r"), None),
+    (FLORIDA.replace("DL0031", "DL0099"), None),
+    (card("636010", 8, holder("S530475602550", "SMITH", "JOHN", "Q", "07151960", "1", "FL") + ["ZZZfoo"]), None),
+]
+for payload, outcome in CARDS:
+    label = "scan " + repr(payload[:60])
+    status, out = run(["scan", "--format", "json"], payload)
+    lines = out.splitlines()
+    if len(lines) != 1:
+        fail(f"{label}: {len(lines)} lines of output, not one object (status {status})")
+        continue
+    obj = json.loads(lines[0])
+    if not check_object(label, "scan", obj):
+        continue
+    if obj["code"]:
+        entry_matches(label, obj)
+    if outcome is not None and obj["outcome"] != outcome:
+        fail(f"{label}: outcome {obj['outcome']!r}, not {outcome!r}")
+    if obj["ok"] != (status == 0):
+        fail(f"{label}: ok is {obj['ok']} with status {status}")
+
+
+def escaped(payload):
+    return payload.replace("\\", "\\\\").replace("\n", "\\n").replace("\r", "\\r").replace("\x1e", "\\x1e")
+
+
+SCAN_LIST = "".join(escaped(p) + "\n" for p, _ in CARDS) + "no/such/card.png\n@not a payload\n"
+for words in (["batch", "--mode", "scan", "--keep-refused"], ["batch", "--mode", "scan", "--jobs", "3"]):
+    label = " ".join(words)
+    status, out = run(words + ["--format", "jsonl"], SCAN_LIST)
+    objs = [json.loads(line) for line in out.splitlines()]
+    want = len(CARDS) + (2 if "--keep-refused" in words else 0)
+    if len(objs) != want:
+        fail(f"{label}: {len(objs)} lines, not {want}")
+    for i, obj in enumerate(objs):
+        check_object(label, "scan", obj)
+        if obj.get("line") != i + 1:
+            fail(f"{label}: line {obj.get('line')} where {i + 1} was due")
+        if i < len(CARDS) and CARDS[i][1] is not None and obj["outcome"] != CARDS[i][1]:
+            fail(f"{label}: line {i + 1} outcome {obj['outcome']!r}, not {CARDS[i][1]!r}")
+    if status != 3:
+        fail(f"{label}: status {status}, not 3 for the lines that gave no card")
+
+total = len(SINGLE) + len(BATCH) + len(CARDS) + 3
 if failures:
     print(f"{len(failures)} failures in {total} cases")
     sys.exit(1)

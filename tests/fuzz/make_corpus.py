@@ -195,6 +195,11 @@ def main():
         },
         "payload_reader": PAYLOAD_READER,
         "licence_check": PAYLOAD_READER,
+        "scan_list": {
+            "files_and_payloads": bytes([0x10]) + b"cards/front.png\r\n\n@\\n\\x1e\\rANSI 636010080001DL0031\\\\\n"
+                                  b"\xef\xbb\xbflast line without its end",
+            "long_lines": bytes([0x05]) + b"x" * 40 + b"\nshort\n" + b"y" * 70,
+        },
         "settings_file": {
             "built_in": settings,
             "lf_wallpaper": settings.replace(b"\r\n", b"\n")[:-4] + b"3\n",
