@@ -8,6 +8,7 @@
 #include "screens/HelpViewer.h"
 #include "screens/ProgramState.h"
 #include "screens/RapidPrint.h"
+#include "screens/ScanScreen.h"
 #include "screens/ScreenGlobals.h"
 #include "screens/SelectionList.h"
 #include "winsys/core/Application.h"
@@ -20,7 +21,8 @@ void DesignMainWindow(winsys::Form& form) {
   form.SetCaption(ProgramTitle);
 }
 
-void BuildMainMenu(winsys::Application& app, ProgramState& state, ControlPanelDialog& panel) {
+void BuildMainMenu(winsys::Application& app, ProgramState& state, ControlPanelDialog& panel,
+                   ScanScreen& scan) {
   winsys::Menu& menu = app.Menus().Add("MainMnu", "&Menu");
   struct Item {
     const char* name;
@@ -33,6 +35,7 @@ void BuildMainMenu(winsys::Application& app, ProgramState& state, ControlPanelDi
       // Ctrl+E reaches the program from every terminal.
       {"MoreMnu", "&More Details\tCtrl+M, Ctrl+E", false, [&state] { MoreDetails(state); }},
       {"RapidPrnMnu", "&RapidPrint\tCtrl+P", false, [&state] { RapidPrint(state.printer); }},
+      {"ScanMnu", "&Scan Licence", true, [&scan] { scan.ShowScanScreen(); }},
       {"HelpMnu", "&Help\tF1", true, [&state] { ShowHelp(state.help); }},
       {"PrinterMnu", "&Printer", true,
        [] {

@@ -11,11 +11,13 @@ namespace zarn {
 
 struct ProgramState;
 class ControlPanelDialog;
+class ScanScreen;
 
 void DesignMainWindow(winsys::Form& form);
 
-// Adds MainMnu with its eight items and their commands to the menu bar.
-void BuildMainMenu(winsys::Application& app, ProgramState& state, ControlPanelDialog& panel);
+// Adds MainMnu with its nine items and their commands to the menu bar.
+void BuildMainMenu(winsys::Application& app, ProgramState& state, ControlPanelDialog& panel,
+                   ScanScreen& scan);
 
 // The main window's start-up: shows it, applies the saved display settings,
 // prepares the selection list and shows the About box as a start-up notice.

@@ -32,8 +32,9 @@ winsys::Application& RegisterForms(winsys::Application& app, ProgramState& state
 
 }  // namespace
 
-Program::Program(winsys::Application& app) : app_(RegisterForms(app, state_)), panel_(app_, state_.help) {
-  BuildMainMenu(app_, state_, panel_);
+Program::Program(winsys::Application& app)
+    : app_(RegisterForms(app, state_)), panel_(app_, state_.help), scan_(app_, state_) {
+  BuildMainMenu(app_, state_, panel_, scan_);
 }
 
 void Program::StartUp() { RunStartUp(state_, panel_); }

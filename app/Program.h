@@ -7,6 +7,7 @@
 
 #include "display/ControlPanel.h"
 #include "screens/ProgramState.h"
+#include "screens/ScanScreen.h"
 
 namespace winsys {
 class Application;
@@ -27,11 +28,13 @@ class Program {
 
   ProgramState& State() { return state_; }
   ControlPanelDialog& Panel() { return panel_; }
+  ScanScreen& Scan() { return scan_; }
 
  private:
   winsys::Application& app_;
   ProgramState state_;
   ControlPanelDialog panel_;
+  ScanScreen scan_;
 };
 
 // Builds the program and runs its start-up sequence.

@@ -2,22 +2,27 @@
 
 namespace zarn {
 
-std::string BuildReport(const EntryFields& form) {
-  const std::string title = form.Title();
+std::string BuildReportBlock(const std::string& title, const std::vector<std::string>& lines) {
   std::string block = "\n\r" + title + "\n";
-  for (int i = 0; i < kFieldCount; ++i) {
-    if (!form.LabelVisible(i)) continue;
-    std::string caption = form.Label(i).substr(0, kReportCaptionWidth);
+  for (const std::string& line : lines) {
     block += "\n\r";
-    block += std::string(kReportCaptionWidth - caption.size(), ' ') + caption;
-    block += ' ';
-    block += form.Text(i);
+    block += line;
   }
   block += "\n\n\r";
   block += "END " + title;
   block += '\r';
   block += std::string(kReportRuleLength, '=');
   return block;
+}
+
+std::string BuildReport(const EntryFields& form) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (!form.LabelVisible(i)) continue;
+    const std::string caption = form.Label(i).substr(0, kReportCaptionWidth);
+    lines.push_back(std::string(kReportCaptionWidth - caption.size(), ' ') + caption + ' ' + form.Text(i));
+  }
+  return BuildReportBlock(form.Title(), lines);
 }
 
 }  // namespace zarn

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "compute/EntryFields.h"
 
@@ -15,5 +16,9 @@ inline constexpr std::size_t kReportRuleLength = 66;
 // in 26 characters (cut to 26), a blank and the field's text; LF LF CR,
 // "END " and the title, CR, 66 equals signs.
 std::string BuildReport(const EntryFields& form);
+
+// The same block around lines of any text: LF CR, title, LF; LF CR before each
+// line; LF LF CR, "END " and the title, CR, 66 equals signs.
+std::string BuildReportBlock(const std::string& title, const std::vector<std::string>& lines);
 
 }  // namespace zarn

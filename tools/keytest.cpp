@@ -22,8 +22,8 @@ std::string Describe(const Event& e) {
   char buf[128];
   switch (e.type) {
     case EventType::Key:
-      std::snprintf(buf, sizeof buf, "key %d%s%s%s", e.key.code, e.key.shift ? " shift" : "",
-                    e.key.ctrl ? " ctrl" : "", e.key.alt ? " alt" : "");
+      std::snprintf(buf, sizeof buf, "key %d%s%s%s%s", e.key.code, e.key.shift ? " shift" : "",
+                    e.key.ctrl ? " ctrl" : "", e.key.alt ? " alt" : "", e.key.lineFeed ? " lf" : "");
       return buf;
     case EventType::Mouse: {
       static const char* const actions[] = {"press", "release", "wheelup", "wheeldown"};
@@ -37,6 +37,9 @@ std::string Describe(const Event& e) {
       return buf;
     case EventType::Quit:
       return "quit";
+    case EventType::Paste:
+      std::snprintf(buf, sizeof buf, "paste of %zu bytes, %zu keys", e.text.size(), e.keys.size());
+      return buf;
     default:
       return "none";
   }

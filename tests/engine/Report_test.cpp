@@ -70,5 +70,14 @@ TEST(BuildReport, NoVisibleRowsGiveTitleAndEndOnly) {
   EXPECT_EQ(report.substr(report.size() - 66), kRule);
 }
 
+// The block around lines of any text: each line as it is, after LF CR.
+TEST(BuildReport, BlockOfLinesKeepsEachLineAsItIs) {
+  EXPECT_EQ(
+      BuildReportBlock("Scan Licence", {"  Holder: JOHN Q SMITH", "", "Verdict: consistent"}),
+      "\n\rScan Licence\n\n\r  Holder: JOHN Q SMITH\n\r\n\rVerdict: consistent\n\n\rEND Scan Licence\r" +
+          kRule);
+  EXPECT_EQ(BuildReportBlock("T", {}), "\n\rT\n\n\n\rEND T\r" + kRule);
+}
+
 }  // namespace
 }  // namespace zarn

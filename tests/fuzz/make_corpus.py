@@ -89,6 +89,8 @@ KEY_PARSER = {
                         (0, b"\x1b[M !!\x1b[M#!!\x1b[<64;3;3M")),
     "text": key_chunks(True, 25, (0, "Smith é ░▒▓".encode("utf-8")), (1, b"\xe2\x96"), (1, b"\x91\xc3")),
     "latin1": key_chunks(False, 25, (0, b"caf\xe9 \xb0\xff")),
+    "paste": key_chunks(True, 25, (0, b"\x1b[200~@\n\x1e\rANSI 636010\x1b[A\x1b[201~x"), (0, b"\x1b[200~ab"),
+                        (60, b"c\x1b[20"), (1, b"1~"), (0, b"\x1b[200~unended"), (90, b"")),
 }
 
 

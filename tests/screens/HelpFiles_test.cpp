@@ -53,7 +53,8 @@ const std::vector<HelpFileCase>& HelpFileCases() {
         "More Details",
         "Ctrl+E",
         "RapidPrint",
-        "Disk File Output"}},
+        "Disk File Output",
+        "Scan Licence"}},
       {"READ.HLP",
        {"Up", "PgUp", "PgDn", "Home", "End", "Esc", "Ctrl+P", "Shift", "More Details", "Ctrl+E",
         "File Error"}},
@@ -75,6 +76,9 @@ const std::vector<HelpFileCase>& HelpFileCases() {
       {"MC.HLP", kFieldKeys},
       {"VS.HLP", kFieldKeys},
       {"SI.HLP", kFieldKeys},
+      {"SCAN.HLP",
+       {"Scan Licence", "burst", "paste", "Esc", "F1", "PgUp", "consistent", "inconsistent", "cannot tell",
+        "END Scan Licence", "File Error", "IIN.DAT"}},
       {"FILE.HLP",
        {"Output to File:", "Space", "*.TXT", "OK", "Cancel", "Esc", "Enter", "CR LF", "File Output Error"}},
       // The Control Panel's help comes with the Control Panel; enable this row
@@ -151,7 +155,7 @@ TEST(HelpFilesTest, GeneratedFilesMatchTheirSources) {
                                     << "; run tools/make_helptexts.py";
     built.push_back(name);
   }
-  for (const char* name : {"ZARN.HLP", "READ.HLP", "FILE.HLP"}) {
+  for (const char* name : {"ZARN.HLP", "READ.HLP", "FILE.HLP", "SCAN.HLP"}) {
     EXPECT_NE(std::find(built.begin(), built.end(), name), built.end()) << name << " has no source";
   }
 }

@@ -55,6 +55,21 @@ std::string Describe(const Event& e) {
     if (e.key.shift) s += " shift";
     if (e.key.ctrl) s += " ctrl";
     if (e.key.alt) s += " alt";
+    if (e.key.lineFeed) s += " lf";
+    return s;
+  }
+  if (e.type == EventType::Paste) {
+    std::string s = "paste \"";
+    for (unsigned char ch : e.text) {
+      if (ch < 32 || ch >= 127) {
+        s += "\\x" + std::to_string(ch);
+      } else {
+        s += static_cast<char>(ch);
+      }
+    }
+    s += "\" keys";
+    for (const KeyEvent& k : e.keys)
+      s += " " + KeyName(k.code) + (k.lineFeed ? "/lf" : "") + (k.alt ? "/alt" : "");
     return s;
   }
   if (e.type == EventType::Mouse) {
@@ -109,14 +124,14 @@ TEST(KeyParserTest, PlainBytes) {
       {"a", {"'a'"}},
       {"Az~ ", {"'A'", "'z'", "'~'", "32"}},
       {"\r", {"Enter"}},
-      {"\n", {"Enter"}},
+      {"\n", {"Enter lf"}},  // Enter, but the line feed a scanner types is told from CR
       {"\t", {"Tab"}},
       {"\x7f", {"Backspace"}},
       {"\x08", {"Backspace"}},
       {"\x01", {"1"}},
       {"\x04\x10\x18\x1a", {"4", "16", "24", "26"}},
-      {std::string("\0x", 2), {"'x'"}},  // NUL gives no key
-      {"\x1c\x1d\x1e\x1f", {}},          // control codes without a letter
+      {std::string("\0x", 2), {"'x'"}},                // NUL gives no key
+      {"\x1c\x1d\x1e\x1f", {"28", "29", "30", "31"}},  // the separators FS, GS, RS, US
   });
 }
 
@@ -248,6 +263,11 @@ TEST(KeyParserTest, ExtendedCharacterKeys) {
       {"\x1b[27;5;105~", {"Tab ctrl"}},
       {"\x1b[27;7;120~", {"24 alt"}},
       {"\x1b[27;5;91~", {"Esc"}},
+      // Ctrl with the four signs above the letters: the separators FS to US.
+      {"\x1b[27;5;92~", {"28"}},
+      {"\x1b[93;5u", {"29"}},
+      {"\x1b[27;5;94~", {"30"}},
+      {"\x1b[27;6;95~", {"31"}},
       // Keys with no control code give nothing.
       {"\x1b[27;5;49~", {}},
       {"\x1b[32;5u", {}},
@@ -298,11 +318,55 @@ TEST(KeyParserTest, GarbageIsDroppedAndParsingGoesOn) {
       {"\x1b[?1;2c", {}},  // answer to a device query
       {"\x1b[>0;95;0c", {}},
       {"\x1b[12;40R", {}},  // cursor position report: no modifier is that large
-      {"\x1b[200~hi\r\x1b[201~", {"'h'", "'i'", "Enter"}},  // pasted text comes as keys
-      {"\x1b[ A", {}},                                      // intermediate byte
+      {"\x1b[ A", {}},      // intermediate byte
       {"\x1b[[Z", {}},
       {"\x1b[99999999999999999999~", {}},
   });
+}
+
+// A bracketed paste is one event: its text with every control character as
+// it came, and the keys that the same bytes give when typed. Only a paste
+// that ends, or a terminal that stops sending, ends it.
+TEST(KeyParserTest, BracketedPaste) {
+  RunTable({
+      {"\x1b[200~hi\r\x1b[201~", {"paste \"hi\\x13\" keys 'h' 'i' Enter"}},
+      {"\x1b[200~@\n\x1e\rANSI \x1b[201~x",
+       {"paste \"@\\x10\\x30\\x13ANSI \" keys '@' Enter/lf 30 Enter 'A' 'N' 'S' 'I' 32", "'x'"}},
+      {"\x1b[200~\x1b[201~", {"paste \"\" keys"}},
+      // Escape sequences in the text are text; as keys they are keys.
+      {"\x1b[200~a\x1b[Ab\x1b[201~", {"paste \"a\\x27[Ab\" keys 'a' Up 'b'"}},
+      // A start marker inside the text is text too.
+      {"\x1b[200~\x1b[200~z\x1b[201~", {"paste \"\\x27[200~z\" keys 'z'"}},
+      // UTF-8 becomes code page 437; what it lacks becomes '?'.
+      {"\x1b[200~\xC3\xA9\xE2\x82\xAC\x1b[201~", {"paste \"\\x130?\" keys 130"}},
+      // A paste whose end never comes ends when the bytes stop.
+      {"\x1b[200~abc", {"paste \"abc\" keys 'a' 'b' 'c'"}},
+      // The end marker split over the text's last bytes.
+      {"\x1b[200~a\x1b[201\x1b[201~", {"paste \"a\\x27[201\" keys 'a'"}},
+  });
+}
+
+TEST(KeyParserTest, PasteWaitsForItsTextAcrossReadsAndCutsAnOverlongOne) {
+  KeyParser parser;
+  parser.Feed("\x1b[200~ab", 0);
+  // Far past the Esc timeout, within the paste's.
+  parser.Tick(500);
+  EXPECT_TRUE(Drain(parser).empty());
+  EXPECT_GT(parser.TimeoutMs(500), 0);
+  parser.Feed("c\x1b[20", 900);
+  parser.Feed("1~d", 950);
+  EXPECT_EQ(Drain(parser), (std::vector<std::string>{"paste \"abc\" keys 'a' 'b' 'c'", "'d'"}));
+  EXPECT_EQ(parser.TimeoutMs(950), -1);
+
+  const std::string big(KeyParser::kMaxPaste + 100, 'x');
+  parser.Feed("\x1b[200~" + big + "\x1b[201~y", 2000);
+  Event e;
+  ASSERT_TRUE(parser.Next(e));
+  ASSERT_EQ(e.type, EventType::Paste);
+  EXPECT_EQ(e.text, std::string(KeyParser::kMaxPaste, 'x'));
+  EXPECT_EQ(e.keys.size(), KeyParser::kMaxPaste);
+  ASSERT_TRUE(parser.Next(e));
+  EXPECT_EQ(e.key.code, 'y');
 }
 
 // No byte string leaves the parser stuck: after the timeout it reads a plain

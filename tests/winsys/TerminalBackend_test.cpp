@@ -31,6 +31,8 @@ std::string Describe(const Event& e) {
       return buf;
     case EventType::Quit:
       return "quit";
+    case EventType::Paste:
+      return "paste " + std::to_string(e.text.size()) + " bytes";
     default:
       return "none";
   }
@@ -152,6 +154,7 @@ TEST_F(TerminalBackendTest, DrawsReadsAndRestores) {
   // Mouse reports and distinct control keys are asked for.
   EXPECT_TRUE(ScreenShows("\033[?1000h\033[?1006h"));
   EXPECT_TRUE(ScreenShows("\033[>4;2m"));
+  EXPECT_TRUE(ScreenShows("\033[?2004h"));  // bracketed paste
   // The cells: filled square and double corner as UTF-8, yellow on blue (BIOS
   // 14 on 1 is bright yellow on blue in ANSI order).
   EXPECT_TRUE(ScreenShows("\xE2\x96\xA0\xE2\x95\x94"));
@@ -175,6 +178,7 @@ TEST_F(TerminalBackendTest, DrawsReadsAndRestores) {
       {"\xC3\xA4", {"key 132"}},
       {"\x1b[<0;5;3M\x1b[<0;5;3m", {"mouse 0 2,4", "mouse 1 2,4"}},
       {"\x03\x11", {"key 3", "key 17"}},  // Ctrl+C and Ctrl+Q are keys
+      {"\x1b[200~@\n\x1e\rANSI \x1b[201~", {"paste 9 bytes"}},
   };
   for (const auto& t : typed) {
     pty_.Type(t.bytes);
@@ -188,8 +192,8 @@ TEST_F(TerminalBackendTest, DrawsReadsAndRestores) {
   screen_.clear();
   pty_.Type("\x1a");
   EXPECT_EQ(NextLine(), "resize 25x80");
-  EXPECT_TRUE(ScreenShows("\033[>4m\033[?1006l\033[?1000l"));
-  EXPECT_TRUE(ScreenShows("\033[?1000h\033[?1006h\033[>4;2m"));
+  EXPECT_TRUE(ScreenShows("\033[?2004l\033[>4m\033[?1006l\033[?1000l"));
+  EXPECT_TRUE(ScreenShows("\033[?1000h\033[?1006h\033[>4;2m\033[?2004h"));
   pty_.Type("a");
   EXPECT_EQ(NextLine(), "key 97");
   screen_.clear();
@@ -205,6 +209,7 @@ TEST_F(TerminalBackendTest, DrawsReadsAndRestores) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_TRUE(ScreenShows("\033[?1006l\033[?1000l"));
   EXPECT_TRUE(ScreenShows("\033[>4m"));
+  EXPECT_TRUE(ScreenShows("\033[?2004l"));
   EXPECT_TRUE(SameModes(pty_.Modes(), original_));
 }
 

@@ -157,11 +157,33 @@ bool Application::FireDueTimers() {
 
 // ---- event loop ----
 
+void Application::QueueKeys(const std::vector<KeyEvent>& keys, bool pastCapture) {
+  for (const KeyEvent& key : keys) queuedKeys_.push_back({key, pastCapture});
+}
+
+bool Application::HandleQueuedKey() {
+  if (queuedKeys_.empty()) return false;
+  const QueuedKey queued = queuedKeys_.front();
+  queuedKeys_.pop_front();
+  if (!TerminalTooSmall()) {
+    if (queued.pastCapture) {
+      DispatchKey(queued.key);
+    } else {
+      HandleKey(queued.key);
+    }
+  }
+  RequestRender();
+  return true;
+}
+
 void Application::DoEvents() {
   FireDueTimers();
   Event event;
-  while (backend_->ReadEvent(event, 0)) {
-    HandleEvent(event);
+  for (;;) {
+    if (!HandleQueuedKey()) {
+      if (!backend_->ReadEvent(event, 0)) break;
+      HandleEvent(event);
+    }
     FireDueTimers();
   }
   Render();
@@ -173,6 +195,10 @@ void Application::WaitEvents() {
     return;
   }
   Render();
+  if (HandleQueuedKey()) {
+    Render();
+    return;
+  }
   const int timeout = NextTimerTimeout();
   Event event;
   if (backend_->ReadEvent(event, timeout)) {
@@ -213,6 +239,9 @@ void Application::HandleEvent(const Event& event) {
     case EventType::Resize:
       Redraw();
       break;
+    case EventType::Paste:
+      if (!TerminalTooSmall()) HandlePaste(event);
+      break;
     case EventType::Quit:
       throw ProgramEnd{1};
     case EventType::None:
@@ -227,6 +256,26 @@ void Application::ChooseMenuItem(MenuItem& item) {
 }
 
 void Application::HandleKey(const KeyEvent& key) {
+  if (!menus_.IsOpen() && !windowsHidden_) {
+    Form* f = ActiveForm();
+    if (f != nullptr && f->OnKeyCapture && f->OnKeyCapture(key)) return;
+  }
+  DispatchKey(key);
+}
+
+void Application::HandlePaste(const Event& event) {
+  Form* f = ActiveForm();
+  if (f != nullptr && f->OnPaste && !menus_.IsOpen() && !windowsHidden_) {
+    f->OnPaste(event.text);
+    return;
+  }
+  // As the terminal would have typed it without bracketed paste: one key
+  // after the other, each as an event of its own, so that a key that opens
+  // a screen is handled before the keys that follow it.
+  QueueKeys(event.keys);
+}
+
+void Application::DispatchKey(const KeyEvent& key) {
   if (menus_.IsOpen()) {
     if (MenuItem* item = menus_.HandleKey(key)) ChooseMenuItem(*item);
     return;

@@ -18,9 +18,11 @@
 // and sends only changed cells. A waiting procedure pumps with
 //     while (EntryState != 0) winsys::WaitEvents();
 // Keys and clicks are ignored while the terminal is too small for the screen.
-// Key handling order: an open menu; the shortcut of a visible menu item;
-// Alt+menu letter or F10 (opens the menu unless a modal form is up); then the
-// active form (see Form).
+// Key handling order: the active form's key capture (see Form) unless a menu
+// is open; an open menu; the shortcut of a visible menu item; Alt+menu letter
+// or F10 (opens the menu unless a modal form is up); then the active form.
+// A pasted text goes to the active form's paste handler, or as its keys
+// where the form has none.
 //
 // Ending: EndProgram() throws ProgramEnd from any depth; a Quit event from the
 // backend (SIGINT, SIGTERM, SIGHUP) does the same.
@@ -31,6 +33,7 @@
 // on to the next timer while the loop waits.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +90,10 @@ class Application {
   const std::vector<Form*>& ZOrder() const { return zorder_; }
 
   // ---- event loop ----
+  // Queues keys to be handled, in order, as if they came from the terminal
+  // before its next event. With pastCapture they skip the active form's key
+  // capture: a form that captured keys hands them back so.
+  void QueueKeys(const std::vector<KeyEvent>& keys, bool pastCapture = false);
   void DoEvents();
   void WaitEvents();
   // Pumps WaitEvents until done() gives true.
@@ -146,6 +153,11 @@ class Application {
   bool TerminalTooSmall() const;
   void HandleEvent(const Event& event);
   void HandleKey(const KeyEvent& key);
+  // The key without the active form's key capture.
+  void DispatchKey(const KeyEvent& key);
+  void HandlePaste(const Event& event);
+  // Handles the first queued key; false when none is queued.
+  bool HandleQueuedKey();
   void HandleMouse(const MouseEvent& mouse);
   // Fires due timers; gives true when one fired.
   bool FireDueTimers();
@@ -171,6 +183,11 @@ class Application {
   std::vector<Form*> zorder_;
   std::vector<Form*> modalStack_;
   std::vector<Timer*> timers_;
+  struct QueuedKey {
+    KeyEvent key;
+    bool pastCapture = false;
+  };
+  std::deque<QueuedKey> queuedKeys_;
   std::unique_ptr<Clock> clock_;
   bool scriptMode_ = false;
   bool windowsHidden_ = false;

@@ -26,6 +26,12 @@
 // access key. Before that, character keys go to the form's OnKeyPress (and
 // other keys to OnKeyDown) when KeyPreview is set or no control of the form
 // has the focus; a handler that sets the key to 0 discards it.
+//
+// A form that reads what a barcode scanner types sets OnKeyCapture: while it
+// is the active form and no menu is open, every key comes to it first, before
+// the menu's shortcuts; it gives true when it took the key, and hands a key
+// back later with Application::DispatchKey. A pasted text goes to OnPaste of
+// the active form; a form without one gets the pasted text as typed keys.
 #pragma once
 
 #include <functional>
@@ -161,6 +167,8 @@ class Form {
   std::function<void(int& key, bool shift)> OnKeyDown;
   std::function<void()> OnActivate;
   std::function<void()> OnClose;
+  std::function<bool(const KeyEvent& key)> OnKeyCapture;
+  std::function<void(const std::string& text)> OnPaste;
 
   // ---- used by the application ----
 

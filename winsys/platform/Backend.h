@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace winsys {
 
@@ -54,6 +56,10 @@ struct KeyEvent {
   bool shift = false;
   bool ctrl = false;  // set with code 13 for Ctrl+M where the terminal tells it from Enter
   bool alt = false;   // Alt+letter: code is the letter (lower case as typed)
+  // Set with Enter when the terminal sent a line feed (LF, Ctrl+J) rather
+  // than a carriage return: every screen takes it as Enter, but a barcode
+  // scanner types it between the lines of what it read.
+  bool lineFeed = false;
   friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
 };
 
@@ -74,12 +80,18 @@ enum class EventType {
   Mouse,
   Resize,  // the terminal changed size: query Rows()/Columns() and redraw all
   Quit,    // SIGINT, SIGTERM or SIGHUP asked the program to end
+  Paste,   // the terminal pasted a text (bracketed paste): see Event::text and Event::keys
 };
 
 struct Event {
   EventType type = EventType::None;
   KeyEvent key;
   MouseEvent mouse;
+  // Paste: the pasted text in code page 437, control characters kept as the
+  // terminal sent them (LF, CR, RS ...), and the keys the same bytes give when
+  // typed, for a screen that takes no pasted text.
+  std::string text;
+  std::vector<KeyEvent> keys;
 };
 
 class Backend {

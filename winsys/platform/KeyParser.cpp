@@ -15,6 +15,9 @@ constexpr long kMaxParam = 1000000;
 
 constexpr uint8_t kEsc = 0x1B;
 
+// The end of a bracketed paste.
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+
 bool IsFinal(uint8_t b) { return b >= 0x40 && b <= 0x7E; }
 bool IsParamOrIntermediate(uint8_t b) { return b >= 0x20 && b <= 0x3F; }
 
@@ -115,21 +118,26 @@ int LetterKey(uint8_t final) {
 
 KeyParser::KeyParser(const KeyParserOptions& options) : options_(options) {}
 
+int KeyParser::StateTimeoutMs() const {
+  return state_ == State::Paste ? options_.pasteTimeoutMs : options_.escTimeoutMs;
+}
+
 void KeyParser::Feed(std::string_view bytes, int64_t nowMs) {
   if (bytes.empty()) return;
-  if (state_ != State::Ground && nowMs - lastByteMs_ >= options_.escTimeoutMs) Expire();
+  if (state_ != State::Ground && nowMs - lastByteMs_ >= StateTimeoutMs()) Expire();
   for (char c : bytes) Byte(static_cast<uint8_t>(c), nowMs);
   lastByteMs_ = nowMs;
 }
 
 void KeyParser::Tick(int64_t nowMs) {
-  if (state_ != State::Ground && nowMs - lastByteMs_ >= options_.escTimeoutMs) Expire();
+  if (state_ != State::Ground && nowMs - lastByteMs_ >= StateTimeoutMs()) Expire();
 }
 
 int KeyParser::TimeoutMs(int64_t nowMs) const {
   if (state_ == State::Ground) return -1;
-  const int64_t left = lastByteMs_ + options_.escTimeoutMs - nowMs;
-  return static_cast<int>(std::clamp<int64_t>(left, 0, options_.escTimeoutMs));
+  const int wait = StateTimeoutMs();
+  const int64_t left = lastByteMs_ + wait - nowMs;
+  return static_cast<int>(std::clamp<int64_t>(left, 0, wait));
 }
 
 bool KeyParser::Next(Event& event) {
@@ -149,6 +157,7 @@ void KeyParser::Reset() {
 // A sequence that stayed unfinished: what a person could have typed becomes
 // keys, the rest is dropped.
 void KeyParser::Expire() {
+  if (state_ == State::Paste) return EndPaste();
   const State state = state_;
   const bool bare = seq_.empty();
   Reset();
@@ -203,6 +212,13 @@ void KeyParser::Byte(uint8_t b, int64_t nowMs) {
       } else if (IsFinal(b)) {
         DispatchCsi(b, nowMs);
         Reset();
+        if (pasteStarts_) {
+          pasteStarts_ = false;
+          state_ = State::Paste;
+          paste_.clear();
+          pasteTail_.clear();
+          pasteCut_ = false;
+        }
       } else {
         // Not part of any sequence: drop what was read and start again.
         Reset();
@@ -277,7 +293,56 @@ void KeyParser::Byte(uint8_t b, int64_t nowMs) {
         Ground(b);
       }
       return;
+
+    case State::Paste:
+      PasteByte(b);
+      return;
   }
+}
+
+void KeyParser::PasteByte(uint8_t b) {
+  pasteTail_ += static_cast<char>(b);
+  if (pasteTail_.size() > kPasteEnd.size()) pasteTail_.erase(0, 1);
+  // Room for the text and its end marker; what comes past that is dropped.
+  if (paste_.size() < kMaxPaste + kPasteEnd.size()) {
+    paste_ += static_cast<char>(b);
+  } else {
+    pasteCut_ = true;
+  }
+  if (pasteTail_ != kPasteEnd) return;
+  if (!pasteCut_) paste_.resize(paste_.size() - kPasteEnd.size());
+  EndPaste();
+}
+
+void KeyParser::EndPaste() {
+  std::string bytes = std::move(paste_);
+  if (bytes.size() > kMaxPaste) bytes.resize(kMaxPaste);
+  paste_.clear();
+  pasteTail_.clear();
+  pasteCut_ = false;
+  Reset();
+
+  Event e;
+  e.type = EventType::Paste;
+  if (options_.utf8) {
+    e.text = Utf8ToCp437(bytes).text;
+  } else {
+    for (unsigned char c : bytes) {
+      const auto code = UnicodeToCp437(c);
+      e.text += code ? static_cast<char>(*code) : '?';
+    }
+  }
+  // The keys of the same bytes, read by a parser of their own that takes no
+  // paste markers, all at once and then left to time out.
+  KeyParser typed(options_);
+  typed.readsPaste_ = true;
+  typed.Feed(bytes, 0);
+  typed.Tick(options_.escTimeoutMs);
+  Event k;
+  while (typed.Next(k)) {
+    if (k.type == EventType::Key) e.keys.push_back(k.key);
+  }
+  events_.push_back(std::move(e));
 }
 
 void KeyParser::Ground(uint8_t b) {
@@ -287,12 +352,19 @@ void KeyParser::Ground(uint8_t b) {
     state_ = State::Esc;
     return;
   }
-  if (b == '\r' || b == '\n') return Key(keys::Enter, false, false, alt);
+  if (b == '\r') return Key(keys::Enter, false, false, alt);
+  if (b == '\n') {
+    Key(keys::Enter, false, false, alt);
+    events_.back().key.lineFeed = true;
+    return;
+  }
   if (b == '\t') return Key(keys::Tab, false, false, alt);
   if (b == 0x7F || b == 0x08) return Key(keys::Backspace, false, false, alt);
   if (b >= 1 && b <= 26) return Key(b, false, false, alt);
+  // Ctrl+\ ] ^ _: the file, group, record and unit separators.
+  if (b >= 28 && b <= 31) return Key(b, false, false, alt);
   if (b >= 32 && b < 127) return Key(b, false, false, alt);
-  if (b < 32) return;  // NUL and Ctrl+\ ] ^ _ give no key here
+  if (b < 32) return;  // NUL gives no key
   if (!options_.utf8) {
     const auto code = UnicodeToCp437(b);
     if (code && *code >= 128) Key(*code, false, false, alt);
@@ -340,6 +412,7 @@ void KeyParser::CharacterKey(long code, int modParam) {
       return Key(c, false, ambiguous, m.alt);
     }
     if (code == '[') return Key(keys::Esc, false, false, m.alt);
+    if (code >= '\\' && code <= '_') return Key(static_cast<int>(code - '@'), false, false, m.alt);
     return;  // Ctrl with a key that has no control code
   }
   if (code < 32 || code == 127) return;
@@ -376,6 +449,10 @@ void KeyParser::DispatchCsi(uint8_t final, int64_t nowMs) {
     case '^':
     case '@': {
       if (first == 27) return CharacterKey(ParamAt(p, 2, 0), static_cast<int>(ParamAt(p, 1, 1)));
+      if (first == 200 && final == '~' && !readsPaste_ && p.size() == 1) {
+        pasteStarts_ = true;
+        return;
+      }
       const int key = TildeKey(first);
       if (key == 0) return;  // includes the bracketed paste markers 200 and 201
       Mods m = DecodeMods(ParamAt(p, 1, 1));

@@ -10,6 +10,12 @@
 // against Backspace, Tab and Enter, when the terminal tells them apart) and
 // with keys that have no character (Ctrl+Right). alt marks Alt+key.
 // Mouse wheel events carry button 4 (up) or 5 (down).
+//
+// A bracketed paste (the terminal's "ESC [200~", the text, "ESC [201~") is
+// one Paste event: its text in code page 437 with the control characters as
+// they came, and the keys that the same bytes give when typed. A paste that
+// never ends is taken as ended after pasteTimeoutMs without a byte; a text
+// longer than kMaxPaste bytes is cut there.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +34,16 @@ struct KeyParserOptions {
   int doubleClickMs = 400;
   // Bytes from 128 up are UTF-8 (else ISO 8859-1, one byte a character).
   bool utf8 = true;
+  // How long a bracketed paste waits for its next byte before it is taken as ended.
+  int pasteTimeoutMs = 1000;
 };
 
 class KeyParser {
  public:
   explicit KeyParser(const KeyParserOptions& options = KeyParserOptions{});
+
+  // The longest pasted text kept, in bytes.
+  static constexpr std::size_t kMaxPaste = 65536;
 
   // Feeds bytes that arrived at nowMs (a monotonic clock in milliseconds).
   void Feed(std::string_view bytes, int64_t nowMs);
@@ -48,7 +59,7 @@ class KeyParser {
   bool HasEvent() const { return !events_.empty(); }
 
  private:
-  enum class State { Ground, Esc, Csi, Ss3, LinuxFKey, X10Mouse, Utf8, Discard };
+  enum class State { Ground, Esc, Csi, Ss3, LinuxFKey, X10Mouse, Utf8, Discard, Paste };
 
   void Byte(uint8_t b, int64_t nowMs);
   void Ground(uint8_t b);
@@ -59,6 +70,10 @@ class KeyParser {
   void CharacterKey(long code, int mods);
   void Mouse(int bits, int x, int y, bool release, int64_t nowMs);
   void Key(int code, bool shift = false, bool ctrl = false, bool alt = false);
+  void PasteByte(uint8_t b);
+  void EndPaste();
+  // How long the state waits for its next byte.
+  int StateTimeoutMs() const;
 
   KeyParserOptions options_;
   std::deque<Event> events_;
@@ -69,6 +84,14 @@ class KeyParser {
   int utf8Need_ = 0;
   char32_t utf8Min_ = 0;
   int64_t lastByteMs_ = 0;
+  // Bracketed paste: the bytes read so far, the last bytes (to see the end
+  // marker after the text was cut), and whether it was cut. A parser that
+  // reads the bytes of a paste again takes no paste markers.
+  std::string paste_;
+  std::string pasteTail_;
+  bool pasteCut_ = false;
+  bool pasteStarts_ = false;
+  bool readsPaste_ = false;
   // Double-click detection.
   bool havePress_ = false;
   int pressRow_ = 0;

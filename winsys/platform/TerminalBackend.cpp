@@ -190,6 +190,7 @@ TerminalBackend::TerminalBackend(const TerminalOptions& options)
       const std::string level = std::to_string(options.modifyOtherKeys > 1 ? 2 : 1);
       guard_->Record("\033[>4;" + level + "m", "\033[>4m");
     }
+    if (options.bracketedPaste) guard_->Record("\033[?2004h", "\033[?2004l");
     clearok(curscr, TRUE);
   } catch (...) {
     Shutdown();

@@ -37,6 +37,9 @@ struct TerminalOptions {
   // and Tab (xterm modifyOtherKeys; tmux passes it on with extended-keys).
   // 0 off, 1 or 2 the xterm level.
   int modifyOtherKeys = 2;
+  // Ask the terminal to mark pasted text (bracketed paste), so that a paste
+  // comes as one Paste event.
+  bool bracketedPaste = true;
   // Seconds the program has to end after SIGINT/SIGTERM/SIGHUP before the
   // signal ends it; 0: no limit.
   unsigned quitGraceSeconds = 5;
