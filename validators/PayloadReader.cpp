@@ -1,6 +1,7 @@
 #include "validators/PayloadReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -113,18 +114,22 @@ std::string Quoted(std::string_view text) {
 // `name`. `commas` turns commas into blanks too (the separators of several
 // middle names).
 void NameInto(std::string_view value, std::string& name, bool commas = false) {
-  name.clear();
+  // Written through the string's own room, which is never more than the value.
+  name.resize(value.size());
+  char* out = name.data();
+  std::size_t size = 0;
   bool blank = false;
   for (const char raw : value) {
     const char c = (commas && raw == ',') ? ' ' : raw;
     if (c == ' ') {
-      blank = !name.empty();
+      blank = size > 0;
       continue;
     }
-    if (blank) name += ' ';
+    if (blank) out[size++] = ' ';
     blank = false;
-    name += Upper(c);
+    out[size++] = Upper(c);
   }
+  name.resize(size);
 }
 
 std::string NameText(std::string_view value, bool commas = false) {
@@ -204,6 +209,31 @@ int HolderSlotOf(std::string_view id) {
     default:
       return -1;
   }
+}
+
+// What an identifier is to the reader: the slot of a holder element (0 up),
+// another element of the card design, or none the design defines.
+constexpr int kOtherElement = -1;
+constexpr int kUnknownElement = -2;
+
+int ElementKind(std::string_view id) {
+  // One entry for every identifier of three capitals, made once from the
+  // holder slots and the table of element names.
+  static const std::array<std::int8_t, 26 * 26 * 26> kKinds = [] {
+    std::array<std::int8_t, 26 * 26 * 26> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      const char text[3] = {static_cast<char>('A' + i / 676), static_cast<char>('A' + i / 26 % 26),
+                            static_cast<char>('A' + i % 26)};
+      const std::string_view name(text, 3);
+      const int slot = HolderSlotOf(name);
+      kinds[i] = static_cast<std::int8_t>(slot >= 0               ? slot
+                                          : CardElementName(name) ? kOtherElement
+                                                                  : kUnknownElement);
+    }
+    return kinds;
+  }();
+  if (!IsUpper(id[0]) || !IsUpper(id[1]) || !IsUpper(id[2])) return kUnknownElement;
+  return kKinds[static_cast<std::size_t>((id[0] - 'A') * 676 + (id[1] - 'A') * 26 + (id[2] - 'A'))];
 }
 
 // A piece of the text that becomes a string where a string is made from it.
@@ -327,7 +357,8 @@ class Reader {
       Warn(std::to_string(typeAt - at) + " bytes between the separators and the file type left out");
     const bool ansi = EqualNoCase(text_, typeAt, "ANSI");
     const std::string_view written = text_.substr(typeAt, ansi ? 4 : 5);
-    if (std::any_of(written.begin(), written.end(), IsLower)) Warn("the file type is in lower case");
+    if (std::any_of(written.begin(), written.end(), [](char c) { return IsLower(c); }))
+      Warn("the file type is in lower case");
     p_.fileType = ansi ? "ANSI " : "AAMVA";
     at = typeAt + (ansi ? 4 : 5);
     if (ansi) {
@@ -566,7 +597,8 @@ class Reader {
     std::size_t stop = end;
     while (stop > at && IsTerminator(text_[stop - 1])) --stop;
     const std::string_view run = text_.substr(at, stop - at);
-    if (run.size() < 16 || std::any_of(run.begin(), run.end(), IsTerminator) || !IsRunId(run.substr(0, 3)))
+    if (run.size() < 16 || std::any_of(run.begin(), run.end(), [](char c) { return IsTerminator(c); }) ||
+        !IsRunId(run.substr(0, 3)))
       return false;
     std::vector<std::uint32_t> seen = {IdCode(run)};
     std::size_t piece = 0;
@@ -645,10 +677,10 @@ class Reader {
     if (kept < raw.size() && idText != "DAK") Note(trailingBlanks_, idText);
     raw = raw.substr(0, kept);
 
-    const int slot = z ? -1 : HolderSlotOf(idText);
     if (!z) {
+      const int slot = ElementKind(idText);
       if (slot >= 0 && holder_[slot] < 0) holder_[slot] = static_cast<int>(p_.elements.size());
-      if (slot < 0 && !CardElementName(idText)) Note(unknownIds_, idText);
+      if (slot == kUnknownElement) Note(unknownIds_, idText);
       // Lower case matters in what the holder is read from; elsewhere the
       // card design itself has some ("068 in").
       if (slot >= 0 && std::any_of(raw.begin(), raw.end(), [](char c) { return IsLower(c); }))
