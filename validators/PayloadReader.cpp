@@ -266,6 +266,10 @@ class Reader {
     std::fill(std::begin(holder_), std::end(holder_), -1);
   }
 
+  // The elements read; the Payload may hold more, left from the payload read
+  // before into it, which Run removes at the end.
+  std::size_t ElementCount() const { return elementCount_; }
+
   void Run() {
     if (text_.size() > kMaxPayloadBytes)
       return Fail("the text is " + std::to_string(text_.size()) + " bytes, more than the " +
@@ -679,7 +683,7 @@ class Reader {
 
     if (!z) {
       const int slot = ElementKind(idText);
-      if (slot >= 0 && holder_[slot] < 0) holder_[slot] = static_cast<int>(p_.elements.size());
+      if (slot >= 0 && holder_[slot] < 0) holder_[slot] = static_cast<int>(elementCount_);
       if (slot == kUnknownElement) Note(unknownIds_, idText);
       // Lower case matters in what the holder is read from; elsewhere the
       // card design itself has some ("068 in").
@@ -704,6 +708,20 @@ class Reader {
   }
 
   PayloadElement& NewElement(std::string_view id, std::string_view value, std::string_view subfile) {
+    // An element left from the payload read before into the same Payload
+    // takes the texts into the room its strings have.
+    if (elementCount_ < p_.elements.size()) {
+      PayloadElement& element = p_.elements[elementCount_++];
+      // Cleared and appended to: the plainest way into the room a string has.
+      element.id.clear();
+      element.id.append(id);
+      element.value.clear();
+      element.value.append(value);
+      element.subfile.clear();
+      element.subfile.append(subfile);
+      return element;
+    }
+    ++elementCount_;
 #if defined(__cpp_aggregate_paren_init)
     // Each string made in its place in the element.
     return p_.elements.emplace_back(Text{id}, Text{value}, Text{subfile});
@@ -907,6 +925,7 @@ class Reader {
   bool noTypeStart_ = false;
   char wrongSeparator_ = 0;
   std::size_t warningCount_ = 0;
+  std::size_t elementCount_ = 0;
   std::vector<FoundSubfile> found_;
   // The index in the elements of the first of each holder element, or -1.
   int holder_[kHolderSlots];
@@ -920,15 +939,52 @@ class Reader {
 
 inline namespace v1 {
 
+namespace {
+
+// The payload as a fresh one, its strings and vectors keeping their room;
+// the elements stay to be overwritten.
+void Reset(Payload& payload) {
+  payload.error.clear();
+  payload.warnings.clear();
+  payload.fileType.clear();
+  payload.iin.clear();
+  payload.version = 0;
+  payload.jurisdictionVersion = 0;
+  payload.entries = 0;
+  payload.subfiles.clear();
+  payload.licenceNumber.clear();
+  payload.lastName.clear();
+  payload.firstName.clear();
+  payload.middleName.clear();
+  payload.lastNameTruncated = false;
+  payload.firstNameTruncated = false;
+  payload.middleNameTruncated = false;
+  payload.sex = 0;
+  payload.birthDate = {};
+  payload.issueDate = {};
+  payload.expiryDate = {};
+  payload.jurisdictionCode.clear();
+}
+
+}  // namespace
+
+void ParsePayload(std::string_view text, Payload& into) {
+  try {
+    Reset(into);
+    if (into.elements.capacity() == 0) into.elements.reserve(std::min<std::size_t>(text.size() / 8 + 4, 256));
+    Reader reader(text, into);
+    reader.Run();
+    into.elements.erase(into.elements.begin() + static_cast<std::ptrdiff_t>(reader.ElementCount()),
+                        into.elements.end());
+  } catch (const std::bad_alloc&) {
+    into = Payload{};
+    into.error = "not enough memory to read the payload";
+  }
+}
+
 Payload ParsePayload(std::string_view text) {
   Payload payload;
-  try {
-    payload.elements.reserve(std::min<std::size_t>(text.size() / 8 + 4, 256));
-    Reader(text, payload).Run();
-  } catch (const std::bad_alloc&) {
-    payload = Payload{};
-    payload.error = "not enough memory to read the payload";
-  }
+  ParsePayload(text, payload);
   return payload;
 }
 
