@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/ShortCopy.h"
 #include "calculators/LicencePositions.h"
 #include "compute/DataFilePath.h"
 #include "engine/CardDateChecks.h"
@@ -200,8 +201,8 @@ void LicenceChecker::Impl::Check(const Payload& payload, LicenceCheck& result) {
   const Row* row = found != rows.end() && found->iin == iin ? &*found : nullptr;
   std::string unknown;
   if (row != nullptr) {
-    result.entry.assign(row->jurisdiction->code);
-    result.jurisdiction.assign(row->jurisdiction->entry->text);
+    AssignShort(result.entry, row->jurisdiction->code);
+    AssignShort(result.jurisdiction, row->jurisdiction->entry->text);
   } else {
     unknown =
         "IIN " + (payload.iin.empty() ? std::string("(none)") : payload.iin) + " is in no jurisdiction's row";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/ByteScan.h"
+#include "base/ShortCopy.h"
 #include "validators/CardDates.h"
 #include "validators/ElementNames.h"
 
@@ -712,13 +713,9 @@ class Reader {
     // takes the texts into the room its strings have.
     if (elementCount_ < p_.elements.size()) {
       PayloadElement& element = p_.elements[elementCount_++];
-      // Cleared and appended to: the plainest way into the room a string has.
-      element.id.clear();
-      element.id.append(id);
-      element.value.clear();
-      element.value.append(value);
-      element.subfile.clear();
-      element.subfile.append(subfile);
+      AssignShort(element.id, id);
+      AssignShort(element.value, value);
+      AssignShort(element.subfile, subfile);
       return element;
     }
     ++elementCount_;
