@@ -145,6 +145,17 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// Whether a value is the word (in capitals, without blanks) once it is
+// written as a name: in capitals, without the blanks around it. Made
+// without a string of its own.
+bool Says(std::string_view value, std::string_view word) {
+  const std::string_view text = Trimmed(value);
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (Upper(text[i]) != word[i]) return false;
+  return true;
+}
+
 // An element identifier as one number, for quick comparisons.
 constexpr std::uint32_t IdCode(std::string_view id) {
   return (static_cast<std::uint32_t>(static_cast<unsigned char>(id[0])) << 16) |
@@ -590,7 +601,11 @@ class Reader {
         endsWithCr = false;
       }
     }
-    if (!endsWithCr) Warn("the subfile " + subfile.type + " does not end with the segment terminator CR");
+    if (!endsWithCr) NoSegmentTerminator(subfile.type);
+  }
+
+  [[gnu::cold, gnu::noinline]] void NoSegmentTerminator(const std::string& type) {
+    Warn("the subfile " + type + " does not end with the segment terminator CR");
   }
 
   // A subfile whose elements run together, every separator between them
@@ -658,7 +673,7 @@ class Reader {
   // `printable`: every byte of the piece is printable ASCII.
   void ReadElement(std::string_view piece, bool printable, const std::string& subfile, bool z) {
     if (piece.size() < 3) {
-      if (!Trimmed(piece).empty()) Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
+      if (!Trimmed(piece).empty()) NoElement(piece, subfile);
       return;
     }
     char id[3] = {piece[0], piece[1], piece[2]};
@@ -669,7 +684,7 @@ class Reader {
         lowerId = true;
       }
       if (!IsUpper(c) && !IsDigit(c)) {
-        Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
+        NoElement(piece, subfile);
         return;
       }
     }
@@ -695,7 +710,16 @@ class Reader {
     // would be zeroed whole before its strings are set up, and strings made
     // first would be moved in.
     PayloadElement& element = NewElement(idText, raw, subfile);
-    if (printable) return;
+    if (!printable) KeepPrintable(element);
+  }
+
+  // The warnings and the rare repairs of an element, out of the way of the
+  // common path.
+  [[gnu::cold, gnu::noinline]] void NoElement(std::string_view piece, const std::string& subfile) {
+    Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
+  }
+
+  [[gnu::cold, gnu::noinline]] void KeepPrintable(PayloadElement& element) {
     bool reported = false;
     for (std::size_t i = 0; i < element.value.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(element.value[i]);
@@ -727,7 +751,7 @@ class Reader {
 #endif
   }
 
-  static void Note(std::vector<std::string>& list, std::string_view id) {
+  [[gnu::cold, gnu::noinline]] static void Note(std::vector<std::string>& list, std::string_view id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.emplace_back(id);
   }
 
@@ -856,21 +880,20 @@ class Reader {
 
   bool Truncated(const PayloadElement* e) {
     if (!e) return false;
-    const std::string flag = NameText(e->value);
-    if (flag == "T") return true;
-    if (flag != "N" && flag != "U")
+    if (Says(e->value, "T")) return true;
+    if (!Says(e->value, "N") && !Says(e->value, "U"))
       Warn("the truncation flag " + e->id + " is " + Quoted(e->value) + ", not T, N or U");
     return false;
   }
 
   void ReadSex(const PayloadElement* e) {
     if (!e) return;
-    const std::string sex = NameText(e->value);
-    if (sex == "1" || sex == "M")
+    const std::string_view sex = e->value;
+    if (Says(sex, "1") || Says(sex, "M"))
       p_.sex = 'M';
-    else if (sex == "2" || sex == "F")
+    else if (Says(sex, "2") || Says(sex, "F"))
       p_.sex = 'F';
-    else if (sex != "9" && !sex.empty())
+    else if (!Says(sex, "9") && !Trimmed(sex).empty())
       Warn("the sex DBC is " + Quoted(e->value) + ", not 1, 2 or 9");
   }
 
@@ -878,10 +901,10 @@ class Reader {
   // by the province of the address, else by the issuer.
   bool Canadian(const PayloadElement* dcg) {
     if (dcg) {
-      const std::string country = NameText(dcg->value);
-      if (country == "CAN") return true;
-      if (country == "USA") return false;
-      if (!country.empty()) Warn("the country DCG is " + Quoted(dcg->value) + ", neither USA nor CAN");
+      if (Says(dcg->value, "CAN")) return true;
+      if (Says(dcg->value, "USA")) return false;
+      if (!Trimmed(dcg->value).empty())
+        Warn("the country DCG is " + Quoted(dcg->value) + ", neither USA nor CAN");
     }
     if (!p_.jurisdictionCode.empty())
       for (const std::string_view code : kProvinceCodes)
@@ -894,6 +917,14 @@ class Reader {
   CardDate Date(const PayloadElement* e, DateOrder expected) {
     if (!e || Trimmed(e->value).empty()) return {};
     const CardDateReading reading = ReadCardDate(e->value, expected);
+    const bool early = !versionKnown_ || p_.version <= 1;
+    if (!reading.date.Known() || reading.separators || reading.bothOrders || (reading.otherOrder && !early))
+      return DateDeparture(e, reading, expected);
+    return reading.date;
+  }
+
+  [[gnu::cold, gnu::noinline]] CardDate DateDeparture(const PayloadElement* e, const CardDateReading& reading,
+                                                      DateOrder expected) {
     const auto where = [e] { return "the date " + e->id + " " + Quoted(e->value); };
     if (!reading.date.Known()) {
       Warn(where() + " names no day");
