@@ -43,7 +43,10 @@ namespace zarn {
     CopyShort(to.data(), from.data(), from.size());
     return;
   }
-  to.assign(from.data(), from.size());
+  // Appended to the emptied string: within its room, a check and a copy,
+  // lighter than a general assignment.
+  to.clear();
+  to.append(from.data(), from.size());
 }
 
 }  // namespace zarn
