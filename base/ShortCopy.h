@@ -37,13 +37,16 @@ namespace zarn {
 
 // to = from (held elsewhere). A text no longer than the one `to` holds is
 // written over it without a call: shortening a string only sets its length.
-inline void AssignShort(std::string& to, std::string_view from) {
+[[gnu::always_inline]] inline void AssignShort(std::string& to, std::string_view from) {
   if (from.size() <= to.size()) {
     to.resize(from.size());
     CopyShort(to.data(), from.data(), from.size());
     return;
   }
-  to.assign(from.data(), from.size());
+  // Appended to the emptied string: within its room, a check and a copy,
+  // lighter than a general assignment.
+  to.clear();
+  to.append(from.data(), from.size());
 }
 
 }  // namespace zarn

@@ -1,7 +1,7 @@
 // The licence check of a barcode's payload on one thread: the payload read
 // and checked (its number against the holder, the formats, the dates and
-// the jurisdiction) with one checker and one result reused, as the batch
-// does; and the check alone. A Florida card, whose calculator is the
+// the jurisdiction) with one checker, one payload and one result reused, as
+// a program that reads many cards does; and the check alone. A Florida card, whose calculator is the
 // quickest, a Maryland card, whose calculator looks the names up in its
 // tables, and a Texas card, whose numbers carry nothing of the holder.
 #include <benchmark/benchmark.h>
@@ -41,9 +41,10 @@ const std::string kTexas = Payload("636015", {"DAQ12345678", "DCSDOE", "DACJOHN"
 
 void ParseAndCheck(benchmark::State& state, const std::string& text) {
   zarn::LicenceChecker checker(kData, zarn::Options{zarn::TextEncoding::Cp437});
+  zarn::Payload payload;
   zarn::LicenceCheck check;
   for (auto _ : state) {
-    const zarn::Payload payload = zarn::ParsePayload(text);
+    zarn::ParsePayload(text, payload);
     checker.Check(payload, check);
     benchmark::DoNotOptimize(check.verdict);
   }

@@ -13,7 +13,8 @@ namespace {
 
 // The card design standard's example of a version 09 card.
 const std::string kStandardExample =
-    "@\n\x1e\rANSI 636000090002DL00410278ZV03190008DLDAQT64235789\nDCSSAMPLE\nDDEN\nDACMICHAEL\nDDFN\nDADJOHN\n"
+    "@\n\x1e\rANSI "
+    "636000090002DL00410278ZV03190008DLDAQT64235789\nDCSSAMPLE\nDDEN\nDACMICHAEL\nDDFN\nDADJOHN\n"
     "DDGN\nDCUJR\nDCAD\nDCBK\nDCDPH\nDBD06062019\nDBB06061986\nDBA12102024\nDBC1\nDAU068 in\nDAYBRO\n"
     "DAG2300 WEST BROAD STREET\nDAIRICHMOND\nDAJVA\nDAK232690000  \nDCF2424244747474786102204\nDCGUSA\n"
     "DCK123456789\nDDAF\nDDB06062018\nDDC06062020\nDDD1\rZVZVA01\r";
@@ -42,6 +43,18 @@ void BM_ParsePayloadStandardExample(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ParsePayloadStandardExample);
+
+// Read into one Payload again and again, as a program that reads many
+// payloads does: the strings and vectors keep their room.
+void BM_ParsePayloadStandardExampleReused(benchmark::State& state) {
+  zarn::Payload payload;
+  for (auto _ : state) {
+    zarn::ParsePayload(kStandardExample, payload);
+    benchmark::DoNotOptimize(payload);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParsePayloadStandardExampleReused);
 
 void BM_ParsePayloadVersion01(benchmark::State& state) {
   for (auto _ : state) {

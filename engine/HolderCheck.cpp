@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/ShortCopy.h"
 #include "engine/JurisdictionTable.h"
 
 namespace zarn {
@@ -93,7 +94,7 @@ void HolderCheck::FillPerson(const Payload& payload) {
   const auto put = [&](int slot, std::string_view text) {
     if (fields_[slot] == kNoField) return;
     std::string& kept = texts_[slot];
-    kept.assign(text.substr(0, static_cast<std::size_t>(capacities_[slot])));
+    AssignShort(kept, text.substr(0, static_cast<std::size_t>(capacities_[slot])));
     person_.push_back({fields_[slot], kept});
   };
   // A name: what the card gives of it, and the text the fields take.
@@ -172,7 +173,7 @@ void HolderCheck::FillPerson(const Payload& payload) {
 }
 
 bool HolderCheck::Check(const Payload& payload, ScanCheck& check) {
-  check.name.assign("holder");
+  AssignShort(check.name, "holder");
   check.reason.clear();
   check.verdict = ScanVerdict::CannotTell;
   if (!fileError_.empty() || payload.licenceNumber.empty()) check.parts.clear();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/ShortCopy.h"
 #include "calculators/LicencePositions.h"
 #include "compute/DataFilePath.h"
 #include "engine/CardDateChecks.h"
@@ -149,8 +150,7 @@ void LicenceChecker::Impl::CheckFormats(const Payload& payload, const Row& row, 
   for (const PublishedFormat& format : row.formats->formats) {
     if (format.pattern.Fits(positions)) {
       check.verdict = ScanVerdict::Consistent;
-      check.reason.assign("fits ");
-      check.reason += format.text;
+      check.reason.append("fits ").append(format.text);  // the reason is empty
       return;
     }
   }
@@ -175,12 +175,12 @@ void LicenceChecker::Impl::CheckFormats(const Payload& payload, const Row& row, 
 void LicenceChecker::Impl::Check(const Payload& payload, LicenceCheck& result) {
   result.payloadError = false;
   result.fileError = false;
-  result.entry.clear();
-  result.jurisdiction.clear();
   result.verdict = ScanVerdict::CannotTell;
   result.reason.clear();
   result.warnings.assign(payload.warnings.begin(), payload.warnings.end());
   if (!fileError.empty() || !payload.Ok()) {
+    result.entry.clear();
+    result.jurisdiction.clear();
     result.checks.clear();
     result.fileError = !fileError.empty();
     result.payloadError = !result.fileError;
@@ -200,9 +200,11 @@ void LicenceChecker::Impl::Check(const Payload& payload, LicenceCheck& result) {
   const Row* row = found != rows.end() && found->iin == iin ? &*found : nullptr;
   std::string unknown;
   if (row != nullptr) {
-    result.entry.assign(row->jurisdiction->code);
-    result.jurisdiction.assign(row->jurisdiction->entry->text);
+    AssignShort(result.entry, row->jurisdiction->code);
+    AssignShort(result.jurisdiction, row->jurisdiction->entry->text);
   } else {
+    result.entry.clear();
+    result.jurisdiction.clear();
     unknown =
         "IIN " + (payload.iin.empty() ? std::string("(none)") : payload.iin) + " is in no jurisdiction's row";
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/ShortCopy.h"
 #include "calculators/LicencePositions.h"
 #include "engine/JurisdictionTable.h"
 
@@ -121,11 +122,11 @@ void CompareParts(std::span<const LayoutPart> layout, std::string_view given, st
   for (std::size_t i = 0; i < layout.size(); ++i) {
     const LayoutPart& part = layout[i];
     PartCheck& check = parts[i];
-    check.part.assign(part.name);
+    AssignShort(check.part, part.name);
     const std::string_view givenPart = given.substr(g[i].begin, g[i].length);
     const std::string_view computedPart = computed.substr(c[i].begin, c[i].length);
-    check.given.assign(givenPart);
-    check.computed.assign(computedPart);
+    AssignShort(check.given, givenPart);
+    AssignShort(check.computed, computedPart);
     check.result = PartCheck::Result::Same;
     if (!part.computed) {
       check.result = PartCheck::Result::NotComputed;

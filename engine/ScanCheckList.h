@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ShortCopy.h"
+
 namespace zarn {
 
 class ScanCheckList {
@@ -28,7 +30,7 @@ class ScanCheckList {
   ScanCheck& Next(std::string_view name, bool keepParts = false) {
     if (used_ == checks_.size()) checks_.emplace_back();
     ScanCheck& check = checks_[used_++];
-    check.name.assign(name);
+    AssignShort(check.name, name);
     check.verdict = ScanVerdict::CannotTell;
     check.reason.clear();
     if (!keepParts) check.parts.clear();

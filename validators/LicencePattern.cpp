@@ -199,8 +199,30 @@ Reach Once(const Node& node, std::string_view s, Reach from) {
   return to;
 }
 
+// A set with its count, in one pass per position reached: from p, the
+// positions p + k for every count k the set allows that the characters from
+// p on fit one by one. The same as taking the set once, count after count.
+Reach CountedSet(const Node& node, std::string_view s, Reach from) {
+  const std::size_t least = static_cast<std::size_t>(node.least);
+  const std::size_t most = node.most == kOpenCount ? s.size() : static_cast<std::size_t>(node.most);
+  Reach reached = 0;
+  for (Reach bits = from; bits != 0; bits &= bits - 1) {
+    const auto p = static_cast<std::size_t>(std::countr_zero(bits));
+    std::size_t run = 0;
+    while (run < most && p + run < s.size()) {
+      const char c = s[p + run];
+      if (!node.characters.test(static_cast<unsigned char>(c)) && !(c == kUnknown && node.letterOrDigit))
+        break;
+      ++run;
+    }
+    for (std::size_t k = least; k <= run; ++k) reached |= Reach{1} << (p + k);
+  }
+  return reached;
+}
+
 // A node with its count.
 Reach Counted(const Node& node, std::string_view s, Reach from) {
+  if (!node.group) return CountedSet(node, s, from);
   Reach reached = node.least == 0 ? from : 0;
   Reach current = from;
   const int most = node.most == kOpenCount ? static_cast<int>(s.size()) + 1 : node.most;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/ByteScan.h"
+#include "base/ShortCopy.h"
 #include "validators/CardDates.h"
 #include "validators/ElementNames.h"
 
@@ -144,6 +145,17 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// Whether a value is the word (in capitals, without blanks) once it is
+// written as a name: in capitals, without the blanks around it. Made
+// without a string of its own.
+bool Says(std::string_view value, std::string_view word) {
+  const std::string_view text = Trimmed(value);
+  if (text.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (Upper(text[i]) != word[i]) return false;
+  return true;
+}
+
 // An element identifier as one number, for quick comparisons.
 constexpr std::uint32_t IdCode(std::string_view id) {
   return (static_cast<std::uint32_t>(static_cast<unsigned char>(id[0])) << 16) |
@@ -265,6 +277,10 @@ class Reader {
   Reader(std::string_view text, Payload& payload) : text_(text), p_(payload) {
     std::fill(std::begin(holder_), std::end(holder_), -1);
   }
+
+  // The elements read; the Payload may hold more, left from the payload read
+  // before into it, which Run removes at the end.
+  std::size_t ElementCount() const { return elementCount_; }
 
   void Run() {
     if (text_.size() > kMaxPayloadBytes)
@@ -585,7 +601,11 @@ class Reader {
         endsWithCr = false;
       }
     }
-    if (!endsWithCr) Warn("the subfile " + subfile.type + " does not end with the segment terminator CR");
+    if (!endsWithCr) NoSegmentTerminator(subfile.type);
+  }
+
+  [[gnu::cold, gnu::noinline]] void NoSegmentTerminator(const std::string& type) {
+    Warn("the subfile " + type + " does not end with the segment terminator CR");
   }
 
   // A subfile whose elements run together, every separator between them
@@ -653,7 +673,7 @@ class Reader {
   // `printable`: every byte of the piece is printable ASCII.
   void ReadElement(std::string_view piece, bool printable, const std::string& subfile, bool z) {
     if (piece.size() < 3) {
-      if (!Trimmed(piece).empty()) Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
+      if (!Trimmed(piece).empty()) NoElement(piece, subfile);
       return;
     }
     char id[3] = {piece[0], piece[1], piece[2]};
@@ -664,7 +684,7 @@ class Reader {
         lowerId = true;
       }
       if (!IsUpper(c) && !IsDigit(c)) {
-        Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
+        NoElement(piece, subfile);
         return;
       }
     }
@@ -679,7 +699,7 @@ class Reader {
 
     if (!z) {
       const int slot = ElementKind(idText);
-      if (slot >= 0 && holder_[slot] < 0) holder_[slot] = static_cast<int>(p_.elements.size());
+      if (slot >= 0 && holder_[slot] < 0) holder_[slot] = static_cast<int>(elementCount_);
       if (slot == kUnknownElement) Note(unknownIds_, idText);
       // Lower case matters in what the holder is read from; elsewhere the
       // card design itself has some ("068 in").
@@ -690,7 +710,16 @@ class Reader {
     // would be zeroed whole before its strings are set up, and strings made
     // first would be moved in.
     PayloadElement& element = NewElement(idText, raw, subfile);
-    if (printable) return;
+    if (!printable) KeepPrintable(element);
+  }
+
+  // The warnings and the rare repairs of an element, out of the way of the
+  // common path.
+  [[gnu::cold, gnu::noinline]] void NoElement(std::string_view piece, const std::string& subfile) {
+    Warn("the text " + Quoted(piece) + " in " + subfile + " is no element");
+  }
+
+  [[gnu::cold, gnu::noinline]] void KeepPrintable(PayloadElement& element) {
     bool reported = false;
     for (std::size_t i = 0; i < element.value.size(); ++i) {
       const unsigned char c = static_cast<unsigned char>(element.value[i]);
@@ -704,6 +733,16 @@ class Reader {
   }
 
   PayloadElement& NewElement(std::string_view id, std::string_view value, std::string_view subfile) {
+    // An element left from the payload read before into the same Payload
+    // takes the texts into the room its strings have.
+    if (elementCount_ < p_.elements.size()) {
+      PayloadElement& element = p_.elements[elementCount_++];
+      AssignShort(element.id, id);
+      AssignShort(element.value, value);
+      AssignShort(element.subfile, subfile);
+      return element;
+    }
+    ++elementCount_;
 #if defined(__cpp_aggregate_paren_init)
     // Each string made in its place in the element.
     return p_.elements.emplace_back(Text{id}, Text{value}, Text{subfile});
@@ -712,7 +751,7 @@ class Reader {
 #endif
   }
 
-  static void Note(std::vector<std::string>& list, std::string_view id) {
+  [[gnu::cold, gnu::noinline]] static void Note(std::vector<std::string>& list, std::string_view id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.emplace_back(id);
   }
 
@@ -841,21 +880,20 @@ class Reader {
 
   bool Truncated(const PayloadElement* e) {
     if (!e) return false;
-    const std::string flag = NameText(e->value);
-    if (flag == "T") return true;
-    if (flag != "N" && flag != "U")
+    if (Says(e->value, "T")) return true;
+    if (!Says(e->value, "N") && !Says(e->value, "U"))
       Warn("the truncation flag " + e->id + " is " + Quoted(e->value) + ", not T, N or U");
     return false;
   }
 
   void ReadSex(const PayloadElement* e) {
     if (!e) return;
-    const std::string sex = NameText(e->value);
-    if (sex == "1" || sex == "M")
+    const std::string_view sex = e->value;
+    if (Says(sex, "1") || Says(sex, "M"))
       p_.sex = 'M';
-    else if (sex == "2" || sex == "F")
+    else if (Says(sex, "2") || Says(sex, "F"))
       p_.sex = 'F';
-    else if (sex != "9" && !sex.empty())
+    else if (!Says(sex, "9") && !Trimmed(sex).empty())
       Warn("the sex DBC is " + Quoted(e->value) + ", not 1, 2 or 9");
   }
 
@@ -863,10 +901,10 @@ class Reader {
   // by the province of the address, else by the issuer.
   bool Canadian(const PayloadElement* dcg) {
     if (dcg) {
-      const std::string country = NameText(dcg->value);
-      if (country == "CAN") return true;
-      if (country == "USA") return false;
-      if (!country.empty()) Warn("the country DCG is " + Quoted(dcg->value) + ", neither USA nor CAN");
+      if (Says(dcg->value, "CAN")) return true;
+      if (Says(dcg->value, "USA")) return false;
+      if (!Trimmed(dcg->value).empty())
+        Warn("the country DCG is " + Quoted(dcg->value) + ", neither USA nor CAN");
     }
     if (!p_.jurisdictionCode.empty())
       for (const std::string_view code : kProvinceCodes)
@@ -879,6 +917,14 @@ class Reader {
   CardDate Date(const PayloadElement* e, DateOrder expected) {
     if (!e || Trimmed(e->value).empty()) return {};
     const CardDateReading reading = ReadCardDate(e->value, expected);
+    const bool early = !versionKnown_ || p_.version <= 1;
+    if (!reading.date.Known() || reading.separators || reading.bothOrders || (reading.otherOrder && !early))
+      return DateDeparture(e, reading, expected);
+    return reading.date;
+  }
+
+  [[gnu::cold, gnu::noinline]] CardDate DateDeparture(const PayloadElement* e, const CardDateReading& reading,
+                                                      DateOrder expected) {
     const auto where = [e] { return "the date " + e->id + " " + Quoted(e->value); };
     if (!reading.date.Known()) {
       Warn(where() + " names no day");
@@ -907,6 +953,7 @@ class Reader {
   bool noTypeStart_ = false;
   char wrongSeparator_ = 0;
   std::size_t warningCount_ = 0;
+  std::size_t elementCount_ = 0;
   std::vector<FoundSubfile> found_;
   // The index in the elements of the first of each holder element, or -1.
   int holder_[kHolderSlots];
@@ -920,15 +967,52 @@ class Reader {
 
 inline namespace v1 {
 
+namespace {
+
+// The payload as a fresh one, its strings and vectors keeping their room;
+// the elements stay to be overwritten.
+void Reset(Payload& payload) {
+  payload.error.clear();
+  payload.warnings.clear();
+  payload.fileType.clear();
+  payload.iin.clear();
+  payload.version = 0;
+  payload.jurisdictionVersion = 0;
+  payload.entries = 0;
+  payload.subfiles.clear();
+  payload.licenceNumber.clear();
+  payload.lastName.clear();
+  payload.firstName.clear();
+  payload.middleName.clear();
+  payload.lastNameTruncated = false;
+  payload.firstNameTruncated = false;
+  payload.middleNameTruncated = false;
+  payload.sex = 0;
+  payload.birthDate = {};
+  payload.issueDate = {};
+  payload.expiryDate = {};
+  payload.jurisdictionCode.clear();
+}
+
+}  // namespace
+
+void ParsePayload(std::string_view text, Payload& into) {
+  try {
+    Reset(into);
+    if (into.elements.capacity() == 0) into.elements.reserve(std::min<std::size_t>(text.size() / 8 + 4, 256));
+    Reader reader(text, into);
+    reader.Run();
+    into.elements.erase(into.elements.begin() + static_cast<std::ptrdiff_t>(reader.ElementCount()),
+                        into.elements.end());
+  } catch (const std::bad_alloc&) {
+    into = Payload{};
+    into.error = "not enough memory to read the payload";
+  }
+}
+
 Payload ParsePayload(std::string_view text) {
   Payload payload;
-  try {
-    payload.elements.reserve(std::min<std::size_t>(text.size() / 8 + 4, 256));
-    Reader(text, payload).Run();
-  } catch (const std::bad_alloc&) {
-    payload = Payload{};
-    payload.error = "not enough memory to read the payload";
-  }
+  ParsePayload(text, payload);
   return payload;
 }
 

@@ -401,6 +401,7 @@ TEST(LicenceChecker, OneResultFilledInPlaceGivesWhatAFreshCheckGives) {
       SharedChecker().Check(payload, reused);
       EXPECT_EQ(Describe(reused), Describe(fresh));
       EXPECT_EQ(reused.entry, fresh.entry);
+      EXPECT_EQ(reused.jurisdiction, fresh.jurisdiction);
       EXPECT_EQ(reused.warnings, fresh.warnings);
       ASSERT_EQ(reused.checks.size(), fresh.checks.size());
       for (std::size_t i = 0; i < fresh.checks.size(); ++i) {
@@ -412,6 +413,13 @@ TEST(LicenceChecker, OneResultFilledInPlaceGivesWhatAFreshCheckGives) {
         }
       }
     }
+    // A text that is no payload, after a card of a jurisdiction: nothing
+    // of that card is left.
+    SharedChecker().Check(ParsePayload("this is no barcode"), reused);
+    EXPECT_TRUE(reused.payloadError);
+    EXPECT_EQ(reused.entry, "");
+    EXPECT_EQ(reused.jurisdiction, "");
+    EXPECT_TRUE(reused.checks.empty());
   }
 }
 

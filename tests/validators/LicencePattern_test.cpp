@@ -52,6 +52,16 @@ TEST(LicencePattern, FitsWholeNumbersOnly) {
       {"[B-DF-HJ-NPRSTW-Z0-9]{3}", "BYZ", true},
       {"[B-DF-HJ-NPRSTW-Z0-9]{3}", "BAZ", false},
       {"[B-DF-HJ-NPRSTW-Z0-9]{3}", "BQZ", false},
+      // A count that may take what the next set needs: each length is tried.
+      {"[A-Z0-9]{1,3}[0-9]{2}", "A123", true},
+      {"[A-Z0-9]{1,3}[0-9]{2}", "AB12", true},
+      {"[A-Z0-9]{1,3}[0-9]{2}", "ABC1", false},
+      {"[A-Z0-9]{1,3}[0-9]{2}", "ABCD12", false},
+      {"[0-9]{2,}[A-Z]", "12345A", true},
+      {"[A-Z]{0}[0-9]{3}", "123", true},
+      {"[A-Z]{0}[0-9]{3}", "A123", false},
+      {"([A-Z]{1,2}[0-9]){2}", "AB1C2", true},
+      {"([A-Z]{1,2}[0-9]){2}", "ABC1D2", false},
   };
   for (const Case& c : cases) {
     LicencePattern pattern;

@@ -686,5 +686,41 @@ TEST(PayloadElementNames, TheCardDesignsElementsHaveNames) {
     }
 }
 
+// Everything a payload holds, as one text, for comparing two readings.
+std::string Described(const Payload& p) {
+  std::string text = "error " + p.error + "\nwarnings\n" + Joined(p.warnings) + "header " + p.fileType + "|" +
+                     p.iin + "|" + std::to_string(p.version) + "|" + std::to_string(p.jurisdictionVersion) +
+                     "|" + std::to_string(p.entries) + "\n";
+  for (const PayloadSubfile& s : p.subfiles)
+    text += "subfile " + s.type + " " + std::to_string(s.offset) + " " + std::to_string(s.length) + "\n";
+  for (const PayloadElement& e : p.elements) text += e.subfile + " " + e.id + "=" + e.value + "\n";
+  text += "holder " + p.licenceNumber + "|" + p.lastName + "|" + p.firstName + "|" + p.middleName + "|" +
+          std::to_string(p.lastNameTruncated) + std::to_string(p.firstNameTruncated) +
+          std::to_string(p.middleNameTruncated) + "|" + std::to_string(p.sex) + "|" + Day(p.birthDate) + "|" +
+          Day(p.issueDate) + "|" + Day(p.expiryDate) + "|" + p.jurisdictionCode + "\n";
+  return text;
+}
+
+// A Payload read into again and again, as a batch reads its rows, holds
+// nothing of the payload before: a long one after a short one, a failure
+// after a success, and the other way round.
+TEST(PayloadReaderReuse, ReadingIntoAUsedPayloadGivesWhatAFreshReadingGives) {
+  std::vector<std::string> texts;
+  for (const VersionCase& c : VersionCases()) texts.push_back(c.payload);
+  for (const DepartureCase& c : DepartureCases()) texts.push_back(c.payload);
+  texts.push_back("");
+  texts.push_back("@\n\x1e\rANSI 636000090001DL00310010DLDBC1\r");
+  texts.push_back(StandardExample());
+  texts.push_back("@\n\x1e\rANSI 636000");
+  const std::size_t forward = texts.size();
+  for (std::size_t i = forward; i-- > 0;) texts.push_back(texts[i]);
+  Payload reused;
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 60));
+    ParsePayload(text, reused);
+    ASSERT_EQ(Described(reused), Described(ParsePayload(text)));
+  }
+}
+
 }  // namespace
 }  // namespace zarn

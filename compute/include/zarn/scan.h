@@ -87,6 +87,10 @@ struct ZARN_API Payload {
 // throws; a text that is no payload gives a Payload with error set. Safe on
 // many threads at once.
 ZARN_API Payload ParsePayload(std::string_view text);
+// The same, read into `into`, whatever it held before: a program that reads
+// many payloads reuses one Payload, and with it the room its strings and
+// vectors have grown.
+ZARN_API void ParsePayload(std::string_view text, Payload& into);
 
 // The name of an element identifier, in lower case: "customer id number"
 // for DAQ, "date of birth" for DBB; null for an identifier the card design
