@@ -7,6 +7,7 @@
 #include <zarn/zarn.h>
 
 #include <array>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +25,15 @@ constexpr std::array<double, 8> kTurns = {2.5, -2.5, 5, -5, 7.5, -7.5, 10, -10};
 // Photos of more pixels than this are looked at shrunk.
 constexpr long kShrinkAbovePixels = 4'000'000;
 
+// zxing-cpp's PDF417 decoder shares memory between the threads that call it
+// (ThreadSanitizer sees one thread read, inside the library, what another
+// wrote), so the library is entered by one thread at a time. Decoding the
+// picture and turning it still run on every thread at once.
+std::mutex& DecoderLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 }  // namespace
 
 std::optional<std::string> FindPdf417(const GrayImage& image, bool quarterTurns) {
@@ -33,6 +43,7 @@ std::optional<std::string> FindPdf417(const GrayImage& image, bool quarterTurns)
   hints.setTryRotate(quarterTurns);
   hints.setMaxNumberOfSymbols(1);
   const ZXing::ImageView view(image.pixels.data(), image.width, image.height, ZXing::ImageFormat::Lum);
+  const std::lock_guard<std::mutex> hold(DecoderLock());
   const ZXing::Result result = ZXing::ReadBarcode(view, hints);
   if (!result.isValid()) return std::nullopt;
   const ZXing::ByteArray& bytes = result.bytes();

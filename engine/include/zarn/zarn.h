@@ -408,7 +408,8 @@ ZARN_API bool HasImageSupport();
 // and CR included. Throws Error: NoImageSupport, BadImage, ImageTooLarge
 // (what() names the limit), NoBarcode, FileError (what() is the file's name,
 // ": " and the error text: "card.png: File not found", or the size of a file
-// over kMaxImageFileBytes). Safe on many threads at once.
+// over kMaxImageFileBytes). Safe on many threads at once; the barcode
+// decoder itself is entered by one thread at a time.
 ZARN_API std::string ReadBarcodeImage(std::string_view imageBytes);
 ZARN_API std::string ReadBarcodeImageFile(const std::string& path);
 
