@@ -39,7 +39,10 @@ namespace zarn {
 // written over it without a call: shortening a string only sets its length.
 [[gnu::always_inline]] inline void AssignShort(std::string& to, std::string_view from) {
   if (from.size() <= to.size()) {
-    to.resize(from.size());
+    // A text of the same length (an element's identifier, its subfile, a
+    // date) is written over the old one without a call: only a shorter one
+    // needs the string's length set, which resize does out of line.
+    if (from.size() < to.size()) to.resize(from.size());
     CopyShort(to.data(), from.data(), from.size());
     return;
   }

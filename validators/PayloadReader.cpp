@@ -115,8 +115,9 @@ std::string Quoted(std::string_view text) {
 // `name`. `commas` turns commas into blanks too (the separators of several
 // middle names).
 void NameInto(std::string_view value, std::string& name, bool commas = false) {
-  // Written through the string's own room, which is never more than the value.
-  name.resize(value.size());
+  // Written through the string's own room, which is never more than the
+  // value; its length is set (a call) only where it differs.
+  if (name.size() < value.size()) name.resize(value.size());
   char* out = name.data();
   std::size_t size = 0;
   bool blank = false;
@@ -130,7 +131,7 @@ void NameInto(std::string_view value, std::string& name, bool commas = false) {
     blank = false;
     out[size++] = Upper(c);
   }
-  name.resize(size);
+  if (size != name.size()) name.resize(size);
 }
 
 std::string NameText(std::string_view value, bool commas = false) {
