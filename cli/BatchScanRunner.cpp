@@ -49,14 +49,17 @@ bool BatchScanRunner::RunLine(const BatchPlan& plan, long line, std::string_view
       return true;
     }
   }
-  const Payload payload = ParsePayload(text_);
+  // Read into the last row's card and check, reusing their room.
+  Payload& payload = payload_;
+  ParsePayload(text_, payload);
   if (!payload.Ok()) {
     const std::string why = EscapedControls(payload.error);
     LeaveOut(plan, line, text, payloadLine ? why : "File " + EscapedControls(file) + ": " + why, kExitFile,
              chunk);
     return true;
   }
-  const LicenceCheck check = checker_.Check(payload);
+  LicenceCheck& check = check_;
+  checker_.Check(payload, check);
   if (check.fileError) {
     chunk.fileError = true;
     chunk.fileErrorMessage = check.reason;

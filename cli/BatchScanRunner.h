@@ -37,6 +37,8 @@ class BatchScanRunner final : public BatchPieceRunner {
   std::string bytes_;                     // of the present file
   std::string text_;                      // the present payload
   std::string row_;
+  Payload payload_;     // the present card
+  LicenceCheck check_;  // and its check
 };
 
 }  // namespace zarn
